@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// One image the program names: where it lives under "images/", its size and
+// the text drawn on it (empty for backgrounds, icons and title-bar pieces).
+struct ImageEntry {
+    QString path;
+    QSize size;
+    QString label;
+    QString origin; // "file:line" of the line that declared it
+};
+
+// Reads manifest lines "path<TAB>WIDTHxHEIGHT<TAB>label" from any number of
+// files. A path may appear in several files only with the same size and label.
+class Manifest
+{
+public:
+    bool addFile(const QString &fileName);
+    bool addLine(const QString &line, const QString &origin);
+
+    QList<ImageEntry> entries() const { return m_entries.values(); }
+    QString error() const { return m_error; }
+
+    static bool isValidPath(const QString &path);
+
+private:
+    bool fail(const QString &origin, const QString &what);
+
+    QMap<QString, ImageEntry> m_entries; // sorted by path, so output is stable
+    QString m_error;
+};
