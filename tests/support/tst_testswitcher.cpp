@@ -1,0 +1,372 @@
+#include "logcapture.h"
+#include "modalboxcloser.h"
+#include "netnamespace.h"
+#include "statusreplybuilder.h"
+#include "testswitcher.h"
+
+#include <QMessageBox>
+#include <QNetworkDatagram>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QUdpSocket>
+
+namespace {
+const QHostAddress switcherAddress(QStringLiteral("127.0.0.2"));
+const QHostAddress clientAddress(QStringLiteral("127.0.0.1"));
+
+QByteArray hexBytes(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+// The discovery frame a PC sends, laid out by hand: Sunday 31.12.2023 23:59:58.
+QByteArray scanFrame()
+{
+    return hexBytes("a5 6c 1b 00 81 ff 01 00 00 00 00 00 00 00 00 00 ff 23 12 31 07 23 59 58 ed 04 ae");
+}
+
+QByteArray request(quint8 code)
+{
+    return TestSwitcher::frame(0xA5, 0xFF, code);
+}
+
+// Reads a discovery reply the way the program's discovery side does: the
+// third piece between 0xFF bytes, cut at the first '-', minus its first byte.
+QByteArray storedName(const QByteArray &reply)
+{
+    const QList<QByteArray> pieces = reply.split(char(0xFF));
+    if (pieces.size() < 3)
+        return {};
+    return pieces.at(2).split('-').first().mid(1);
+}
+
+// Receives the next datagram on a socket, or an empty one after the timeout.
+QNetworkDatagram nextDatagram(QUdpSocket &socket, int timeoutMs = 3000)
+{
+    if (!socket.hasPendingDatagrams() && !QTest::qWaitFor([&] { return socket.hasPendingDatagrams(); }, timeoutMs))
+        return {};
+    return socket.receiveDatagram();
+}
+
+void verifyEnvelope(const QByteArray &frame)
+{
+    const int n = frame.size();
+    QVERIFY(n >= 20);
+    QCOMPARE(quint8(frame[0]), quint8(0xA5));
+    QCOMPARE(quint8(frame[1]), quint8(0x6C));
+    QCOMPARE(quint8(frame[2]) | quint8(frame[3]) << 8, n);
+    quint32 sum = 0;
+    for (int i = 0; i < n - 3; ++i)
+        sum += quint8(frame[i]);
+    QCOMPARE(quint8(frame[n - 3]) | quint8(frame[n - 2]) << 8, int(sum & 0xFFFF));
+    QCOMPARE(quint8(frame[n - 1]), quint8(0xAE));
+}
+} // namespace
+
+class TestTestSwitcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void knownFrames_data();
+    void knownFrames();
+    void replyLayouts_data();
+    void replyLayouts();
+    void defaultDiscoveryReplyIsStoredAsBrand();
+    void statusBuilderPlacesFields();
+    void recordsFramesInArrivalOrder();
+    void answersAsConfigured_data();
+    void answersAsConfigured();
+    void closesMessageBoxes();
+    void logCaptureNestsAndChains();
+    void programAnswersAcrossNamespaces();
+};
+
+void TestTestSwitcher::knownFrames_data()
+{
+    QTest::addColumn<QByteArray>("built");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("CUT to A5 FF") << TestSwitcher::frame(0xA5, 0xFF, 0x83)
+        << hexBytes("a5 6c 14 00 a5 ff 01 00 00 00 00 00 00 00 00 00 83 4d 03 ae");
+    QTest::newRow("heartbeat reply") << TestSwitcher::heartbeatReply()
+        << hexBytes("a5 6c 14 00 a5 ff 01 00 00 00 00 00 00 00 00 00 06 d0 02 ae");
+    QTest::newRow("16-bit 1500 low first") << TestSwitcher::frame(0xA5, 0xFF, 0x6D, hexBytes("dc 05"))
+        << hexBytes("a5 6c 16 00 a5 ff 01 00 00 00 00 00 00 00 00 00 6d dc 05 1a 04 ae");
+}
+
+void TestTestSwitcher::knownFrames()
+{
+    QFETCH(QByteArray, built);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(built.toHex(' '), expected.toHex(' '));
+}
+
+void TestTestSwitcher::replyLayouts_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("address");   // bytes 4, 5
+    QTest::addColumn<int>("code");             // byte 16
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("content");   // expected bytes at offset
+
+    QTest::newRow("discovery") << TestSwitcher::discoveryReply(0x28, "KX-Travix-Kel") << 35 << hexBytes("a5 ff")
+        << 0xFF << 14 << hexBytes("28 00 ff 00") + "KX-Travix-Kel" + char(0xFF);
+    QTest::newRow("lever") << TestSwitcher::leverReply(1, 127) << 23 << hexBytes("a5 ff") << 0x82 << 18
+        << hexBytes("01 7f");
+    QTest::newRow("pop state") << TestSwitcher::popStateReply(2) << 22 << hexBytes("a5 ff") << 0x6F << 18
+        << hexBytes("02");
+    QTest::newRow("version") << TestSwitcher::versionReply(hexBytes("01 02 03 04 05 06 07 08 09")) << 35
+        << hexBytes("a5 ff") << 0x49 << 23 << hexBytes("01 02 03 04 05 06 07 08 09");
+    QTest::newRow("short version is padded") << TestSwitcher::versionReply(hexBytes("07")) << 35
+        << hexBytes("a5 ff") << 0x49 << 23 << hexBytes("07 00 00 00 00 00 00 00 00");
+    QTest::newRow("stream slot") << TestSwitcher::streamSlotReply(3, "live", "rtmp://a/b") << 809
+        << hexBytes("e0 ff") << 0x6A << 17
+        << hexBytes("00 03 04") + QByteArray("live").leftJustified(16, '\0') + hexBytes("0a 00") + "rtmp://a/b";
+    QTest::newRow("stream slot, long fields cut") << TestSwitcher::streamSlotReply(7, QByteArray(20, 'n'),
+                                                                                  QByteArray(800, 'u'))
+        << 809 << hexBytes("e0 ff") << 0x6A << 19
+        << hexBytes("10") + QByteArray(16, 'n') + hexBytes("00 03") + QByteArray(768, 'u');
+}
+
+void TestTestSwitcher::replyLayouts()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, size);
+    QFETCH(QByteArray, address);
+    QFETCH(int, code);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, content);
+    verifyEnvelope(reply);
+    QCOMPARE(reply.size(), size);
+    QCOMPARE(reply.mid(4, 2).toHex(' '), address.toHex(' '));
+    QCOMPARE(quint8(reply[6]), quint8(0x01));
+    QCOMPARE(int(quint8(reply[16])), code);
+    QCOMPARE(reply.mid(offset, content.size()).toHex(' '), content.toHex(' '));
+}
+
+void TestTestSwitcher::defaultDiscoveryReplyIsStoredAsBrand()
+{
+    // The device list labels a model 0x69 record "KX-Travix-4K: "; it only
+    // has to be stored, which needs "KX" in the part before the first '-'.
+    const QByteArray reply = TestSwitcher::discoveryReply();
+    QCOMPARE(quint8(reply[14]), quint8(0x69));
+    QCOMPARE(storedName(reply), QByteArray("KX"));
+    QCOMPARE(reply.mid(18, 12), QByteArray("KX-Travix-4K"));
+}
+
+void TestTestSwitcher::statusBuilderPlacesFields()
+{
+    const QByteArray status = StatusReplyBuilder()
+                                  .setByte(18, 3)
+                                  .setWord(47, 300)
+                                  .setTrailer(0x12, 0x0C, 0x00, 0x05, 0x93)
+                                  .setByte(150, 0x77) // the checksum's: ignored
+                                  .setByte(2000, 1)   // outside: ignored
+                                  .build();
+    verifyEnvelope(status);
+    QCOMPARE(status.size(), 153);
+    QCOMPARE(status.mid(16, 4).toHex(' '), QByteArray("0a 00 03 00"));
+    QCOMPARE(status.mid(47, 2).toHex(' '), QByteArray("01 2c"));
+    QCOMPARE(status.mid(145, 5).toHex(' '), QByteArray("12 0c 00 05 93"));
+
+    const QByteArray largest = StatusReplyBuilder(5000).setTrailerByte(4, 0xAB).build();
+    verifyEnvelope(largest);
+    QCOMPARE(largest.size(), StatusReplyBuilder::maxLength);
+    QCOMPARE(quint8(largest[1066 - 4]), quint8(0xAB));
+
+    // A crafted mark survives; the envelope is still made right.
+    const QByteArray marked = TestSwitcher::statusReply({{17, 0x01}});
+    verifyEnvelope(marked);
+    QCOMPARE(quint8(marked[17]), quint8(0x01));
+}
+
+void TestTestSwitcher::recordsFramesInArrivalOrder()
+{
+    TestSwitcher switcher;
+    QVERIFY2(switcher.isBound(), qPrintable(switcher.errorString()));
+    switcher.setAnswersHeartbeat(false);
+    QUdpSocket client;
+    QVERIFY(client.bind(clientAddress, 0));
+
+    const QList<QByteArray> sent = {request(0x83), hexBytes("01 02 03"), request(0x06), request(0x83)};
+    for (const QByteArray &datagram : sent)
+        QCOMPARE(client.writeDatagram(datagram, switcherAddress, 7000), qint64(datagram.size()));
+    QVERIFY(switcher.waitForFrames(sent.size()));
+
+    const QVector<ReceivedFrame> frames = switcher.frames();
+    QCOMPARE(frames.size(), sent.size());
+    for (int i = 0; i < sent.size(); ++i) {
+        QCOMPARE(frames[i].bytes, sent[i]);
+        QCOMPARE(frames[i].sender, clientAddress);
+        QCOMPARE(frames[i].senderPort, client.localPort());
+    }
+    QCOMPARE(switcher.codes(), QVector<int>({0x83, -1, 0x06, 0x83}));
+    QCOMPARE(switcher.framesWithCode(0x83).size(), 2);
+    QVERIFY(switcher.waitForFrameWithCode(0x06, 0));
+
+    // Crafted replies go back to where the frames came from.
+    QVERIFY(switcher.replyToLastSender(TestSwitcher::popStateReply(1)));
+    QCOMPARE(nextDatagram(client).data(), TestSwitcher::popStateReply(1));
+
+    switcher.clear();
+    QVERIFY(switcher.frames().isEmpty());
+    QVERIFY(!switcher.waitForFrameWithCode(0x83, 0));
+}
+
+void TestTestSwitcher::answersAsConfigured_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<bool>("heartbeat");
+    QTest::addColumn<bool>("fullState");
+    QTest::addColumn<bool>("discovery");
+    QTest::addColumn<QByteArray>("expected"); // empty: no answer
+
+    const QByteArray status = TestSwitcher::statusReply({{18, 4}, {19, 9}});
+    const QByteArray kel = TestSwitcher::discoveryReply(0x28, "KX-Travix-Kel");
+    QTest::newRow("heartbeat") << request(0x06) << true << true << true << TestSwitcher::heartbeatReply();
+    QTest::newRow("heartbeat off") << request(0x06) << false << true << true << QByteArray();
+    QTest::newRow("full state") << request(0x0A) << true << true << true << status;
+    QTest::newRow("full state off") << request(0x0A) << true << false << true << QByteArray();
+    QTest::newRow("scan") << scanFrame() << true << true << true << kel;
+    QTest::newRow("scan off") << scanFrame() << true << true << false << QByteArray();
+    QTest::newRow("a discovery reply is no scan") << kel << true << true << true << QByteArray();
+    QTest::newRow("a command gets no answer") << request(0x83) << true << true << true << QByteArray();
+}
+
+void TestTestSwitcher::answersAsConfigured()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(bool, heartbeat);
+    QFETCH(bool, fullState);
+    QFETCH(bool, discovery);
+    QFETCH(QByteArray, expected);
+
+    TestSwitcher switcher;
+    QVERIFY(switcher.isBound());
+    switcher.setAnswersHeartbeat(heartbeat);
+    switcher.setAnswersFullState(fullState);
+    switcher.setAnswersDiscovery(discovery);
+    switcher.setModelId(0x28);
+    switcher.setDeviceName("KX-Travix-Kel");
+    switcher.setStatus(TestSwitcher::statusReply({{18, 4}, {19, 9}}));
+
+    QUdpSocket client;
+    QVERIFY(client.bind(clientAddress, 0));
+    client.writeDatagram(sent, switcherAddress, 7000);
+    // A probe the switcher always answers comes back behind any answer to
+    // the frame under test, so "no answer" needs no waiting on the clock.
+    const QByteArray probe = heartbeat ? request(0x06) : request(0x0A);
+    const QByteArray probeAnswer = heartbeat ? TestSwitcher::heartbeatReply() : switcher.status();
+    client.writeDatagram(probe, switcherAddress, 7000);
+
+    const QNetworkDatagram first = nextDatagram(client);
+    if (!expected.isEmpty()) {
+        QCOMPARE(first.data().toHex(' '), expected.toHex(' '));
+        QCOMPARE(first.senderAddress(), switcherAddress);
+        QCOMPARE(first.senderPort(), 7000);
+        QCOMPARE(nextDatagram(client).data(), probeAnswer);
+    } else {
+        QCOMPARE(first.data().toHex(' '), probeAnswer.toHex(' '));
+    }
+    QCOMPARE(switcher.frames().first().bytes, sent);
+}
+
+void TestTestSwitcher::closesMessageBoxes()
+{
+    ModalBoxCloser closer;
+    QMessageBox::warning(nullptr, QStringLiteral("Warning"), QStringLiteral("Device offline"));
+    const auto answer = QMessageBox::question(nullptr, QStringLiteral("Reset"), QStringLiteral("Sure?"));
+    QCOMPARE(answer, QMessageBox::Yes);
+    QVERIFY(closer.waitForBoxes(2, 0));
+    QCOMPARE(closer.boxes().first().title, QStringLiteral("Warning"));
+    QCOMPARE(closer.texts(), QStringList({"Device offline", "Sure?"}));
+}
+
+namespace {
+QStringList forwarded;
+void collectForwarded(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    forwarded.append(message);
+}
+} // namespace
+
+void TestTestSwitcher::logCaptureNestsAndChains()
+{
+    forwarded.clear();
+    const QtMessageHandler original = qInstallMessageHandler(collectForwarded);
+    {
+        LogCapture outer;
+        qDebug() << "SendBroadcastBuf";
+        {
+            LogCapture inner;
+            qDebug("addrIP: %s", "10.77.0.2");
+            QCOMPARE(inner.lines(), QStringList({"addrIP: 10.77.0.2"}));
+        }
+        qWarning("data:");
+        QCOMPARE(outer.lines(), QStringList({"SendBroadcastBuf", "addrIP: 10.77.0.2", "data:"}));
+        QVERIFY(outer.contains(QStringLiteral("10.77")));
+        QCOMPARE(outer.indexOf(QStringLiteral("data"), 1), 2);
+        QCOMPARE(outer.indexOf(QStringLiteral("SendBroadcastBuf"), 1), -1);
+    }
+    qDebug("after");
+    qInstallMessageHandler(original);
+    QCOMPARE(forwarded, QStringList({"SendBroadcastBuf", "addrIP: 10.77.0.2", "data:", "after"}));
+}
+
+void TestTestSwitcher::programAnswersAcrossNamespaces()
+{
+    if (!NetNamespace::available())
+        QSKIP("needs root for network namespaces");
+    QTemporaryFile statusFile;
+    const QByteArray status = TestSwitcher::statusReply({{18, 2}});
+    QVERIFY(statusFile.open());
+    statusFile.write(status);
+    statusFile.flush();
+
+    QString names[2];
+    {
+        NetNamespace net;
+        QVERIFY2(net.isReady(), qPrintable(net.errorString()));
+        names[0] = net.name(NetNamespace::A);
+        names[1] = net.name(NetNamespace::B);
+        QProcess *program = net.start(NetNamespace::B, TestSwitcher::programPath(),
+                                      {"--model", "28", "--name", "KX-Travix-Kel", "--no-heartbeat",
+                                       "--status-file", statusFile.fileName()});
+        QVERIFY(program->waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return program->readAllStandardError().contains("listening"); }, 10000));
+
+        QVERIFY(net.enter(NetNamespace::A));
+        QUdpSocket pc;
+        QVERIFY(pc.bind(QHostAddress(QHostAddress::AnyIPv4), 0));
+        net.leave();
+        const QHostAddress broadcast(QStringLiteral("10.77.0.255"));
+        const QHostAddress switcher = net.address(NetNamespace::B);
+        pc.writeDatagram(scanFrame(), broadcast, 7000);
+        pc.writeDatagram(request(0x06), switcher, 7000);
+        pc.writeDatagram(request(0x0A), switcher, 7000);
+
+        // The broadcast is answered to the PC's own address; the heartbeat is not.
+        const QNetworkDatagram found = nextDatagram(pc, 10000);
+        QCOMPARE(found.data().toHex(' '), TestSwitcher::discoveryReply(0x28, "KX-Travix-Kel").toHex(' '));
+        QCOMPARE(found.senderAddress(), switcher);
+        QCOMPARE(found.destinationAddress(), net.address(NetNamespace::A));
+        QCOMPARE(nextDatagram(pc, 10000).data(), status);
+
+        QVERIFY(QTest::qWaitFor([&] { return program->canReadLine(); }, 10000));
+        const QList<QByteArray> scanLine = program->readLine().trimmed().split('\t');
+        QCOMPARE(scanLine.value(0), scanFrame().toHex(' '));
+        QCOMPARE(scanLine.value(1), "from 10.77.0.1:" + QByteArray::number(pc.localPort()));
+        QCOMPARE(scanLine.value(2), QByteArray("to 10.77.0.255"));
+    }
+    QByteArray list;
+    QProcess ip;
+    ip.start(QStringLiteral("ip"), {"netns", "list"});
+    QVERIFY(ip.waitForFinished());
+    list = ip.readAllStandardOutput();
+    QVERIFY2(!list.contains(names[0].toLatin1()) && !list.contains(names[1].toLatin1()), list.constData());
+}
+
+QTEST_MAIN(TestTestSwitcher)
+#include "tst_testswitcher.moc"
