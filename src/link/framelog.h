@@ -1,0 +1,17 @@
+#pragma once
+// Debug-log text of frames: lower-case hex pairs separated by blanks. Frames
+// that carry a stream record (0x67 commands, stream-slot replies) have their
+// name and URL bytes masked, since the URL carries the stream key.
+
+#include <QByteArray>
+#include <QString>
+
+class FrameLog
+{
+public:
+    static QString hex(const QByteArray &frame);
+    // A frame this program sends.
+    static QString sentText(const QByteArray &frame);
+    // A datagram read from a command socket.
+    static QString receivedText(const QByteArray &datagram);
+};

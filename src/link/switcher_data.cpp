@@ -1,0 +1,239 @@
+#include "switcher_data.h"
+
+#include "commandframe.h"
+#include "framelog.h"
+
+#include <QDebug>
+#include <QUdpSocket>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr int ScanBufferSize = 128;
+constexpr uint8_t DiscoveryAddress1 = 0x81;
+constexpr uint8_t DiscoveryAddress2 = 0xFF;
+constexpr uint8_t ReplyAddress1 = 0xA5;
+constexpr uint8_t ReplyAddress2 = 0xFF;
+constexpr int ModelIdOffset = 14;
+constexpr char BrandPrefix[] = "KX";
+
+uint8_t bcd(int value)
+{
+    return uint8_t(((value / 10) << 4) | (value % 10));
+}
+
+uint8_t at(const QByteArray &datagram, int offset)
+{
+    return uint8_t(datagram[offset]);
+}
+
+// The device name of a reply: the third piece between 0xFF bytes, up to its
+// first '-', without its first (skipped) byte, up to its first NUL.
+QByteArray replyName(const QByteArray &datagram)
+{
+    const QList<QByteArray> pieces = datagram.split(char(0xFF));
+    if (pieces.size() < 3)
+        return {};
+    const QByteArray beforeDash = pieces[2].split('-').first();
+    if (beforeDash.size() <= 1)
+        return {};
+    const QByteArray name = beforeDash.mid(1);
+    const int nul = name.indexOf('\0');
+    return nul < 0 ? name : name.left(nul);
+}
+}
+
+SWITCHER_DATA::SWITCHER_DATA(QObject *parent)
+    : QObject(parent)
+{
+    clearTable();
+    discoverySocket = new QUdpSocket(this);
+    // Bound to IPv4 at once so replies come from plain IPv4 senders; an
+    // ephemeral port sends nothing on the wire.
+    discoverySocket->bind(QHostAddress(QHostAddress::AnyIPv4), 0);
+}
+
+SWITCHER_DATA::~SWITCHER_DATA() = default;
+
+void SWITCHER_DATA::setNetworkInterface(const QNetworkInterface &iface)
+{
+    chosenInterface = iface;
+    if (receiverConnected)
+        return;
+    connect(discoverySocket, &QUdpSocket::readyRead, this, &SWITCHER_DATA::ReceiveDatagram);
+    receiverConnected = true;
+}
+
+int SWITCHER_DATA::deviceCount() const
+{
+    return recordCount;
+}
+
+void SWITCHER_DATA::clearTable()
+{
+    recordCount = 0;
+    std::memset(deviceTable.data(), 0, sizeof(deviceTable));
+}
+
+int SWITCHER_DATA::buildClockFrame(uint8_t *buffer)
+{
+    return buildClockFrame(buffer, QDateTime::currentDateTime());
+}
+
+int SWITCHER_DATA::buildClockFrame(uint8_t *buffer, const QDateTime &localTime)
+{
+    const QDate date = localTime.date();
+    const QTime time = localTime.time();
+    CommandFrame::writeHeader(buffer, ClockFrameSize, DiscoveryAddress1, DiscoveryAddress2,
+                              DiscoveryCode);
+    const uint8_t clock[] = {bcd(date.year() % 100), bcd(date.month()), bcd(date.day()),
+                             bcd(date.dayOfWeek()), bcd(time.hour()), bcd(time.minute()),
+                             bcd(time.second())};
+    std::memcpy(buffer + CommandFrame::ParamOffset, clock, sizeof(clock));
+    return CommandFrame::finish(buffer, ClockFrameSize);
+}
+
+void SWITCHER_DATA::sendScan()
+{
+    uint8_t buffer[ScanBufferSize] = {};
+    const int length = buildClockFrame(buffer);
+    if (length == 0)
+        return;
+    const QByteArray frame(reinterpret_cast<const char *>(buffer), length);
+    qDebug() << "SendBroadcastBuf" << FrameLog::hex(frame);
+    clearTable();
+    for (const QNetworkAddressEntry &entry : chosenInterface.addressEntries()) {
+        const QHostAddress broadcast = entry.broadcast();
+        if (broadcast.toString().isEmpty())
+            continue;
+        discoverySocket->writeDatagram(frame, broadcast, SwitcherPort);
+    }
+}
+
+void SWITCHER_DATA::ReceiveDatagram()
+{
+    // Every pending datagram is read, empty ones included, so none can stay
+    // at the head of the queue.
+    while (discoverySocket->hasPendingDatagrams()) {
+        QByteArray datagram(int(std::max<qint64>(discoverySocket->pendingDatagramSize(), 0)),
+                            Qt::Uninitialized);
+        QHostAddress sender;
+        quint16 port = 0;
+        const qint64 read = discoverySocket->readDatagram(datagram.data(), datagram.size(),
+                                                          &sender, &port);
+        if (read < 0)
+            break;
+        datagram.resize(int(read));
+        handleDatagram(sender, datagram);
+    }
+}
+
+void SWITCHER_DATA::handleDatagram(const QHostAddress &sender, const QByteArray &datagram)
+{
+    if (datagram.size() < CommandFrame::MinimumSize
+        || datagram.size() > CommandFrame::MaximumReplySize
+        || at(datagram, CommandFrame::CodeOffset) != DiscoveryCode)
+        return;
+    parseSearchReply(sender, datagram);
+}
+
+void SWITCHER_DATA::parseSearchReply(const QHostAddress &sender, const QByteArray &datagram)
+{
+    const uint8_t a1 = at(datagram, CommandFrame::AddressByte1Offset);
+    const uint8_t a2 = at(datagram, CommandFrame::AddressByte2Offset);
+    if (a1 == ReplyAddress1 && a2 == ReplyAddress2) {
+        const QByteArray name = replyName(datagram);
+        if (name.isEmpty())
+            return;
+        // A full table drops the reply; it is still logged.
+        if (QString::fromUtf8(name).contains(QLatin1String(BrandPrefix))
+            && recordCount < TableCapacity) {
+            SWITCHER_INFO &record = deviceTable[size_t(recordCount)];
+            bool isIpv4 = false;
+            const quint32 ipv4 = sender.toIPv4Address(&isIpv4);
+            record.ipv4 = isIpv4 ? ipv4 : 0;
+            record.addressByte1 = a1;
+            record.addressByte2 = a2;
+            std::memset(record.name, 0, sizeof(record.name));
+            std::memcpy(record.name, name.constData(),
+                        size_t(std::min<int>(name.size(), SWITCHER_INFO::NameCapacity)));
+            record.modelId = at(datagram, ModelIdOffset);
+            const int size = datagram.size();
+            for (int i = 0; i < 3; ++i)
+                record.tailBytes[i] = at(datagram, size - 6 + i);
+            ++recordCount;
+            emit sigend_datapack();
+        }
+    }
+    bool isIpv4 = false;
+    const quint32 ipv4 = sender.toIPv4Address(&isIpv4);
+    qDebug() << "addrIP:" << QHostAddress(isIpv4 ? ipv4 : 0).toString();
+    qDebug() << "data:" << FrameLog::hex(datagram);
+    qDebug();
+}
+
+namespace {
+uint16_t buildWithParams(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                         std::initializer_list<uint8_t> params)
+{
+    return CommandFrame::build(buffer, a1, a2, code, params.begin(), int(params.size()));
+}
+}
+
+uint16_t SWITCHER_DATA::buildFrame20(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code)
+{
+    return buildWithParams(buffer, a1, a2, code, {});
+}
+
+uint16_t SWITCHER_DATA::buildFrame21(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                                     uint8_t p1)
+{
+    return buildWithParams(buffer, a1, a2, code, {p1});
+}
+
+uint16_t SWITCHER_DATA::buildFrame22(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                                     uint8_t p1, uint8_t p2)
+{
+    return buildWithParams(buffer, a1, a2, code, {p1, p2});
+}
+
+uint16_t SWITCHER_DATA::buildFrame23(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                                     uint8_t p1, uint8_t p2, uint8_t p3)
+{
+    return buildWithParams(buffer, a1, a2, code, {p1, p2, p3});
+}
+
+uint16_t SWITCHER_DATA::buildFrame24(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                                     uint8_t p1, uint8_t p2, uint8_t p3, uint8_t p4)
+{
+    return buildWithParams(buffer, a1, a2, code, {p1, p2, p3, p4});
+}
+
+uint16_t SWITCHER_DATA::buildFrame33(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                                     const uint8_t payload[13])
+{
+    return CommandFrame::build(buffer, a1, a2, code, payload, 13);
+}
+
+uint16_t SWITCHER_DATA::buildFrame37(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                                     const uint8_t payload[17])
+{
+    return CommandFrame::build(buffer, a1, a2, code, payload, 17);
+}
+
+uint16_t SWITCHER_DATA::buildStreamUrlFrame(uint8_t *buffer, uint8_t a1, uint8_t a2,
+                                            uint8_t code, const StreamRecord &record)
+{
+    // Only the bytes within the given lengths travel; the zeroed buffer pads.
+    const StreamRecord sent = StreamRecord::fromBytes(
+        record.slotIndex, reinterpret_cast<const char *>(record.name), record.nameLength,
+        reinterpret_cast<const char *>(record.url), record.urlLength);
+    uint8_t payload[StreamRecord::WireSize];
+    sent.writeTo(payload);
+    return CommandFrame::build(buffer, a1, a2, code, payload, StreamRecord::WireSize);
+}
+
+uint32_t SWITCHER_DATA::frameSum(const uint8_t *data, int count)
+{
+    return CommandFrame::sum(data, count);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The UDP link base: finds switchers on the chosen interface (discovery
+// broadcast, reply acceptance, device table) and owns the frame builders
+// that the command link uses.
+
+#include "streamrecord.h"
+#include "switcher_info.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QObject>
+#include <array>
+#include <cstdint>
+
+class QUdpSocket;
+
+class SWITCHER_DATA : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int TableCapacity = 1024;
+    static constexpr quint16 SwitcherPort = 7000;
+    static constexpr int ClockFrameSize = 27;
+    static constexpr uint8_t DiscoveryCode = 0xFF;
+
+    explicit SWITCHER_DATA(QObject *parent = nullptr);
+    ~SWITCHER_DATA() override;
+
+    // Chooses the interface of the following scans; connects the discovery
+    // socket once, however often it is called. Neither clears nor scans.
+    void setNetworkInterface(const QNetworkInterface &iface);
+
+    // Clears the table and broadcasts one discovery frame to port 7000 on
+    // every broadcast address of the chosen interface.
+    void sendScan();
+
+    int deviceCount() const;
+
+    // Records 0 .. deviceCount()-1 are valid; the rest are zero after a scan.
+    std::array<SWITCHER_INFO, TableCapacity> deviceTable;
+
+    // The 27-byte discovery frame with the given local date and time, into a
+    // zeroed buffer of at least 27 bytes; returns 27.
+    static int buildClockFrame(uint8_t *buffer);
+    static int buildClockFrame(uint8_t *buffer, const QDateTime &localTime);
+
+    static uint8_t highByte(int v) { return uint8_t((v >> 8) & 0xFF); }
+    static uint8_t lowByte(int v) { return uint8_t(v & 0xFF); }
+
+    // Frame builders: each writes one frame into a zeroed buffer large
+    // enough for it and returns its length.
+    static uint16_t buildFrame20(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code);
+    static uint16_t buildFrame21(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                                 uint8_t p1);
+    static uint16_t buildFrame22(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                                 uint8_t p1, uint8_t p2);
+    static uint16_t buildFrame23(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                                 uint8_t p1, uint8_t p2, uint8_t p3);
+    static uint16_t buildFrame24(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                                 uint8_t p1, uint8_t p2, uint8_t p3, uint8_t p4);
+    static uint16_t buildFrame33(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                                 const uint8_t payload[13]);
+    static uint16_t buildFrame37(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                                 const uint8_t payload[17]);
+    // 808 bytes; copies at most 16 name and 768 URL bytes (the record's
+    // lengths, cut to the fields).
+    static uint16_t buildStreamUrlFrame(uint8_t *buffer, uint8_t a1, uint8_t a2, uint8_t code,
+                                        const StreamRecord &record);
+
+    static uint32_t frameSum(const uint8_t *data, int count);
+
+signals:
+    void sigend_datapack();
+
+protected:
+    // Size and code test of one discovery datagram, then acceptance.
+    // Reachable by subclasses so tests and the fuzzer can feed datagrams.
+    void handleDatagram(const QHostAddress &sender, const QByteArray &datagram);
+    void parseSearchReply(const QHostAddress &sender, const QByteArray &datagram);
+
+private slots:
+    void ReceiveDatagram();
+
+private:
+    void clearTable();
+
+    QUdpSocket *discoverySocket = nullptr;
+    int recordCount = 0;
+    QNetworkInterface chosenInterface;
+    bool receiverConnected = false;
+};
