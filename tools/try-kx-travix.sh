@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Shows KX-Travix at work without a switcher: two private network namespaces
+# joined by a virtual Ethernet pair, the test switcher in one (10.77.0.2) and
+# the program in the other (10.77.0.1). The program's discovery broadcasts
+# stay inside the pair. Everything is removed again when the program ends.
+#
+# usage (as root, from a desktop session): tools/try-kx-travix.sh [BUILD_DIR]
+# BUILD_DIR defaults to the repository's build folder.
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${1:-$repo/build}")
+program=$build/src/app/kx-travix
+switcher=$build/tests/support/kx-test-switcher
+
+die() { echo "try-kx-travix: $*" >&2; exit 1; }
+
+[[ $(id -u) -eq 0 ]] || die "needs root to create network namespaces (try: sudo -E $0 ${1:-})"
+[[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] ||
+  die "DISPLAY is not set: the program opens a window and needs a display (the offscreen platform is for the tests)"
+command -v ip >/dev/null || die "the ip tool (iproute2) is missing"
+for binary in "$program" "$switcher"; do
+  [[ -x $binary ]] || die "$binary not found: build first (bash tools/setup.sh run, or cmake --build $build)"
+done
+
+pc_ns=kxtry-$$-pc
+sw_ns=kxtry-$$-sw
+pc_dev=kxtry$$p
+sw_dev=kxtry$$s
+switcher_pid=
+
+cleanup() {
+  if [[ -n $switcher_pid ]]; then
+    kill "$switcher_pid" 2>/dev/null || true
+    wait "$switcher_pid" 2>/dev/null || true
+  fi
+  # Deleting the namespaces deletes the veth pair with them.
+  ip netns del "$pc_ns" 2>/dev/null || true
+  ip netns del "$sw_ns" 2>/dev/null || true
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+ip netns add "$pc_ns"
+ip netns add "$sw_ns"
+# Both ends are created straight inside their namespaces; this machine's own
+# network never sees them.
+ip link add "$pc_dev" netns "$pc_ns" type veth peer name "$sw_dev" netns "$sw_ns"
+ip -n "$pc_ns" addr add 10.77.0.1/24 brd + dev "$pc_dev"
+ip -n "$sw_ns" addr add 10.77.0.2/24 brd + dev "$sw_dev"
+for side in "$pc_ns:$pc_dev" "$sw_ns:$sw_dev"; do
+  ip -n "${side%%:*}" link set "${side#*:}" up
+  ip -n "${side%%:*}" link set lo up
+done
+
+echo "Test switcher on 10.77.0.2 (KX-Travix-4K); every frame it receives is printed below."
+ip netns exec "$sw_ns" "$switcher" &
+switcher_pid=$!
+
+echo "Starting kx-travix on 10.77.0.1: its list should show \"KX-Travix-4K: 10.77.0.2\"."
+status=0
+ip netns exec "$pc_ns" "$program" || status=$?
+exit "$status"
