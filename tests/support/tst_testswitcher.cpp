@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QNetworkDatagram>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QUdpSocket>
@@ -78,6 +79,7 @@ private slots:
     void recordsFramesInArrivalOrder();
     void answersAsConfigured_data();
     void answersAsConfigured();
+    void servesALinkSharingPort7000();
     void closesMessageBoxes();
     void logCaptureNestsAndChains();
     void programAnswersAcrossNamespaces();
@@ -271,6 +273,32 @@ void TestTestSwitcher::answersAsConfigured()
         QCOMPARE(first.data().toHex(' '), probeAnswer.toHex(' '));
     }
     QCOMPARE(switcher.frames().first().bytes, sent);
+}
+
+void TestTestSwitcher::servesALinkSharingPort7000()
+{
+    // The program's command socket binds port 7000 on every address, as the
+    // switchers do; two switchers on their own loopback addresses share it.
+    QUdpSocket link;
+    QVERIFY(link.bind(QHostAddress(QHostAddress::AnyIPv4), 7000,
+                      QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    TestSwitcher main;
+    TestSwitcher second(QHostAddress(QStringLiteral("127.0.0.4")));
+    QVERIFY(main.isBound() && second.isBound());
+    second.setStatus(TestSwitcher::statusReply({{18, 3}}));
+
+    link.writeDatagram(request(0x06), switcherAddress, 7000);
+    link.writeDatagram(request(0x0A), second.address(), 7000);
+    QVERIFY(main.waitForFrames(1) && second.waitForFrames(1));
+    QCOMPARE(main.frames().first().senderPort, quint16(7000));
+
+    QSet<QByteArray> answers;
+    for (int i = 0; i < 2; ++i)
+        answers.insert(nextDatagram(link).data());
+    QCOMPARE(answers, QSet<QByteArray>({TestSwitcher::heartbeatReply(), second.status()}));
+    QCOMPARE(main.codes(), QVector<int>({0x06}));
+    QCOMPARE(second.codes(), QVector<int>({0x0A}));
+    QVERIFY(!link.hasPendingDatagrams());
 }
 
 void TestTestSwitcher::closesMessageBoxes()
