@@ -1,0 +1,169 @@
+#include "pagerig.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include "onlyfun.h"
+
+namespace {
+
+const char switcherIp[] = "127.0.0.2";
+const int settleMs = 150;
+const int waitMs = 3000;
+
+bool isHousekeeping(const ReceivedFrame &frame)
+{
+    return frame.code() == TestSwitcher::codeHeartbeat || frame.code() == TestSwitcher::codeFullState;
+}
+
+QGridLayout *rowGrid(QWidget *page)
+{
+    QLayout *box = page->layout();
+    if (!box)
+        return nullptr;
+    for (int i = 0; i < box->count(); ++i) {
+        if (auto *grid = qobject_cast<QGridLayout *>(box->itemAt(i)->layout()))
+            return grid;
+    }
+    return nullptr;
+}
+
+QWidget *placedAt(QWidget *page, int x, int row)
+{
+    const int y = 55 + 40 * row;
+    for (QWidget *child : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->geometry().topLeft() == QPoint(x, y))
+            return child;
+    }
+    return nullptr;
+}
+
+QWidget *cellAt(QWidget *page, int row, int column)
+{
+    if (QGridLayout *grid = rowGrid(page)) {
+        QLayoutItem *item = grid->itemAtPosition(row, column);
+        return item ? item->widget() : nullptr;
+    }
+    return placedAt(page, column == 0 ? 25 : 150, row);
+}
+
+} // namespace
+
+QString commandBody(const QByteArray &frame)
+{
+    return QString::fromLatin1(frame.mid(16, frame.size() - 19).toHex());
+}
+
+PageRig::PageRig()
+{
+    // Heartbeats are answered, so the watchdog stays quiet however long a test runs.
+    m_switcher.setAnswersFullState(false);
+    m_hub = std::make_unique<onlyFun>();
+    m_hub->setDeviceInfo(QString::fromLatin1(switcherIp), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0,
+                         0);
+}
+
+PageRig::~PageRig() = default;
+
+bool PageRig::isReady() const
+{
+    return m_switcher.isBound();
+}
+
+QStringList PageRig::pageCommands() const
+{
+    QStringList commands;
+    for (const ReceivedFrame &frame : m_switcher.frames()) {
+        if (!isHousekeeping(frame))
+            commands.append(commandBody(frame.bytes));
+    }
+    return commands;
+}
+
+QStringList PageRig::takeCommands(int expected)
+{
+    // A short list then shows up in the caller's comparison.
+    QElapsedTimer waited;
+    waited.start();
+    while (pageCommands().size() - m_taken < expected && waited.elapsed() < waitMs)
+        QTest::qWait(10);
+    QTest::qWait(settleMs);
+    const QStringList all = pageCommands();
+    const QStringList fresh = all.mid(m_taken);
+    m_taken = all.size();
+    return fresh;
+}
+
+void PageRig::forget()
+{
+    QTest::qWait(settleMs);
+    m_taken = pageCommands().size();
+}
+
+QWidget *PageRig::inputAt(QWidget *page, int row)
+{
+    return cellAt(page, row, 1);
+}
+
+QLabel *PageRig::labelAt(QWidget *page, int row)
+{
+    return qobject_cast<QLabel *>(cellAt(page, row, 0));
+}
+
+void PageRig::act(QWidget *input, Action action, const QString &argument)
+{
+    auto *spin = qobject_cast<QSpinBox *>(input);
+    auto *combo = qobject_cast<QComboBox *>(input);
+    switch (action) {
+    case Action::Type:
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, argument);
+        break;
+    case Action::StepUp:
+    case Action::StepDown:
+        for (int n = argument.toInt(); n > 0; --n)
+            QTest::keyClick(input, action == Action::StepUp ? Qt::Key_Up : Qt::Key_Down);
+        break;
+    case Action::Pick:
+        if (combo)
+            combo->setCurrentIndex(combo->findText(argument));
+        else
+            spin->setValue(argument.toInt());
+        break;
+    case Action::Click:
+        for (int n = qMax(1, argument.toInt()); n > 0; --n)
+            QTest::mouseClick(input, Qt::LeftButton);
+        break;
+    }
+}
+
+QString PageRig::shown(QWidget *input)
+{
+    if (auto *spin = qobject_cast<QSpinBox *>(input))
+        return QString::number(spin->value());
+    if (auto *combo = qobject_cast<QComboBox *>(input))
+        return combo->currentText();
+    if (auto *field = qobject_cast<QLineEdit *>(input))
+        return field->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(input))
+        return button->text();
+    if (auto *label = qobject_cast<QLabel *>(input))
+        return label->text();
+    return QString();
+}
+
+bool PageRig::saveGrab(QWidget *page, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("KX_BUILD_DIR", QDir::tempPath())
+                        + QStringLiteral("/grabs/pages");
+    return QDir().mkpath(dir) && page->grab().save(dir + QLatin1Char('/') + name + ".png");
+}

@@ -1,0 +1,63 @@
+#pragma once
+// What every page test needs: a hub whose link talks to the test switcher,
+// a way to collect the commands that really left the socket, and a way to
+// find a page's input of row n by the page's own geometry or grid.
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QStringList>
+#include <memory>
+
+#include "testswitcher.h"
+
+class QLabel;
+class QWidget;
+class onlyFun;
+
+class PageRig
+{
+public:
+    PageRig();
+    ~PageRig();
+
+    onlyFun *hub() const { return m_hub.get(); }
+    bool isReady() const;
+
+    // The commands received since the last call, each as its code and
+    // parameters in lower-case hex ("de0001"); heartbeats and state requests
+    // are left out. Waits for `expected` of them, then a little longer so
+    // that a stray extra command is seen too.
+    QStringList takeCommands(int expected);
+
+    // Drops whatever arrived so far.
+    void forget();
+
+    // Row n of a laid-out page (grid) or of a placed page (fixed geometry).
+    static QWidget *inputAt(QWidget *page, int row);
+    static QLabel *labelAt(QWidget *page, int row);
+
+    // What a person does to an input: type text into a spin box, press the
+    // arrow keys n times, pick a value (a combo item by its text, a spin box
+    // value, as the popup or a paste would), or click a button n times.
+    enum class Action { Type, StepUp, StepDown, Pick, Click };
+    static void act(QWidget *input, Action action, const QString &argument);
+
+    // What an input shows: a spin box's value, a combo box's current text
+    // (empty with no current item), a field's, button's or label's text.
+    static QString shown(QWidget *input);
+
+    // Writes the page's picture to $KX_BUILD_DIR/grabs/pages/<name>.png.
+    static bool saveGrab(QWidget *page, const QString &name);
+
+private:
+    QStringList pageCommands() const;
+
+    TestSwitcher m_switcher;
+    std::unique_ptr<onlyFun> m_hub;
+    int m_taken = 0;
+};
+
+Q_DECLARE_METATYPE(PageRig::Action)
+
+// Bytes 16 .. n-4 of a frame (code and parameters) in lower-case hex.
+QString commandBody(const QByteArray &frame);

@@ -1,0 +1,100 @@
+#pragma once
+// A main menu page on a real hub whose link talks to a test switcher on
+// 127.0.0.2, as a control window would set them up.
+
+#include "mainmenu.h"
+#include "modalboxcloser.h"
+#include "onlyfun.h"
+#include "programwide.h"
+#include "testswitcher.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QObject>
+#include <QTest>
+
+#include <memory>
+
+class MenuHarness
+{
+public:
+    static constexpr char deviceIp[] = "127.0.0.2";
+
+    explicit MenuHarness(int modelId)
+    {
+        currentModelId = modelId;
+        formatIndex = 0;
+        hub = new onlyFun(&owner);
+        hub->setDeviceInfo(QString::fromLatin1(deviceIp), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
+        page = std::make_unique<MainMenu>(nullptr, hub);
+        page->setCurrentIP(QString::fromLatin1(deviceIp));
+        page->show();
+    }
+
+    template<typename T = QWidget>
+    T *child(const char *name) const
+    {
+        T *w = page->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no widget %s on the page", name);
+        return w;
+    }
+
+    // The frames the page caused: everything but the hub's own heartbeat and
+    // its full-state request.
+    QVector<ReceivedFrame> settingFrames() const
+    {
+        QVector<ReceivedFrame> result;
+        for (const ReceivedFrame &f : switcher.frames()) {
+            if (f.code() != TestSwitcher::codeHeartbeat && f.code() != TestSwitcher::codeFullState)
+                result << f;
+        }
+        return result;
+    }
+
+    // Waits until the page has caused n frames, then returns them.
+    QVector<ReceivedFrame> waitForSettingFrames(int n, int timeoutMs = 3000) const
+    {
+        // The caller checks what arrived; a timeout just returns fewer frames.
+        (void)QTest::qWaitFor([&] { return settingFrames().size() >= n; }, timeoutMs);
+        return settingFrames();
+    }
+
+    // Lets stray frames arrive, so a test can assert that none did.
+    QVector<ReceivedFrame> settingFramesAfterQuiet(int ms = 300) const
+    {
+        QTest::qWait(ms);
+        return settingFrames();
+    }
+
+    // Chooses the entry `steps` below the current one, as the keyboard does.
+    static void stepDown(QComboBox *box, int steps = 1)
+    {
+        box->setFocus();
+        for (int i = 0; i < steps; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    }
+
+    // "Static" sits above "Dynamic", which the page starts with.
+    void chooseStatic() const
+    {
+        auto *mode = child<QComboBox>("comboBoxIPA");
+        mode->setFocus();
+        QTest::keyClick(mode, Qt::Key_Up);
+    }
+
+    static void retype(QLineEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+
+    // Declared first so it outlives the page: an unexpected box never blocks.
+    ModalBoxCloser boxes;
+    TestSwitcher switcher;
+    QObject owner;
+    onlyFun *hub = nullptr;
+    std::unique_ptr<MainMenu> page;
+};

@@ -1,0 +1,223 @@
+// The stream column of the main menu page: slot choice after the deferred
+// connection, slot replies from the switcher, and writing a slot record.
+
+#include "tst_mainmenu_harness.h"
+
+#include "echoguardscope.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+constexpr int deferredConnectionMs = 2000;
+
+QVector<ReceivedFrame> streamFrames(const MenuHarness &h)
+{
+    QVector<ReceivedFrame> result;
+    for (const ReceivedFrame &f : h.settingFrames()) {
+        if (f.byteAt(4) == 0xE0)
+            result << f;
+    }
+    return result;
+}
+
+// The 808-byte record frame, laid out here on its own from the wire format.
+QByteArray recordFrame(quint8 slot, const QByteArray &name, const QByteArray &url)
+{
+    QByteArray record;
+    record.append(char(slot));
+    record.append(char(name.size()));
+    record.append(name.leftJustified(16, '\0'));
+    record.append(char(url.size() & 0xFF));
+    record.append(char(url.size() >> 8));
+    record.append(url.leftJustified(768, '\0'));
+    return TestSwitcher::frame(0xE0, 0xFF, 0x67, record);
+}
+
+void waitForDeferredConnection()
+{
+    QTest::qWait(deferredConnectionMs + 200);
+}
+
+} // namespace
+
+class tst_MainMenuStream : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void slotChoiceWaitsForDeferredConnection();
+    void slotReplyFillsFieldsWithoutEcho();
+    void slotReplyDecoding_data();
+    void slotReplyDecoding();
+    void ignoredReplies_data();
+    void ignoredReplies();
+    void writeSlot_data();
+    void writeSlot();
+    void pageGoneBeforeDeferredConnection();
+};
+
+void tst_MainMenuStream::slotChoiceWaitsForDeferredConnection()
+{
+    MenuHarness h(0x28);
+    auto *slot = h.child<QComboBox>("combIndex");
+    MenuHarness::stepDown(slot);
+    QCOMPARE(slot->currentText(), QStringLiteral("2"));
+    QVERIFY(h.settingFramesAfterQuiet().isEmpty());
+
+    waitForDeferredConnection();
+    MenuHarness::stepDown(slot);
+    QVERIFY(h.switcher.waitForFrameWithCode(0x6A));
+    const QVector<ReceivedFrame> frames = streamFrames(h);
+    QCOMPARE(frames.size(), 2);
+    QCOMPARE(frames[0].bytes.toHex(' '), TestSwitcher::frame(0xE0, 0xFF, 0x6C, QByteArray("\x00\x02", 2)).toHex(' '));
+    QCOMPARE(frames[1].bytes.toHex(' '), TestSwitcher::frame(0xE0, 0xFF, 0x6A, QByteArray("\x02", 1)).toHex(' '));
+}
+
+void tst_MainMenuStream::slotReplyFillsFieldsWithoutEcho()
+{
+    MenuHarness h(0x28);
+    waitForDeferredConnection();
+
+    QVERIFY(h.switcher.replyToLastSender(TestSwitcher::streamSlotReply(2, "cam", "rtmp://a/b")));
+    QTRY_COMPARE(h.child<QLineEdit>("combURL")->text(), QStringLiteral("rtmp://a/b"));
+    QCOMPARE(h.child<QComboBox>("combIndex")->currentText(), QStringLiteral("3"));
+    QCOMPARE(h.child<QLineEdit>("combName")->text(), QStringLiteral("cam"));
+
+    // The shown slot is the device's own: it is read again, never set back.
+    QVERIFY(h.switcher.waitForFrameWithCode(0x6A));
+    QTest::qWait(300);
+    const QVector<ReceivedFrame> frames = streamFrames(h);
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames[0].bytes.toHex(' '), TestSwitcher::frame(0xE0, 0xFF, 0x6A, QByteArray("\x02", 1)).toHex(' '));
+}
+
+void tst_MainMenuStream::slotReplyDecoding_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("url");
+
+    const QByteArray fullName("ABCDEFGHIJKLMNOP");
+    QTest::newRow("name fills all 16 bytes")
+        << TestSwitcher::streamSlotReply(0, fullName, "rtmp://x") << QString(fullName) << "rtmp://x";
+    QTest::newRow("UTF-8 name") << TestSwitcher::streamSlotReply(0, "Bühne", "rtmp://x") << "Bühne" << "rtmp://x";
+    // 100 bytes: the URL is cut at byte 100, the rest reads as zero.
+    QTest::newRow("short datagram")
+        << TestSwitcher::streamSlotReply(0, "cam", QByteArray(100, 'u')).left(100) << "cam" << QString(62, 'u');
+}
+
+void tst_MainMenuStream::slotReplyDecoding()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, name);
+    QFETCH(QString, url);
+
+    MenuHarness h(0x28);
+    waitForDeferredConnection();
+    QVERIFY(h.switcher.replyToLastSender(reply));
+    QTRY_COMPARE(h.child<QLineEdit>("combName")->text(), name);
+    QCOMPARE(h.child<QLineEdit>("combURL")->text(), url);
+}
+
+void tst_MainMenuStream::ignoredReplies_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("nameAfter");
+
+    QByteArray notSlotData = TestSwitcher::streamSlotReply(4, "cam", "rtmp://a/b");
+    notSlotData[17] = 0x01;
+    QTest::newRow("byte 17 not zero clears the fields")
+        << TestSwitcher::sealed(notSlotData) << "127.0.0.2" << "";
+    QTest::newRow("another host is not heard")
+        << TestSwitcher::streamSlotReply(4, "cam", "rtmp://a/b") << "127.0.0.3" << "typed";
+}
+
+void tst_MainMenuStream::ignoredReplies()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, sender);
+    QFETCH(QString, nameAfter);
+
+    MenuHarness h(0x28);
+    waitForDeferredConnection();
+    auto *name = h.child<QLineEdit>("combName");
+    name->setText("typed");
+
+    if (sender == QLatin1String(MenuHarness::deviceIp)) {
+        QVERIFY(h.switcher.replyToLastSender(reply));
+    } else {
+        TestSwitcher stranger{QHostAddress(sender)};
+        QVERIFY(stranger.sendReply(reply, QHostAddress(QStringLiteral("127.0.0.1")), 7000));
+    }
+    QTest::qWait(300);
+    QCOMPARE(name->text(), nameAfter);
+    QCOMPARE(h.child<QComboBox>("combIndex")->currentIndex(), 0);
+    QVERIFY(h.settingFrames().isEmpty());
+}
+
+void tst_MainMenuStream::writeSlot_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("frame"); // empty: nothing may be sent
+    QTest::addColumn<QString>("warning");
+
+    const QString url768 = "rtmp://" + QString(761, 'k');
+    QTest::newRow("plain") << "cam" << "rtmp://a/b" << recordFrame(3, "cam", "rtmp://a/b") << "";
+    QTest::newRow("name counted in local 8-bit bytes")
+        << "Bühne" << "rtmp://a/b" << recordFrame(3, "B\xc3\xbchne", "rtmp://a/b") << "";
+    QTest::newRow("longest name and URL")
+        << QString(16, 'n') << url768 << recordFrame(3, QByteArray(16, 'n'), url768.toLatin1()) << "";
+    QTest::newRow("empty name") << "" << "rtmp://a/b" << QByteArray() << "";
+    QTest::newRow("empty URL") << "cam" << "" << QByteArray() << "";
+    QTest::newRow("name of 17 bytes") << QString(17, 'n') << "rtmp://a/b" << QByteArray()
+                                      << "OtherName Text Errors";
+    QTest::newRow("name of 17 bytes in 16 characters")
+        << QString(15, 'n') + "ü" << "rtmp://a/b" << QByteArray() << "OtherName Text Errors";
+    QTest::newRow("URL of 769 bytes") << "cam" << url768 + "k" << QByteArray() << "Url Text Errors";
+}
+
+void tst_MainMenuStream::writeSlot()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, url);
+    QFETCH(QByteArray, frame);
+    QFETCH(QString, warning);
+
+    MenuHarness h(0x28);
+    h.child<QComboBox>("combIndex")->setCurrentIndex(3); // before the deferred connection: sends nothing
+    h.child<QLineEdit>("combName")->setText(name);
+    auto *urlField = h.child<QLineEdit>("combURL");
+    urlField->setText(url);
+    urlField->setFocus();
+    QTest::keyClick(urlField, Qt::Key_Return);
+
+    const QVector<ReceivedFrame> frames = frame.isEmpty() ? h.settingFramesAfterQuiet() : h.waitForSettingFrames(1);
+    if (frame.isEmpty()) {
+        QVERIFY(frames.isEmpty());
+    } else {
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(frames[0].bytes.size(), 808);
+        QCOMPARE(frames[0].bytes.toHex(' '), frame.toHex(' '));
+    }
+    const QStringList expectedBoxes = warning.isEmpty() ? QStringList() : QStringList{warning};
+    QCOMPARE(h.boxes.texts(), expectedBoxes);
+    if (!warning.isEmpty())
+        QCOMPARE(h.boxes.boxes().first().title, QStringLiteral("Warning"));
+}
+
+void tst_MainMenuStream::pageGoneBeforeDeferredConnection()
+{
+    MenuHarness h(0x28);
+    h.page.reset();
+    waitForDeferredConnection();
+    QVERIFY(h.switcher.replyToLastSender(TestSwitcher::streamSlotReply(1, "cam", "rtmp://a/b")));
+    QTest::qWait(300);
+    QVERIFY(h.settingFrames().isEmpty());
+}
+
+QTEST_MAIN(tst_MainMenuStream)
+#include "tst_mainmenu_stream.moc"
