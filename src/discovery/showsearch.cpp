@@ -1,0 +1,176 @@
+#include "showsearch.h"
+#include "ui_showsearch.h"
+
+#include "programwide.h"
+#include "switcher_data.h"
+
+#include <QIcon>
+#include <QListView>
+
+namespace {
+
+const char listStyle[] =
+    "QListWidget{background-color:rgba(0,0,0,0);border:0px;outline:0px;font-family: Arial;"
+    "font-size: 17px;font-weight: 400;line-height: 20px;text-align: center;color: #9B9B9B;}"
+    "QListWidget::Item {width:407px;height:40px;padding:0px, 0px, 0px, 0px;"
+    "margin:0px, 0px, 0px, 0px;border: 0px, 0px, 1px, 0px;border-bottom: 1px solid #777777;}"
+    "QListWidget::Item:selected {background-color:#506B82;color: #000000;}";
+
+const char interfaceBoxStyle[] =
+    "QComboBox{padding: 12px 1px 12px 1px;border-radius: 5px;border: 1px solid #8D8D8D;"
+    "background-color: rgba(0,0,0,0);font-family: Arial;font-size: 10px;font-weight: 300;"
+    "line-height: 16px;text-align: center;color: #FFFFFF;}"
+    "QComboBox QAbstractItemView {outline:0px;width:214px;height:160px;border-radius: 5px;"
+    "border: 1px solid #434547;background:#434547;font-family: Arial;font-size: 10px;"
+    "font-weight: 300;line-height: 16px;text-align: center;color: #FFFFFF;}"
+    "QComboBox QAbstractItemView::item {width:214px;height:40px;padding: 0px 0px 0px 1px;"
+    "border-radius: 5px;}"
+    "QComboBox QAbstractItemView::item:selected {width:214px;height:40px;"
+    "padding: 0px 1px 0px 1px;background-color: #545761;}"
+    "QComboBox::drop-down{border:none;}"
+    "QComboBox::down-arrow    {background-image: url(:/images/4k/default/setting/Vector 1.png);"
+    "width:16px;height:10px;right:1px;}"
+    "QComboBox::down-arrow:on {background-image: url(:/images/4k/default/setting/Vector 2.png);"
+    "width:16px;height:10px;right:1px;}";
+
+bool isOfferedInterface(const QNetworkInterface &iface)
+{
+    const auto flags = iface.flags();
+    return flags.testFlag(QNetworkInterface::CanMulticast) && !flags.testFlag(QNetworkInterface::IsLoopBack);
+}
+
+} // namespace
+
+showsearch::showsearch(QWidget *parent)
+    : QWidget(parent), ui(new Ui::Showsearch)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground);
+    setWindowIcon(QIcon(QStringLiteral(":/images/4k/default/logo.png")));
+    setWindowTitle(QStringLiteral("KX-Travix"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+
+    link = new SWITCHER_DATA(this);
+    setUpList();
+    connect(ui->groupBox_rightWidget, &GroupBox_right::btnScan_clicked, this, &showsearch::m_on_SendCMD_Scan);
+    connect(ui->groupBox_rightWidget, &GroupBox_right::btnGrp_clicked, this, &showsearch::m_on_Radbtn_select);
+    connect(link, &SWITCHER_DATA::sigend_datapack, this, &showsearch::m_on_ReceiveDatagram);
+    listNetworkInterfaces();
+    styleInterfaceBox();
+    m_on_SendCMD_Scan();
+}
+
+showsearch::~showsearch()
+{
+    delete ui;
+}
+
+void showsearch::setUpList()
+{
+    ui->listWidget->setItemAlignment(Qt::AlignCenter);
+    ui->listWidget->setStyleSheet(QString::fromLatin1(listStyle));
+}
+
+void showsearch::listNetworkInterfaces()
+{
+    ui->comboBox_network_card->clear();
+    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+        if (!isOfferedInterface(iface))
+            continue;
+        listedInterfaces.append(iface);
+        // The first entry becomes current and reaches the link at once.
+        ui->comboBox_network_card->addItem(iface.humanReadableName());
+        if (iface.flags().testFlag(QNetworkInterface::IsRunning))
+            preferredInterfaceName = iface.humanReadableName();
+    }
+    ui->comboBox_network_card->setCurrentText(preferredInterfaceName);
+}
+
+void showsearch::styleInterfaceBox()
+{
+    ui->comboBox_network_card->setView(new QListView(ui->comboBox_network_card));
+    ui->comboBox_network_card->setStyleSheet(QString::fromLatin1(interfaceBoxStyle));
+}
+
+void showsearch::m_on_Radbtn_select(int idx)
+{
+    static const QHash<int, void (showsearch::*)()> builders{
+        {AllModels, &showsearch::fillDeviceListAll},
+        {Family1, &showsearch::fillDeviceListFamily1},
+        {Family2, &showsearch::fillDeviceListFamily2},
+    };
+    if (const auto builder = builders.value(idx))
+        (this->*builder)();
+}
+
+void showsearch::m_on_SendCMD_Scan()
+{
+    ui->listWidget->clear();
+    ui->groupBox_rightWidget->setModelChecked(true);
+    link->sendScan();
+}
+
+void showsearch::m_on_ReceiveDatagram()
+{
+    fillDeviceListAll();
+}
+
+void showsearch::fillDeviceListAll()
+{
+    fillDeviceList(AllModels);
+}
+
+void showsearch::fillDeviceListFamily1()
+{
+    fillDeviceList(Family1);
+}
+
+void showsearch::fillDeviceListFamily2()
+{
+    fillDeviceList(Family2);
+}
+
+void showsearch::fillDeviceList(DeviceListFilter filter)
+{
+    ui->listWidget->clear();
+    for (int index = 0; index < link->deviceCount(); ++index) {
+        const SWITCHER_INFO &record = link->deviceTable[index];
+        const QString label = deviceListLabel(filter, record.modelId, record.nameText());
+        if (label.isNull())
+            continue;
+        auto *item = new QListWidgetItem(label + record.ipText(), ui->listWidget);
+        item->setData(RecordIndexRole, index);
+    }
+    centerListItems();
+}
+
+void showsearch::centerListItems()
+{
+    ui->listWidget->sortItems(Qt::AscendingOrder);
+    for (int row = 0; row < ui->listWidget->count(); ++row)
+        ui->listWidget->item(row)->setTextAlignment(Qt::AlignCenter);
+}
+
+void showsearch::on_listWidget_itemDoubleClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    bool ok = false;
+    const int index = item->data(RecordIndexRole).toInt(&ok);
+    if (!ok || index < 0 || index >= link->deviceCount())
+        return;
+    // One line is one record: a switcher listed twice still opens one window.
+    const SWITCHER_INFO &record = link->deviceTable[index];
+    currentModelId = record.modelId;
+    if (const OpenRoutine open = windowOpeners.value(record.modelId))
+        open(record.ipText(), record.addressByte1, record.addressByte2, record.secondIpText(),
+             record.secondByte1, record.secondByte2);
+}
+
+void showsearch::on_comboBox_network_card_currentIndexChanged(int index)
+{
+    // A cleared box reports -1; the link keeps the interface it has.
+    if (index < 0 || index >= listedInterfaces.size())
+        return;
+    link->setNetworkInterface(listedInterfaces.at(index));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QNetworkInterface>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+#include "devicelabels.h"
+
+class QListWidgetItem;
+class SWITCHER_DATA;
+
+namespace Ui {
+class Showsearch;
+}
+
+// The device list: finds the switchers on the chosen network interface, lists
+// one line per device record and opens the control window of the line the
+// user double-clicks.
+class showsearch : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit showsearch(QWidget *parent = nullptr);
+    ~showsearch() override;
+
+    void fillDeviceListAll();
+    void fillDeviceListFamily1();
+    void fillDeviceListFamily2();
+    void centerListItems();
+
+    // A line's item keeps the index of its record here, so a double-click
+    // acts on that record whatever its label says.
+    static constexpr int RecordIndexRole = Qt::UserRole;
+
+protected:
+    // Opens the control window of one model for the device at the given
+    // address (main board, then second board).
+    using OpenRoutine = std::function<void(const QString &ip, uint8_t addressByte1,
+                                           uint8_t addressByte2, const QString &secondIp,
+                                           uint8_t secondByte1, uint8_t secondByte2)>;
+    // Model id -> the routine a double-click runs; models without an entry
+    // only set the current model id.
+    QHash<uint8_t, OpenRoutine> windowOpeners;
+
+private slots:
+    void m_on_Radbtn_select(int idx);
+    void m_on_SendCMD_Scan();
+    void m_on_ReceiveDatagram();
+    void on_listWidget_itemDoubleClicked(QListWidgetItem *item);
+    void on_comboBox_network_card_currentIndexChanged(int index);
+
+private:
+    void setUpList();
+    void listNetworkInterfaces();
+    void styleInterfaceBox();
+    void fillDeviceList(DeviceListFilter filter);
+
+    Ui::Showsearch *ui;
+    SWITCHER_DATA *link = nullptr;
+    QList<QNetworkInterface> listedInterfaces;
+    QString preferredInterfaceName;
+};
