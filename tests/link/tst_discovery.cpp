@@ -1,0 +1,265 @@
+// Discovery: which replies become device records, what is logged, the table's
+// limits, draining the socket, and one scan across a veth pair.
+
+#include "logcapture.h"
+#include "netnamespace.h"
+#include "switcher_data.h"
+#include "testswitcher.h"
+
+#include <QtTest>
+#include <cstring>
+
+namespace {
+// Feeds datagrams straight to the size and code test.
+class DiscoveryProbe : public SWITCHER_DATA
+{
+public:
+    using SWITCHER_DATA::handleDatagram;
+};
+
+const QHostAddress Sender(QStringLiteral("10.77.0.2"));
+
+QByteArray reply(const QByteArray &name, uint8_t modelId = 0x69)
+{
+    return TestSwitcher::discoveryReply(modelId, name);
+}
+
+QByteArray withByte(QByteArray datagram, int offset, uint8_t value)
+{
+    datagram[offset] = char(value);
+    return datagram;
+}
+
+// A minimal reply of the given size: address bytes, code, "KX" from byte 18.
+QByteArray sized(int size)
+{
+    QByteArray d(qMax(size, 20), '\0');
+    d[4] = char(0xA5);
+    d[5] = char(0xFF);
+    d[16] = char(0xFF);
+    d[18] = 'K';
+    d[19] = 'X';
+    return d.left(size);
+}
+
+bool isZero(const SWITCHER_INFO &record)
+{
+    static const SWITCHER_INFO zero{};
+    return std::memcmp(&record, &zero, sizeof zero) == 0;
+}
+}
+
+class TestDiscovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void acceptance_data();
+    void acceptance();
+    void recordFields();
+    void senderAddressAsIpv4_data();
+    void senderAddressAsIpv4();
+    void countSignalAndScanReset();
+    void fullTableDropsFurtherReplies();
+    void socketDrainsEveryDatagram();
+    void scanAcrossVethPair();
+};
+
+void TestDiscovery::acceptance_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<QByteArray>("storedName"); // empty: nothing stored
+    QTest::addColumn<bool>("logged");
+
+    const QByteArray wellFormed = reply("KX-Travix-4K");
+    QTest::newRow("brand prefix and model") << wellFormed << QByteArray("KX") << true;
+    QTest::newRow("no dash") << reply("KX Travix") << QByteArray("KX Travix") << true;
+    QTest::newRow("prefix inside the name") << reply("ProKX-1") << QByteArray("ProKX") << true;
+    QTest::newRow("lower case prefix") << reply("kx-Travix") << QByteArray() << true;
+    QTest::newRow("prefix only after the dash") << reply("AB-KX") << QByteArray() << true;
+    QTest::newRow("name ends at NUL") << reply(QByteArray("KX\0Travix", 9)) << QByteArray("KX") << true;
+    QTest::newRow("NUL before the prefix") << reply(QByteArray("A\0KX", 4)) << QByteArray() << true;
+    QTest::newRow("name of 40 bytes cut at 32") << reply("KX" + QByteArray(38, 'z'))
+                                              << QByteArray("KX" + QByteArray(30, 'z')) << true;
+    QTest::newRow("other address bytes") << withByte(wellFormed, 4, 0xA6) << QByteArray() << true;
+    QTest::newRow("byte 5 not FF") << withByte(wellFormed, 5, 0xFE) << QByteArray() << true;
+    QTest::newRow("byte 18 is a dash") << reply("-KX") << QByteArray() << false;
+    QTest::newRow("byte 18 is FF") << withByte(wellFormed, 18, 0xFF) << QByteArray() << false;
+    QTest::newRow("other code") << withByte(wellFormed, 16, 0xFE) << QByteArray() << false;
+    QTest::newRow("19 bytes") << sized(19) << QByteArray() << false;
+    QTest::newRow("20 bytes") << sized(20) << QByteArray("KX") << true;
+    QTest::newRow("1056 bytes") << sized(1056) << QByteArray("KX") << true;
+    QTest::newRow("1057 bytes") << sized(1057) << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray() << QByteArray() << false;
+}
+
+void TestDiscovery::acceptance()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(QByteArray, storedName);
+    QFETCH(bool, logged);
+
+    DiscoveryProbe probe;
+    QSignalSpy added(&probe, &SWITCHER_DATA::sigend_datapack);
+    LogCapture log;
+    probe.handleDatagram(Sender, datagram);
+
+    QCOMPARE(probe.deviceCount(), storedName.isEmpty() ? 0 : 1);
+    QCOMPARE(added.count(), probe.deviceCount());
+    if (!storedName.isEmpty()) {
+        const SWITCHER_INFO &r = probe.deviceTable[0];
+        QCOMPARE(QByteArray(r.name, int(qstrnlen(r.name, 32))), storedName);
+        QCOMPARE(r.nameText(), QString::fromUtf8(storedName));
+    }
+    const QStringList expectedLog = {QStringLiteral("addrIP: \"10.77.0.2\""),
+                                     QStringLiteral("data: \"%1\"").arg(QString::fromLatin1(datagram.toHex(' '))),
+                                     QString()};
+    QCOMPARE(log.lines(), logged ? expectedLog : QStringList());
+}
+
+void TestDiscovery::recordFields()
+{
+    DiscoveryProbe probe;
+    QByteArray datagram = reply("KX-Travix-Kel", 0x28);
+    const int n = datagram.size();
+    datagram[n - 6] = char(0x61);
+    datagram[n - 5] = char(0x62);
+    datagram[n - 4] = char(0x63);
+    probe.handleDatagram(Sender, datagram);
+
+    QCOMPARE(probe.deviceCount(), 1);
+    const SWITCHER_INFO &r = probe.deviceTable[0];
+    QCOMPARE(r.ipv4, uint32_t(0x0A4D0002));
+    QCOMPARE(r.ipText(), QStringLiteral("10.77.0.2"));
+    QCOMPARE(r.addressByte1, uint8_t(0xA5));
+    QCOMPARE(r.addressByte2, uint8_t(0xFF));
+    QCOMPARE(r.modelId, uint8_t(0x28));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(r.tailBytes), 3), QByteArray("abc"));
+    QCOMPARE(r.secondIpv4, uint32_t(0));
+    QCOMPARE(r.secondIpText(), QStringLiteral("0.0.0.0"));
+    QCOMPARE(r.secondByte1 | r.secondByte2, 0);
+}
+
+void TestDiscovery::senderAddressAsIpv4_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<uint>("ipv4");
+    QTest::newRow("IPv4") << "10.77.0.2" << 0x0A4D0002u;
+    QTest::newRow("IPv4-mapped") << "::ffff:10.77.0.3" << 0x0A4D0003u;
+    QTest::newRow("IPv6") << "fe80::1" << 0u;
+}
+
+void TestDiscovery::senderAddressAsIpv4()
+{
+    QFETCH(QString, sender);
+    QFETCH(uint, ipv4);
+    DiscoveryProbe probe;
+    probe.handleDatagram(QHostAddress(sender), reply("KX-1"));
+    QCOMPARE(probe.deviceCount(), 1);
+    QCOMPARE(uint(probe.deviceTable[0].ipv4), ipv4);
+}
+
+void TestDiscovery::countSignalAndScanReset()
+{
+    DiscoveryProbe probe;
+    QSignalSpy added(&probe, &SWITCHER_DATA::sigend_datapack);
+    // No duplicate check: the same switcher twice gives two records.
+    for (const char *name : {"KX-A", "KX-B", "KX-B"}) {
+        const int before = added.count();
+        probe.handleDatagram(Sender, reply(name));
+        QCOMPARE(added.count(), before + 1);
+    }
+    QCOMPARE(probe.deviceCount(), 3);
+    QCOMPARE(probe.deviceTable[1].nameText(), QStringLiteral("KX"));
+    probe.deviceTable[0].secondIpv4 = 0x0A4D0009;
+    probe.deviceTable[5].modelId = 1;
+
+    // No interface chosen: the scan logs its frame, empties the table, sends nothing.
+    LogCapture log;
+    probe.sendScan();
+    QCOMPARE(probe.deviceCount(), 0);
+    for (const SWITCHER_INFO &r : probe.deviceTable)
+        QVERIFY(isZero(r));
+    QCOMPARE(log.lines().size(), 1);
+    QVERIFY(log.lines().first().startsWith(QStringLiteral("SendBroadcastBuf \"a5 6c 1b 00 81 ff 01")));
+}
+
+void TestDiscovery::fullTableDropsFurtherReplies()
+{
+    DiscoveryProbe probe;
+    QSignalSpy added(&probe, &SWITCHER_DATA::sigend_datapack);
+    for (int i = 0; i < SWITCHER_DATA::TableCapacity; ++i)
+        probe.handleDatagram(Sender, reply("KX-full"));
+    QCOMPARE(probe.deviceCount(), 1024);
+
+    LogCapture log;
+    probe.handleDatagram(QHostAddress("10.77.0.99"), reply("KX-late"));
+    QCOMPARE(probe.deviceCount(), 1024);
+    QCOMPARE(added.count(), 1024);
+    QCOMPARE(probe.deviceTable[1023].ipText(), QStringLiteral("10.77.0.2"));
+    QCOMPARE(log.lines().value(0), QStringLiteral("addrIP: \"10.77.0.99\""));
+}
+
+void TestDiscovery::socketDrainsEveryDatagram()
+{
+    SWITCHER_DATA link;
+    for (int i = 0; i < 3; ++i)
+        link.setNetworkInterface(QNetworkInterface());
+    QSignalSpy added(&link, &SWITCHER_DATA::sigend_datapack);
+    auto *socket = link.findChild<QUdpSocket *>();
+    QVERIFY(socket);
+    QVERIFY(socket->localPort() != 0);
+
+    QUdpSocket peer;
+    QVERIFY(peer.bind(QHostAddress("127.0.0.2"), 0));
+    const QHostAddress to("127.0.0.1");
+    // An empty datagram and a runt first: neither may block what follows.
+    peer.writeDatagram(QByteArray(), to, socket->localPort());
+    peer.writeDatagram(QByteArray(5, 'x'), to, socket->localPort());
+    peer.writeDatagram(reply("KX-one"), to, socket->localPort());
+    QTRY_COMPARE(link.deviceCount(), 1);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(link.deviceTable[0].ipText(), QStringLiteral("127.0.0.2"));
+
+    peer.writeDatagram(QByteArray(), to, socket->localPort());
+    QTRY_VERIFY(!socket->hasPendingDatagrams());
+    peer.writeDatagram(reply("KX-two"), to, socket->localPort());
+    QTRY_COMPARE(link.deviceCount(), 2);
+    QTest::qWait(50);
+    QCOMPARE(added.count(), 2);
+}
+
+void TestDiscovery::scanAcrossVethPair()
+{
+    if (!NetNamespace::available())
+        QSKIP("needs root for network namespaces");
+    NetNamespace net;
+    QVERIFY2(net.isReady(), qPrintable(net.errorString()));
+
+    QVERIFY(net.enter(NetNamespace::B));
+    TestSwitcher switcher(QHostAddress(QHostAddress::AnyIPv4), 7000);
+    net.leave();
+    QVERIFY(switcher.isBound());
+
+    QVERIFY(net.enter(NetNamespace::A));
+    SWITCHER_DATA link;
+    const QNetworkInterface iface = QNetworkInterface::interfaceFromName(net.interfaceName(NetNamespace::A));
+    link.setNetworkInterface(iface);
+    link.sendScan();
+    net.leave();
+
+    QTRY_COMPARE(link.deviceCount(), 1);
+    QCOMPARE(link.deviceTable[0].ipText(), net.address(NetNamespace::B).toString());
+    QCOMPARE(link.deviceTable[0].modelId, TestSwitcher::defaultModelId);
+    QCOMPARE(link.deviceTable[0].nameText(), QStringLiteral("KX"));
+
+    QCOMPARE(switcher.frames().size(), 1);
+    const ReceivedFrame scan = switcher.frames().first();
+    QCOMPARE(scan.bytes.size(), 27);
+    QCOMPARE(scan.code(), 0xFF);
+    if (!scan.destination.isNull())
+        QCOMPARE(scan.destination, QHostAddress("10.77.0.255"));
+}
+
+QTEST_GUILESS_MAIN(TestDiscovery)
+#include "tst_discovery.moc"

@@ -1,0 +1,201 @@
+// Replies over real UDP on loopback: a test switcher answers the link on
+// port 7000, and each reply kind reaches its one signal, or none.
+
+#include "estrin_workdata.h"
+#include "framelog.h"
+#include "logcapture.h"
+#include "statusreplybuilder.h"
+#include "testswitcher.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QHostAddress MainAddress(QStringLiteral("127.0.0.2"));
+const QHostAddress StrangerAddress(QStringLiteral("127.0.0.3"));
+const QHostAddress HisAddress(QStringLiteral("127.0.0.5"));
+const QHostAddress LinkAddress(QStringLiteral("127.0.0.1"));
+
+enum Signal { AllData, TxSlider, PopState, Version, Heart, Stream, SignalCount };
+enum From { FromMain, FromStranger, FromHis };
+
+QByteArray sealed(const QByteArray &d)
+{
+    return TestSwitcher::sealed(d);
+}
+}
+
+class TestDispatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void replyKinds_data();
+    void replyKinds();
+    void pendingDatagramsInOrder();
+    void receivedLogMasksStreamSlots();
+    void failedBindWarnsOnce();
+
+private:
+    // Connects the six signals to one recorder of (signal, datagram).
+    void record();
+
+    std::unique_ptr<TestSwitcher> mainBoard;
+    std::unique_ptr<TestSwitcher> stranger;
+    std::unique_ptr<TestSwitcher> hisBoard;
+    std::unique_ptr<Estrin_workdata> link;
+    QVector<QPair<int, QByteArray>> emitted;
+};
+
+void TestDispatch::init()
+{
+    mainBoard = std::make_unique<TestSwitcher>(MainAddress);
+    stranger = std::make_unique<TestSwitcher>(StrangerAddress);
+    hisBoard = std::make_unique<TestSwitcher>(HisAddress);
+    QVERIFY(mainBoard->isBound() && stranger->isBound() && hisBoard->isBound());
+    link = std::make_unique<Estrin_workdata>();
+    link->setMainTarget(MainAddress.toString(), 0xA5, 0xFF);
+    link->setStreamBoardTarget(HisAddress.toString(), 0xA5, 0xFF);
+    emitted.clear();
+    record();
+}
+
+void TestDispatch::cleanup()
+{
+    link.reset();
+    mainBoard.reset();
+    stranger.reset();
+    hisBoard.reset();
+}
+
+void TestDispatch::record()
+{
+    using L = Estrin_workdata;
+    const std::pair<Signal, void (L::*)(const QByteArray &)> signalsInOrder[] = {
+        {AllData, &L::on_signals_allData},         {TxSlider, &L::on_signals_tx_sliderData},
+        {PopState, &L::on_signals_pop_stateData},  {Version, &L::on_signals_version_stateData},
+        {Heart, &L::on_signals_heartData},         {Stream, &L::on_signals_StreamData},
+    };
+    for (const auto &s : signalsInOrder) {
+        const int kind = s.first;
+        connect(link.get(), s.second, this, [this, kind](const QByteArray &by) { emitted.append({kind, by}); });
+    }
+}
+
+void TestDispatch::replyKinds_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("signal"); // -1: none
+
+    const QByteArray status = StatusReplyBuilder().build();
+    QTest::newRow("full status") << status << int(FromMain) << int(AllData);
+    QTest::newRow("lever") << TestSwitcher::leverReply(1, 64) << int(FromMain) << int(TxSlider);
+    QTest::newRow("POP state") << TestSwitcher::popStateReply(2) << int(FromMain) << int(PopState);
+    QTest::newRow("version") << TestSwitcher::versionReply(QByteArray(9, '\1')) << int(FromMain) << int(Version);
+    QTest::newRow("heartbeat") << TestSwitcher::heartbeatReply() << int(FromMain) << int(Heart);
+    QTest::newRow("stream slot") << TestSwitcher::streamSlotReply(1, "cam", "rtmp://k") << int(FromMain) << int(Stream);
+    QTest::newRow("stream slot from the stream board")
+        << TestSwitcher::streamSlotReply(1, "cam", "rtmp://k") << int(FromHis) << int(Stream);
+    QTest::newRow("full status with byte 17 = 01")
+        << sealed(TestSwitcher::frame(0xA5, 0xFF, 0x0A, QByteArray::fromHex("01"))) << int(FromMain) << int(AllData);
+    QTest::newRow("20 bytes") << TestSwitcher::frame(0xA5, 0xFF, 0x0A) << int(FromMain) << int(AllData);
+    QTest::newRow("1056 bytes") << StatusReplyBuilder(1056).build() << int(FromMain) << int(AllData);
+    QTest::newRow("wrong sum is still dispatched")
+        << [&] { QByteArray d = status; d[d.size() - 3] = char(d[d.size() - 3] ^ 0x5A); return d; }()
+        << int(FromMain) << int(AllData);
+
+    QTest::newRow("19 bytes") << TestSwitcher::frame(0xA5, 0xFF, 0x0A).left(19) << int(FromMain) << -1;
+    QTest::newRow("1057 bytes") << sealed(TestSwitcher::frame(0xA5, 0xFF, 0x0A, QByteArray(1037, '\0')))
+                                << int(FromMain) << -1;
+    QTest::newRow("empty") << QByteArray() << int(FromMain) << -1;
+    QTest::newRow("unknown code 0x0B") << TestSwitcher::frame(0xA5, 0xFF, 0x0B) << int(FromMain) << -1;
+    QTest::newRow("E0 FF 0A") << TestSwitcher::frame(0xE0, 0xFF, 0x0A) << int(FromMain) << -1;
+    QTest::newRow("A5 FF 6A") << TestSwitcher::frame(0xA5, 0xFF, 0x6A) << int(FromMain) << -1;
+    QTest::newRow("A5 FE 0A") << TestSwitcher::frame(0xA5, 0xFE, 0x0A) << int(FromMain) << -1;
+    QTest::newRow("status from another host") << status << int(FromStranger) << -1;
+    QTest::newRow("heartbeat from another host") << TestSwitcher::heartbeatReply() << int(FromStranger) << -1;
+}
+
+void TestDispatch::replyKinds()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(int, from);
+    QFETCH(int, signal);
+
+    TestSwitcher *sender[] = {mainBoard.get(), stranger.get(), hisBoard.get()};
+    LogCapture log;
+    QVERIFY(sender[from]->sendReply(datagram, LinkAddress, 7000));
+    // A POP-state reply from the switcher marks the end of the row.
+    const QByteArray fence = TestSwitcher::popStateReply(0xEE);
+    QVERIFY(mainBoard->sendReply(fence, LinkAddress, 7000));
+    QTRY_VERIFY(!emitted.isEmpty() && emitted.last().second == fence);
+    emitted.removeLast();
+
+    if (signal < 0) {
+        QVERIFY(emitted.isEmpty());
+    } else {
+        QCOMPARE(emitted.size(), 1);
+        QCOMPARE(emitted.first().first, signal);
+        QCOMPARE(emitted.first().second, datagram);
+    }
+    // Every datagram read is logged, dispatched or not.
+    QCOMPARE(log.indexOf(QStringLiteral("接收到buf的数据 \"%1\"").arg(FrameLog::receivedText(datagram))), 0);
+}
+
+void TestDispatch::pendingDatagramsInOrder()
+{
+    const QByteArray status = StatusReplyBuilder().setByte(18, 3).build();
+    const QByteArray lever = TestSwitcher::leverReply(0, 127);
+    const QByteArray version = TestSwitcher::versionReply(QByteArray(9, '\2'));
+    LogCapture log;
+    // Written before the event loop runs, so all three wait for one readyRead.
+    for (const QByteArray &d : {status, QByteArray(), lever, version})
+        QVERIFY(mainBoard->sendReply(d, LinkAddress, 7000));
+    QTRY_COMPARE(emitted.size(), 3);
+    QCOMPARE(emitted[0], qMakePair(int(AllData), status));
+    QCOMPARE(emitted[1], qMakePair(int(TxSlider), lever));
+    QCOMPARE(emitted[2], qMakePair(int(Version), version));
+    const QStringList lines = log.lines();
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[1], QStringLiteral("接收到buf的数据 \"\""));
+    QVERIFY(lines[2].contains(QString::fromLatin1(lever.toHex(' '))));
+}
+
+void TestDispatch::receivedLogMasksStreamSlots()
+{
+    const QByteArray url = "rtmp://10.77.0.9/live/streamkey-123";
+    LogCapture log;
+    QVERIFY(mainBoard->sendReply(TestSwitcher::streamSlotReply(6, "studio", url), LinkAddress, 7000));
+    QTRY_COMPARE(emitted.size(), 1);
+    QCOMPARE(log.lines().size(), 1);
+    const QString line = log.lines().first();
+    QVERIFY(line.startsWith(QStringLiteral("接收到buf的数据 \"a5 6c 29 03 e0 ff 01")));
+    QVERIFY(line.contains(QStringLiteral("6a 00 06 06 <masked 16 bytes> 23 00 <masked 768 bytes>")));
+    QVERIFY(!line.contains(QString::fromLatin1(QByteArray("streamkey").toHex(' '))));
+    QVERIFY(!line.contains(QString::fromLatin1(QByteArray("studio").toHex(' '))));
+    // The signal still carries the whole record.
+    QVERIFY(emitted.first().second.contains(url));
+}
+
+void TestDispatch::failedBindWarnsOnce()
+{
+    cleanup();
+    QUdpSocket blocker;
+    QVERIFY(blocker.bind(QHostAddress(QHostAddress::AnyIPv4), 7000, QUdpSocket::DontShareAddress));
+    LogCapture log;
+    Estrin_workdata blocked;
+    QStringList warnings;
+    for (const QString &line : log.lines())
+        if (line.contains(QStringLiteral("bind")))
+            warnings << line;
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(QStringLiteral("7000")), qPrintable(warnings.first()));
+    QVERIFY2(warnings.first().contains(blocked.findChildren<QUdpSocket *>().last()->errorString()),
+             qPrintable(warnings.first()));
+}
+
+QTEST_GUILESS_MAIN(TestDispatch)
+#include "tst_dispatch.moc"

@@ -1,0 +1,267 @@
+// The status block and its trailer, and the decoders of the version and
+// stream-slot replies: fields by name, nothing read past a datagram's end.
+
+#include "statusframe.h"
+#include "statusreplybuilder.h"
+#include "streamslotreply.h"
+#include "testswitcher.h"
+#include "versionreply.h"
+
+#include <QtTest>
+
+class TestStatusFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shortDatagramReadsZeroBeyondItsEnd();
+    void recognition_data();
+    void recognition();
+    void fields();
+    void trailerDecoding_data();
+    void trailerDecoding();
+    void trailerOnlyWhenWhollyInside_data();
+    void trailerOnlyWhenWhollyInside();
+    void versionReply_data();
+    void versionReply();
+    void streamSlotReply_data();
+    void streamSlotReply();
+};
+
+void TestStatusFrame::shortDatagramReadsZeroBeyondItsEnd()
+{
+    QByteArray datagram = TestSwitcher::frame(0xA5, 0xFF, 0x0A, QByteArray(1, '\0')).left(20);
+    datagram[18] = char(0x77);
+    datagram[19] = char(0x66);
+    const StatusFrame status(datagram);
+    QVERIFY(status.isFullStatus());
+    QCOMPARE(status.datagramSize(), 20);
+    for (int offset = 20; offset < StatusFrame::BlockSize; ++offset)
+        QCOMPARE(status.byte(offset), uint8_t(0));
+    QCOMPARE(status.pgm(), uint8_t(0x77));
+    QCOMPARE(status.pvw(), uint8_t(0x66));
+    QCOMPARE(status.byte(-1), uint8_t(0));
+    QCOMPARE(status.byte(StatusFrame::BlockSize), uint8_t(0));
+    QCOMPARE(status.word(StatusFrame::BlockSize - 1), uint16_t(0));
+}
+
+void TestStatusFrame::recognition_data()
+{
+    QTest::addColumn<int>("byte16");
+    QTest::addColumn<int>("byte17");
+    QTest::addColumn<bool>("full");
+    QTest::newRow("0A 00") << 0x0A << 0x00 << true;
+    QTest::newRow("0A 01") << 0x0A << 0x01 << false;
+    QTest::newRow("0B 00") << 0x0B << 0x00 << false;
+}
+
+void TestStatusFrame::recognition()
+{
+    QFETCH(int, byte16);
+    QFETCH(int, byte17);
+    QFETCH(bool, full);
+    QByteArray datagram = StatusReplyBuilder().build();
+    datagram[16] = char(byte16);
+    datagram[17] = char(byte17);
+    QCOMPARE(StatusFrame(datagram).isFullStatus(), full);
+}
+
+void TestStatusFrame::fields()
+{
+    const QByteArray datagram = StatusReplyBuilder(400)
+                                    .setByte(18, 3).setByte(19, 9).setByte(20, 1)
+                                    .setByte(22, 0x21).setByte(25, 0x22).setByte(28, 100)
+                                    .setByte(29, 4).setByte(30, 33).setByte(31, 2).setByte(40, 89)
+                                    .setByte(44, 3).setByte(46, 2)
+                                    .setByte(47, 0x01).setByte(48, 0x2C).setWord(49, 1080)
+                                    .setByte(51, 0x11).setByte(53, 0x0C).setByte(56, 0xFF)
+                                    .setByte(59, 2).setWord(64, 960).setWord(66, 540)
+                                    .setByte(71, 1).setByte(73, 40).setByte(74, 50)
+                                    .setWord(78, 1920).setWord(86, 255)
+                                    .setByte(89, 6).setByte(95, 64)
+                                    .setByte(97, 1).setByte(102, 6)
+                                    .setWord(104, 1500).setByte(107, 4).setByte(109, 18)
+                                    .setByte(110, 0x05).setByte(112, 0x23).setByte(120, 2)
+                                    .setByte(133, 2)
+                                    .build();
+    const StatusFrame s(datagram);
+    QCOMPARE(s.pgm(), uint8_t(3));
+    QCOMPARE(s.pvw(), uint8_t(9));
+    QCOMPARE(s.afvMix(), uint8_t(1));
+    QCOMPARE(s.ch1Source(), uint8_t(0x21));
+    QCOMPARE(s.ch2Source(), uint8_t(0x22));
+    QCOMPARE(s.masterLevel(), uint8_t(100));
+    QCOMPARE(s.transitionType(), uint8_t(4));
+    QCOMPARE(s.transitionPattern(), uint8_t(33));
+    QCOMPARE(s.effectGroup(1), uint8_t(2));
+    QCOMPARE(s.effectGroup(10), uint8_t(89));
+    QCOMPARE(s.effectGroup(0), uint8_t(0));
+    QCOMPARE(s.effectGroup(11), uint8_t(0));
+    QCOMPARE(s.pipBorderColor(), uint8_t(3));
+    QCOMPARE(s.pipSize(), uint8_t(2));
+    QCOMPARE(s.pipHPosition(), uint16_t(300)); // 01 2C, high byte first
+    QCOMPARE(s.pipVPosition(), uint16_t(1080));
+    QCOMPARE(s.still(), uint8_t(0x11));
+    QCOMPARE(s.secondStill(), uint8_t(1));
+    QCOMPARE(s.outputFormat(), uint8_t(0x0C));
+    QCOMPARE(s.mute(), uint8_t(0xFF));
+    QCOMPARE(s.popWindow(), uint8_t(2));
+    QCOMPARE(s.popHPosition(), uint16_t(960));
+    QCOMPARE(s.popVPosition(), uint16_t(540));
+    QCOMPARE(s.chromaKeyBackground(), uint8_t(1));
+    QCOMPARE(s.chromaKeyLevelBlue(), uint8_t(40));
+    QCOMPARE(s.chromaKeyLevelGreen(), uint8_t(50));
+    QCOMPARE(s.patternHPosition(), uint16_t(1920));
+    QCOMPARE(s.patternVStretch(), uint16_t(255));
+    QCOMPARE(s.camAddress(), uint8_t(6));
+    QCOMPARE(s.camRotationSpeed(), uint8_t(64));
+    QCOMPARE(s.gpiFunction(1), uint8_t(1));
+    QCOMPARE(s.gpiFunction(6), uint8_t(6));
+    QCOMPARE(s.gpiFunction(7), uint8_t(0));
+    QCOMPARE(s.fanSpeed(), uint16_t(1500));
+    QCOMPARE(s.lineGainCode() * 3, 12);       // byte 107 = 4 shows 12
+    QCOMPARE(s.micVolumeCode() - 18, 0);      // byte 109 = 18 shows 0
+    QCOMPARE(s.hdrOn(), uint8_t(1));          // byte 110 = 05: HDR on, index 2
+    QCOMPARE(s.hdrConfig(), uint8_t(2));
+    QCOMPARE(s.ch3Source(), uint8_t(0x23));
+    QCOMPARE(s.storageMedium(), uint8_t(2));
+    QCOMPARE(s.f7KeyerPage(), uint8_t(2));
+    QCOMPARE(s.frameLength(), uint16_t(400));
+}
+
+void TestStatusFrame::trailerDecoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");  // b0 .. b4
+    QTest::addColumn<QByteArray>("fields"); // rec, state, stream, storage, slot, enc, quality, rate
+    QTest::addColumn<bool>("paused");
+
+    auto b = [](std::initializer_list<int> v) { QByteArray a; for (int x : v) a += char(x); return a; };
+    QTest::newRow("stream on, USB; 10 Mbps, Uitra High")
+        << b({0, 0x0C, 0, 0, 0x93}) << b({0, 0, 1, 1, 0, 0, 3, 9}) << false;
+    QTest::newRow("recording paused") << b({0x12, 0, 0, 0, 0}) << b({1, 2, 0, 0, 0, 0, 0, 0}) << true;
+    QTest::newRow("paused state without REC") << b({0x10, 0, 0, 0, 0}) << b({0, 2, 0, 0, 0, 0, 0, 0}) << false;
+    QTest::newRow("slot 7, VBR, HARD") << b({0, 0x10, 0xFF, 0x17, 0x21}) << b({0, 0, 0, 2, 7, 1, 1, 2}) << false;
+    QTest::newRow("unlisted bits ignored") << b({0xE5, 0xE3, 0xFF, 0xC8, 0}) << b({0, 0, 0, 0, 0, 0, 0, 0}) << false;
+}
+
+void TestStatusFrame::trailerDecoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, fields);
+    QFETCH(bool, paused);
+
+    // L = 153: the trailer is bytes 145 .. 149.
+    const QByteArray datagram = StatusReplyBuilder(153)
+                                    .setTrailer(uint8_t(bytes[0]), uint8_t(bytes[1]), uint8_t(bytes[2]),
+                                                uint8_t(bytes[3]), uint8_t(bytes[4]))
+                                    .build();
+    QCOMPARE(datagram.mid(145, 5), bytes);
+    const auto t = StatusFrame(datagram).trailer();
+    QVERIFY(t.has_value());
+    const QByteArray got = QByteArray() + char(t->rec) + char(t->recordState) + char(t->stream)
+        + char(t->storage) + char(t->slotIndex) + char(t->encoding) + char(t->videoQuality)
+        + char(t->rtmpRate);
+    QCOMPARE(got.toHex(' '), fields.toHex(' '));
+    QCOMPARE(t->isPaused(), paused);
+}
+
+void TestStatusFrame::trailerOnlyWhenWhollyInside_data()
+{
+    QTest::addColumn<int>("lengthField");
+    QTest::addColumn<int>("datagramSize");
+    QTest::addColumn<bool>("present");
+
+    QTest::newRow("L matches the datagram") << 153 << 153 << true;
+    QTest::newRow("smallest L") << 8 << 20 << true;
+    QTest::newRow("L below 8") << 7 << 20 << false;
+    QTest::newRow("L 0") << 0 << 20 << false;
+    // b4 at L-4 must be a byte the datagram really has.
+    QTest::newRow("last trailer byte is the last datagram byte") << 23 << 20 << true;
+    QTest::newRow("last trailer byte just past the datagram") << 24 << 20 << false;
+    QTest::newRow("L far past a short datagram") << 1000 << 153 << false;
+    QTest::newRow("L 1059 with 1056 bytes") << 1059 << 1056 << true;
+    QTest::newRow("L 1060 with 1056 bytes") << 1060 << 1056 << false;
+    // 1070 would put b4 at 1066, one past the block.
+    QTest::newRow("L 1069 with 1066 bytes") << 1069 << 1066 << true;
+    QTest::newRow("L 1070 with 1066 bytes") << 1070 << 1066 << false;
+    QTest::newRow("L 65535") << 65535 << 1056 << false;
+}
+
+void TestStatusFrame::trailerOnlyWhenWhollyInside()
+{
+    QFETCH(int, lengthField);
+    QFETCH(int, datagramSize);
+    QFETCH(bool, present);
+
+    QByteArray datagram(datagramSize, char(0xFF));
+    datagram[2] = char(lengthField & 0xFF);
+    datagram[3] = char(lengthField >> 8);
+    datagram[16] = 0x0A;
+    datagram[17] = 0x00;
+    const auto t = StatusFrame(datagram).trailer();
+    QCOMPARE(t.has_value(), present);
+    if (present)
+        QCOMPARE(t->rec, uint8_t(1)); // read from the datagram's 0xFF, not the zero padding
+}
+
+void TestStatusFrame::versionReply_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<bool>("decoded");
+
+    const QByteArray whole = TestSwitcher::versionReply(QByteArray::fromHex("010203040506070809"));
+    QTest::newRow("whole") << whole << true;
+    QTest::newRow("ends after byte 31") << whole.left(32) << true;
+    QTest::newRow("ends at byte 30") << whole.left(31) << false;
+    QTest::newRow("header only") << whole.left(17) << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QByteArray other = whole;
+    other[16] = 0x48;
+    QTest::newRow("other code") << other << false;
+}
+
+void TestStatusFrame::versionReply()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(bool, decoded);
+    const auto reply = VersionReply::fromDatagram(datagram);
+    QCOMPARE(reply.has_value(), decoded);
+    if (!decoded)
+        return;
+    QCOMPARE(reply->parameterByte, uint8_t(datagram[18]));
+    QCOMPARE(reply->modelId, uint8_t(datagram[14]));
+    const std::array<uint8_t, 9> expected{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QCOMPARE(reply->version, expected);
+}
+
+void TestStatusFrame::streamSlotReply_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<bool>("decoded");
+
+    const QByteArray whole = TestSwitcher::streamSlotReply(4, "cam4", "rtmp://10.77.0.9/live/key");
+    QTest::newRow("whole") << whole << true;
+    QTest::newRow("record ends the datagram") << whole.left(806) << true;
+    QTest::newRow("one URL byte missing") << whole.left(805) << false;
+    QTest::newRow("cut after the name") << whole.left(40) << false;
+    QByteArray mainBoard = whole;
+    mainBoard[4] = char(0xA5);
+    QTest::newRow("not from the stream board address") << mainBoard << false;
+}
+
+void TestStatusFrame::streamSlotReply()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(bool, decoded);
+    const auto reply = StreamSlotReply::fromDatagram(datagram);
+    QCOMPARE(reply.has_value(), decoded);
+    if (!decoded)
+        return;
+    QCOMPARE(reply->leadingByte, uint8_t(0));
+    QCOMPARE(reply->record.slotIndex, uint8_t(4));
+    QCOMPARE(reply->nameText(), QStringLiteral("cam4"));
+    QCOMPARE(reply->urlText(), QStringLiteral("rtmp://10.77.0.9/live/key"));
+}
+
+QTEST_GUILESS_MAIN(TestStatusFrame)
+#include "tst_statusframe.moc"
