@@ -34,18 +34,15 @@ public:
     void fillDeviceListFamily2();
     void centerListItems();
 
-    // A line's item keeps the index of its record here, so a double-click
-    // acts on that record whatever its label says.
-    static constexpr int RecordIndexRole = Qt::UserRole;
-
 protected:
     // Opens the control window of one model for the device at the given
     // address (main board, then second board).
     using OpenRoutine = std::function<void(const QString &ip, uint8_t addressByte1,
                                            uint8_t addressByte2, const QString &secondIp,
                                            uint8_t secondByte1, uint8_t secondByte2)>;
-    // Model id -> the routine a double-click runs; models without an entry
-    // only set the current model id.
+    // Model id -> the routine a double-click runs, filled in the constructor
+    // as the control windows come; a model without an entry only sets the
+    // current model id.
     QHash<uint8_t, OpenRoutine> windowOpeners;
 
 private slots:
@@ -56,6 +53,10 @@ private slots:
     void on_comboBox_network_card_currentIndexChanged(int index);
 
 private:
+    // A line's item keeps the index of its record here, so a double-click
+    // acts on that record whatever its label says.
+    static constexpr int RecordIndexRole = Qt::UserRole;
+
     void setUpList();
     void listNetworkInterfaces();
     void styleInterfaceBox();
