@@ -10,13 +10,15 @@
 
 namespace {
 
-QString faceStyle(const QString &idle, const QString &pressed)
-{
-    return QStringLiteral("QPushButton{background-image:url(:/images/4k/default/search/%1);"
-                          "padding: 13px, 21px, 13px,21px;border-radius: 9px;border: 1px;}"
-                          "QPushButton:pressed{background-image:url(:/images/4k/default/search/%2);}")
-        .arg(idle, pressed);
-}
+const char searchStyle[] =
+    "QPushButton{background-image:url(:/images/4k/default/search/SEARCH_D.png);"
+    "padding: 13px, 21px, 13px,21px;border-radius: 9px;border: 1px;}"
+    "QPushButton:pressed{background-image:url(:/images/4k/default/search/SEARCH_G.png);}";
+
+const char exitStyle[] =
+    "QPushButton{background-image:url(:/images/4k/default/search/EXIT_D.png);"
+    "padding: 13px, 21px, 13px,21px;border-radius: 9px;border: 1px;}"
+    "QPushButton:pressed{background-image:url(:/images/4k/default/search/EXIT_G.png);}";
 
 } // namespace
 
@@ -52,8 +54,8 @@ void GroupBox_right::buildLayout()
         radio->setFont(font);
         radio->setFixedSize(90, 25);
     }
-    btnScan->setStyleSheet(faceStyle(QStringLiteral("SEARCH_D.png"), QStringLiteral("SEARCH_G.png")));
-    btnExit->setStyleSheet(faceStyle(QStringLiteral("EXIT_D.png"), QStringLiteral("EXIT_G.png")));
+    btnScan->setStyleSheet(QString::fromLatin1(searchStyle));
+    btnExit->setStyleSheet(QString::fromLatin1(exitStyle));
 
     // Farnel stays out of the group: it opens a window rather than filtering.
     for (int id = 0; id < 4; ++id)

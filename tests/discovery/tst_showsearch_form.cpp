@@ -183,6 +183,15 @@ void TestShowsearchForm::searchAndExitFaces()
     }
     QVERIFY(panelButton(panel, "SEARCH_D.png")->styleSheet().contains(QLatin1String("SEARCH_G.png")));
     QVERIFY(panelButton(panel, "EXIT_D.png")->styleSheet().contains(QLatin1String("EXIT_G.png")));
+
+    // The idle face is what the button shows: a spot away from the label
+    // has the face's own fill.
+    const QImage face(QStringLiteral(":/images/4k/default/search/SEARCH_D.png"));
+    QVERIFY(!face.isNull());
+    const QImage shot = panelButton(panel, "SEARCH_D.png")->grab().toImage();
+    const QPoint spot(12, 6);
+    QCOMPARE(shot.pixelColor(spot), face.pixelColor(spot));
+    QVERIFY(shot.pixelColor(spot) != panel->palette().color(QPalette::Button));
 }
 
 void TestShowsearchForm::backgroundsPaintFromTheImageTree()
