@@ -37,6 +37,8 @@ private slots:
     void pendingDatagramsInOrder();
     void receivedLogMasksStreamSlots();
     void failedBindWarnsOnce();
+    void twoLinksShareThePortSilently();
+    void signalsCarryTheDatagramAsBy();
 
 private:
     // Connects the six signals to one recorder of (signal, datagram).
@@ -195,6 +197,33 @@ void TestDispatch::failedBindWarnsOnce()
     QVERIFY2(warnings.first().contains(QStringLiteral("7000")), qPrintable(warnings.first()));
     QVERIFY2(warnings.first().contains(blocked.findChildren<QUdpSocket *>().last()->errorString()),
              qPrintable(warnings.first()));
+}
+
+void TestDispatch::twoLinksShareThePortSilently()
+{
+    // A direct-link window and its PIP marker each hold a link on port 7000.
+    LogCapture log;
+    Estrin_workdata second;
+    Estrin_workdata third;
+    QVERIFY(log.lines().isEmpty());
+}
+
+void TestDispatch::signalsCarryTheDatagramAsBy()
+{
+    // Connections by name rely on the signal order and the parameter name.
+    const QMetaObject &meta = Estrin_workdata::staticMetaObject;
+    QCOMPARE(meta.methodOffset(), SWITCHER_DATA::staticMetaObject.methodOffset() + 2);
+    const QStringList expected = {"on_signals_allData(QByteArray)", "on_signals_tx_sliderData(QByteArray)",
+                                  "on_signals_pop_stateData(QByteArray)", "on_signals_version_stateData(QByteArray)",
+                                  "on_signals_heartData(QByteArray)", "on_signals_StreamData(QByteArray)",
+                                  "ReceiveData()"};
+    QStringList own;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        own << QString::fromLatin1(meta.method(i).methodSignature());
+        if (meta.method(i).methodType() == QMetaMethod::Signal)
+            QCOMPARE(meta.method(i).parameterNames(), QList<QByteArray>({"by"}));
+    }
+    QCOMPARE(own, expected);
 }
 
 QTEST_GUILESS_MAIN(TestDispatch)
