@@ -1,4 +1,5 @@
 // The device list as built: window, form, side panel, and EXIT.
+#include "devicelistprobe.h"
 #include "privatenetwork.h"
 
 #include "groupbox_right.h"
@@ -15,16 +16,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-namespace {
+using namespace DeviceListProbe;
 
-QPushButton *panelButton(QWidget *panel, const char *face)
-{
-    for (QPushButton *button : panel->findChildren<QPushButton *>()) {
-        if (button->styleSheet().contains(QLatin1String(face)))
-            return button;
-    }
-    return nullptr;
-}
+namespace {
 
 QRadioButton *radio(QWidget *panel, const QString &text)
 {
@@ -173,7 +167,7 @@ void TestShowsearchForm::searchAndExitFaces()
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     auto *panel = list.findChild<GroupBox_right *>();
     for (const char *face : {"SEARCH_D.png", "EXIT_D.png"}) {
-        QPushButton *button = panelButton(panel, face);
+        QPushButton *button = panelButton(list, face);
         QVERIFY2(button, face);
         QVERIFY(button->isVisible());
         QVERIFY(button->text().isEmpty());
@@ -181,14 +175,14 @@ void TestShowsearchForm::searchAndExitFaces()
         QCOMPARE(button->font().weight(), int(QFont::Light));
         QCOMPARE(button->font().pointSize(), 10);
     }
-    QVERIFY(panelButton(panel, "SEARCH_D.png")->styleSheet().contains(QLatin1String("SEARCH_G.png")));
-    QVERIFY(panelButton(panel, "EXIT_D.png")->styleSheet().contains(QLatin1String("EXIT_G.png")));
+    QVERIFY(panelButton(list, "SEARCH_D.png")->styleSheet().contains(QLatin1String("SEARCH_G.png")));
+    QVERIFY(panelButton(list, "EXIT_D.png")->styleSheet().contains(QLatin1String("EXIT_G.png")));
 
     // The idle face is what the button shows: a spot away from the label
     // has the face's own fill.
     const QImage face(QStringLiteral(":/images/4k/default/search/SEARCH_D.png"));
     QVERIFY(!face.isNull());
-    const QImage shot = panelButton(panel, "SEARCH_D.png")->grab().toImage();
+    const QImage shot = panelButton(list, "SEARCH_D.png")->grab().toImage();
     const QPoint spot(12, 6);
     QCOMPARE(shot.pixelColor(spot), face.pixelColor(spot));
     QVERIFY(shot.pixelColor(spot) != panel->palette().color(QPalette::Button));
@@ -221,7 +215,7 @@ void TestShowsearchForm::exitEndsTheLoopWithCodeZero()
     showsearch list;
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QPushButton *exitButton = panelButton(list.findChild<GroupBox_right *>(), "EXIT_D.png");
+    QPushButton *exitButton = panelButton(list, "EXIT_D.png");
     QVERIFY(exitButton);
     // A question box or a lost click would leave the loop running until the
     // guard ends it with another code.

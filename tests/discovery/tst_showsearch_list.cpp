@@ -1,5 +1,6 @@
 // The device list's lines: labels, families, order, and what a double-click
 // on a line does. Records come in through the link's own reply handling.
+#include "devicelistprobe.h"
 #include "privatenetwork.h"
 
 #include "groupbox_right.h"
@@ -10,8 +11,9 @@
 
 #include <QDir>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
+
+using namespace DeviceListProbe;
 
 namespace {
 
@@ -66,19 +68,6 @@ void feed(showsearch &list, const QVector<Reply> &replies)
         (linkOf(list)->*handle)(QHostAddress(reply.address), TestSwitcher::discoveryReply(reply.modelId, reply.name));
 }
 
-QListWidget *listWidget(showsearch &list)
-{
-    return list.findChild<QListWidget *>(QStringLiteral("listWidget"));
-}
-
-QStringList lines(showsearch &list)
-{
-    QStringList texts;
-    for (int row = 0; row < listWidget(list)->count(); ++row)
-        texts << listWidget(list)->item(row)->text();
-    return texts;
-}
-
 QListWidgetItem *lineWithText(showsearch &list, const QString &text, int occurrence = 0)
 {
     for (int row = 0; row < listWidget(list)->count(); ++row) {
@@ -107,15 +96,6 @@ void clickRadio(showsearch &list, const QString &text)
         if (button->text() == text)
             button->click();
     }
-}
-
-QPushButton *searchButton(showsearch &list)
-{
-    for (QPushButton *button : list.findChildren<QPushButton *>()) {
-        if (button->styleSheet().contains(QLatin1String("SEARCH_D.png")))
-            return button;
-    }
-    return nullptr;
 }
 
 // One device of each kind the labels tell apart.
@@ -292,7 +272,7 @@ void TestShowsearchList::searchClearsListAndTable()
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     feed(list, {{0x69, "KX-Travix-4K", "10.77.0.3"}, {0x33, "KX", "10.77.0.1"}});
     clickRadio(list, QStringLiteral("Belmic"));
-    QTest::mouseClick(searchButton(list), Qt::LeftButton);
+    clickSearch(list);
     QVERIFY(lines(list).isEmpty());
     QCOMPARE(linkOf(list)->deviceCount(), 0);
     QCOMPARE(linkOf(list)->deviceTable[0].ipv4, 0u);

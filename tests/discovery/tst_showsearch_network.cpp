@@ -1,6 +1,7 @@
 // The device list on real interfaces: which ones it offers, which one each
 // scan goes out on, and how SEARCH refills the list. The test runs in a
 // namespace of its own with veth pairs; the test switcher listens there.
+#include "devicelistprobe.h"
 #include "privatenetwork.h"
 
 #include "showsearch.h"
@@ -8,14 +9,14 @@
 #include "testswitcher.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QNetworkInterface>
-#include <QPushButton>
 
 #include <net/if.h>
 
 #include <algorithm>
 #include <memory>
+
+using namespace DeviceListProbe;
 
 namespace {
 
@@ -33,28 +34,6 @@ const QHash<QString, QString> addressOf{{"kxa0", "10.77.5.1"}, {"kxa1", "10.77.6
 bool isRunning(const QString &name)
 {
     return QNetworkInterface::interfaceFromName(name).flags().testFlag(QNetworkInterface::IsRunning);
-}
-
-QComboBox *interfaceBox(showsearch &list)
-{
-    return list.findChild<QComboBox *>(QStringLiteral("comboBox_network_card"));
-}
-
-QStringList lines(showsearch &list)
-{
-    auto *view = list.findChild<QListWidget *>(QStringLiteral("listWidget"));
-    QStringList texts;
-    for (int row = 0; row < view->count(); ++row)
-        texts << view->item(row)->text();
-    return texts;
-}
-
-void clickSearch(showsearch &list)
-{
-    for (QPushButton *button : list.findChildren<QPushButton *>()) {
-        if (button->styleSheet().contains(QLatin1String("SEARCH_D.png")))
-            QTest::mouseClick(button, Qt::LeftButton);
-    }
 }
 
 int bcd(quint8 value)

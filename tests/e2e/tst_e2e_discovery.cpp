@@ -1,16 +1,17 @@
 // Discovery over a real link: the PC side and the switcher side live in two
 // network namespaces joined by a veth pair.
+#include "devicelistprobe.h"
 #include "logcapture.h"
 #include "netnamespace.h"
 #include "showsearch.h"
 #include "testswitcher.h"
 
 #include <QDateTime>
-#include <QListWidget>
-#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
+
+using namespace DeviceListProbe;
 
 namespace {
 
@@ -70,23 +71,6 @@ int bcd(const QByteArray &bytes, int offset)
 {
     const quint8 value = quint8(bytes.at(offset));
     return (value >> 4) * 10 + (value & 0x0F);
-}
-
-QStringList lines(showsearch &list)
-{
-    auto *view = list.findChild<QListWidget *>(QStringLiteral("listWidget"));
-    QStringList texts;
-    for (int row = 0; row < view->count(); ++row)
-        texts << view->item(row)->text();
-    return texts;
-}
-
-void clickSearch(showsearch &list)
-{
-    for (QPushButton *button : list.findChildren<QPushButton *>()) {
-        if (button->styleSheet().contains(QLatin1String("SEARCH_D.png")))
-            QTest::mouseClick(button, Qt::LeftButton);
-    }
 }
 
 // Discovery replies the link examined from the switcher, stored or not.
