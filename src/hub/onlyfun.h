@@ -311,9 +311,11 @@ private:
     void onHeartReply();
     void videoFaderReverse(int v);
     void advance_Trans_Pattern(int idx);
-    void stepVolume(uint8_t &level, int delta, uint8_t channel, bool secondChannel);
+    void stepVolume(uint8_t &level, int delta, uint8_t channel,
+                    void (onlyFun::*notify)(uint8_t));
     void cycleSource(int &index, void (Estrin_workdata::*send)(uint8_t));
-    void storeSourceIndex(int &index, uint8_t code);
-    template <typename Send>
-    void waitThenRequest(int ms, Send request);
+    void storeSourceIndex(int &index, uint8_t code) const;
+    // Waits; false when the hub was deleted meanwhile (touch nothing then).
+    bool waitSurvived(int ms);
+    void waitThenRequestFullState();
 };

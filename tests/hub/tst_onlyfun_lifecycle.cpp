@@ -1,0 +1,308 @@
+// The hub's waits and its life with its window: the follow-up requests after
+// recording and streaming keys, a window closed while a member waits or while
+// the offline warning is open, the feedback wait itself, the device targets
+// and the title-bar keys.
+
+#include "echoguardscope.h"
+#include "estrin_workdata.h"
+#include "hubbench.h"
+#include "logcapture.h"
+#include "mybutton.h"
+#include "onlyfun.h"
+#include "programwide.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using HubAction = std::function<void(onlyFun &)>;
+Q_DECLARE_METATYPE(HubAction)
+
+namespace {
+
+// Arrival times of the frames at the switcher, by code.
+class ArrivalClock
+{
+public:
+    explicit ArrivalClock(TestSwitcher &switcher)
+    {
+        m_clock.start();
+        QObject::connect(&switcher, &TestSwitcher::frameReceived, &m_context,
+                         [this](const ReceivedFrame &frame) {
+                             m_arrivals.append({frame.code(), m_clock.elapsed()});
+                         });
+    }
+    // Milliseconds between the first frames with the two codes; -1 if missing.
+    qint64 gap(int firstCode, int secondCode) const
+    {
+        const qint64 a = at(firstCode), b = at(secondCode);
+        return a < 0 || b < 0 ? -1 : b - a;
+    }
+
+private:
+    qint64 at(int code) const
+    {
+        for (const auto &arrival : m_arrivals) {
+            if (arrival.first == code)
+                return arrival.second;
+        }
+        return -1;
+    }
+    QObject m_context;
+    QElapsedTimer m_clock;
+    QVector<QPair<int, qint64>> m_arrivals;
+};
+
+} // namespace
+
+class tst_onlyfun_lifecycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QCOMPARE(sendSuppressed, 0); }
+
+    void followUpRequests_data();
+    void followUpRequests();
+    void recordOffSendsPauseStyleBeforeTheFrame();
+    void windowClosedDuringAWait_data();
+    void windowClosedDuringAWait();
+    void windowClosedWhileOfflineWarningIsOpen();
+    void waitMsecHandlesEventsUntilItsEnd();
+    void setDeviceInfoRequestsTheFullState();
+    void topBarKeys();
+};
+
+void tst_onlyfun_lifecycle::followUpRequests_data()
+{
+    QTest::addColumn<HubAction>("setup");
+    QTest::addColumn<HubAction>("action");
+    QTest::addColumn<bool>("guard");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("minimumGapMs"); // between the first frame and the request
+
+    const HubAction none = [](onlyFun &) {};
+    const HubAction recording = [](onlyFun &f) { f.recOn = true; };
+
+    QTest::newRow("REC on") << none << HubAction([](onlyFun &f) { f.m_on_SendCMD_REC(); })
+                            << false << QStringList{"b2 01", "0a"} << 800;
+    QTest::newRow("REC off") << recording << HubAction([](onlyFun &f) { f.m_on_SendCMD_REC(); })
+                             << false << QStringList{"b2 00", "0a"} << 800;
+    QTest::newRow("a second REC click inside the wait")
+        << none
+        << HubAction([](onlyFun &f) {
+               QTimer::singleShot(300, &f, [&f] { f.m_on_SendCMD_REC(); });
+               f.m_on_SendCMD_REC();
+           })
+        << false << QStringList{"b2 01", "b2 00", "0a", "0a"} << 800;
+    QTest::newRow("Pause while recording")
+        << recording << HubAction([](onlyFun &f) { f.m_on_SendCMD_Pause(); }) << false
+        << QStringList{"c7", "0a"} << 800;
+    QTest::newRow("Pause while not recording")
+        << none << HubAction([](onlyFun &f) { f.m_on_SendCMD_Pause(); }) << false
+        << QStringList{} << 0;
+    QTest::newRow("RTMP, guard raised: a switching key")
+        << none << HubAction([](onlyFun &f) { f.m_on_SendCMD_RTMP(); }) << true
+        << QStringList{"87 01", "0a"} << 800;
+    QTest::newRow("SSD") << none << HubAction([](onlyFun &f) { f.m_on_SendCMD_REC_SET_SSD(); })
+                         << false << QStringList{"53", "0a"} << 800;
+    QTest::newRow("USB") << none << HubAction([](onlyFun &f) { f.m_on_SendCMD_REC_SET_USB(); })
+                         << false << QStringList{"52", "0a"} << 800;
+    QTest::newRow("stream slot chosen by the user")
+        << none << HubAction([](onlyFun &f) { f.m_on_SendCMD_SET_STREAM_INDEX(3); }) << false
+        << QStringList{"6c 00 03", "6a 03"} << 80;
+    QTest::newRow("stream slot set by the device's status")
+        << none << HubAction([](onlyFun &f) { f.m_on_SendCMD_SET_STREAM_INDEX(3); }) << true
+        << QStringList{"6a 03"} << 0;
+}
+
+void tst_onlyfun_lifecycle::followUpRequests()
+{
+    QFETCH(HubAction, setup);
+    QFETCH(HubAction, action);
+    QFETCH(bool, guard);
+    QFETCH(QStringList, expected);
+    QFETCH(int, minimumGapMs);
+
+    HubBench bench(modelId4KEdition);
+    setup(*bench.hub());
+    ArrivalClock clock(bench.switcher());
+    {
+        std::unique_ptr<EchoGuardScope> scope(guard ? new EchoGuardScope : nullptr);
+        action(*bench.hub());
+    }
+    QCOMPARE(bench.received(), expected);
+    if (minimumGapMs > 0) {
+        const int first = expected.first().left(2).toInt(nullptr, 16);
+        const int request = expected.last().left(2).toInt(nullptr, 16);
+        QVERIFY2(clock.gap(first, request) >= minimumGapMs,
+                 qPrintable(QString::number(clock.gap(first, request))));
+    }
+}
+
+void tst_onlyfun_lifecycle::recordOffSendsPauseStyleBeforeTheFrame()
+{
+    HubBench bench(modelId4KEdition);
+    onlyFun &hub = *bench.hub();
+    hub.recOn = hub.pauseOn = true;
+    LogCapture log;
+    QObject::connect(&hub, &onlyFun::m_on_Style_btnPause_Signals, [&hub](bool on) {
+        QVERIFY(!on);
+        QVERIFY(!hub.recOn);
+        qDebug("pause style off");
+    });
+    hub.m_on_SendCMD_REC();
+    const int styleLine = log.indexOf(QStringLiteral("pause style off"));
+    QVERIFY(styleLine >= 0);
+    QVERIFY(log.indexOf(QStringLiteral("点击REC按钮senbuf的数据"), styleLine) > styleLine);
+    QVERIFY(!hub.pauseOn);
+}
+
+void tst_onlyfun_lifecycle::windowClosedDuringAWait_data()
+{
+    QTest::addColumn<HubAction>("action");
+    QTest::addColumn<QString>("sent"); // the frame before the wait
+
+    QTest::newRow("REC") << HubAction([](onlyFun &f) { f.m_on_SendCMD_REC(); })
+                         << QStringLiteral("b2 01");
+    QTest::newRow("Pause") << HubAction([](onlyFun &f) {
+        f.recOn = true;
+        f.m_on_SendCMD_Pause();
+    }) << QStringLiteral("c7");
+    QTest::newRow("RTMP") << HubAction([](onlyFun &f) { f.m_on_SendCMD_RTMP(); })
+                          << QStringLiteral("87 01");
+    QTest::newRow("SSD") << HubAction([](onlyFun &f) { f.m_on_SendCMD_REC_SET_SSD(); })
+                         << QStringLiteral("53");
+    QTest::newRow("USB") << HubAction([](onlyFun &f) { f.m_on_SendCMD_REC_SET_USB(); })
+                         << QStringLiteral("52");
+    QTest::newRow("stream slot")
+        << HubAction([](onlyFun &f) { f.m_on_SendCMD_SET_STREAM_INDEX(2); })
+        << QStringLiteral("6c 00 02");
+}
+
+// The member returns into a hub that no longer exists: it must send nothing
+// more and touch nothing (AddressSanitizer reports any use after free).
+void tst_onlyfun_lifecycle::windowClosedDuringAWait()
+{
+    QFETCH(HubAction, action);
+    QFETCH(QString, sent);
+
+    HubBench bench(modelId4KEdition);
+    QPointer<QObject> window = bench.owner();
+    QTimer::singleShot(30, [window] { delete window.data(); });
+    action(*bench.hub());
+    QVERIFY(window.isNull());
+
+    // The member has returned, so a follow-up would be on its way already.
+    QTest::qWait(300);
+    QStringList frames;
+    for (const ReceivedFrame &frame : bench.switcher().frames())
+        frames << HubBench::describe(frame.bytes);
+    QCOMPARE(frames, QStringList{sent});
+}
+
+void tst_onlyfun_lifecycle::windowClosedWhileOfflineWarningIsOpen()
+{
+    HubBench bench(modelId4KEdition);
+    onlyFun *hub = bench.hub();
+    QPointer<QObject> window = bench.owner();
+    int exits = 0;
+    QObject::connect(hub, &onlyFun::ExitSignals, this, [&exits] { ++exits; });
+
+    QString title, text;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        title = box->windowTitle();
+        text = box->text();
+        delete window.data(); // the window goes while the box is open
+        box->accept();
+    });
+    poll.start(20);
+    hub->watchdogTimer->start(50); // no heartbeat reply ever came
+
+    QVERIFY(QTest::qWaitFor([&] { return window.isNull() && !poll.isActive(); }, 5000));
+    QTest::qWait(200);
+    QCOMPARE(title, QStringLiteral("Warning"));
+    QCOMPARE(text, QStringLiteral("Device offline"));
+    QCOMPARE(exits, 0);
+}
+
+void tst_onlyfun_lifecycle::waitMsecHandlesEventsUntilItsEnd()
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 clickedAt = -1;
+    QTimer::singleShot(50, [&] { clickedAt = clock.elapsed(); });
+    onlyFun::waitMsec(300);
+    const qint64 waited = clock.elapsed();
+    QVERIFY2(waited >= 300, qPrintable(QString::number(waited)));
+    QVERIFY(clickedAt >= 0 && clickedAt < waited);
+}
+
+void tst_onlyfun_lifecycle::setDeviceInfoRequestsTheFullState()
+{
+    TestSwitcher switcher;
+    switcher.setAnswersFullState(false);
+    currentModelId = modelId4KEdition;
+    QObject window;
+    auto *hub = new onlyFun(&window);
+    hub->heartbeatTimer->stop();
+    hub->watchdogTimer->stop();
+    hub->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
+
+    QVERIFY(switcher.waitForFrames(1));
+    QTest::qWait(100);
+    QCOMPARE(switcher.frames().size(), 1);
+    const QByteArray frame = switcher.frames().first().bytes;
+    QCOMPARE(frame.size(), 20);
+    QCOMPARE(quint8(frame[4]), quint8(0xA5));
+    QCOMPARE(quint8(frame[5]), quint8(0xFF));
+    QCOMPARE(quint8(frame[16]), quint8(0x0A));
+    QCOMPARE(hub->link->mainTargetIp(), QStringLiteral("127.0.0.2"));
+    QCOMPARE(hub->link->streamBoardIp(), QStringLiteral("0.0.0.0"));
+}
+
+void tst_onlyfun_lifecycle::topBarKeys()
+{
+    HubBench bench(modelId4KEdition);
+    onlyFun &hub = *bench.hub();
+    QWidget bar;
+    auto *setBtn = new MyButton(&bar);
+    auto *syncBtn = new MyButton(&bar);
+    auto *exitBtn = new MyButton(&bar);
+    auto *version = new QLabel(&bar);
+    hub.initTopBar(setBtn, syncBtn, exitBtn, version);
+    QSignalSpy exits(&hub, &onlyFun::ExitSignals);
+    bar.show();
+
+    QTest::mouseClick(setBtn, Qt::LeftButton);
+    QTest::mouseClick(syncBtn, Qt::LeftButton);
+    QTest::mouseClick(exitBtn, Qt::LeftButton);
+    QCOMPARE(bench.received(), (QStringList{"49", "0a"}));
+    QCOMPARE(exits.size(), 1);
+    QCOMPARE(version->text(), QStringLiteral("V2.0.2"));
+
+    // Every face the keys name is in the compiled image tree.
+    const QRegularExpression image(QStringLiteral("url\\((:/images/[^)]+)\\)"));
+    for (MyButton *button : {setBtn, syncBtn, exitBtn}) {
+        const QRegularExpressionMatch match = image.match(button->styleSheet());
+        QVERIFY(match.hasMatch());
+        QVERIFY2(QFile::exists(match.captured(1)), qPrintable(match.captured(1)));
+    }
+}
+
+QTEST_MAIN(tst_onlyfun_lifecycle)
+#include "tst_onlyfun_lifecycle.moc"
