@@ -79,6 +79,8 @@ void TestShowsearchNetwork::initTestCase()
 
 void TestShowsearchNetwork::init()
 {
+    // Frames of the previous test's scans may still wait in the socket.
+    QTest::qWait(200);
     switcher->setAnswersDiscovery(true);
     switcher->clear();
 }
