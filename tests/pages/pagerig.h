@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QMetaType>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
 #include "testswitcher.h"
@@ -22,6 +23,18 @@ public:
 
     onlyFun *hub() const { return m_hub.get(); }
     bool isReady() const;
+
+    // A page of this rig's hub, built without a parent and shown; the page's
+    // own extra constructor arguments (a keyer page's name) follow.
+    template <typename Page, typename... Extra>
+    std::unique_ptr<Page> showPage(Extra... extra)
+    {
+        auto page = std::make_unique<Page>(nullptr, hub(), extra...);
+        page->show();
+        if (!QTest::qWaitForWindowExposed(page.get()))
+            return nullptr;
+        return page;
+    }
 
     // The commands received since the last call, each as its code and
     // parameters in lower-case hex ("de0001"); heartbeats and state requests

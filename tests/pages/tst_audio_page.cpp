@@ -38,9 +38,8 @@ void TestAudioPage::init()
     rig = std::make_unique<PageRig>();
     QVERIFY(rig->isReady());
     rig->forget();
-    page = std::make_unique<AUDIO_PAGE>(nullptr, rig->hub());
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page = rig->showPage<AUDIO_PAGE>();
+    QVERIFY(page);
 }
 
 void TestAudioPage::cleanup()

@@ -38,9 +38,8 @@ void TestCamPage::init()
     rig = std::make_unique<PageRig>();
     QVERIFY(rig->isReady());
     rig->forget();
-    page = std::make_unique<CAM_PAGE>(nullptr, rig->hub());
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page = rig->showPage<CAM_PAGE>();
+    QVERIFY(page);
 }
 
 void TestCamPage::cleanup()

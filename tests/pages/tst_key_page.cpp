@@ -46,9 +46,8 @@ void TestKeyPage::cleanup()
 
 void TestKeyPage::makePage(const QString &name)
 {
-    page = std::make_unique<KEY_PAGE>(nullptr, rig->hub(), name);
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page = rig->showPage<KEY_PAGE>(name);
+    QVERIFY(page);
 }
 
 void TestKeyPage::startsByKeyKind_data()

@@ -32,9 +32,8 @@ void TestPatternPage::init()
     rig = std::make_unique<PageRig>();
     QVERIFY(rig->isReady());
     rig->forget();
-    page = std::make_unique<PATTERN_PAGE>(nullptr, rig->hub());
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page = rig->showPage<PATTERN_PAGE>();
+    QVERIFY(page);
 }
 
 void TestPatternPage::cleanup()

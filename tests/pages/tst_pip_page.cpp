@@ -42,9 +42,8 @@ void TestPipPage::init()
     rig = std::make_unique<PageRig>();
     QVERIFY(rig->isReady());
     rig->forget();
-    page = std::make_unique<PIP_PAGE>(nullptr, rig->hub());
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page = rig->showPage<PIP_PAGE>();
+    QVERIFY(page);
 }
 
 void TestPipPage::cleanup()

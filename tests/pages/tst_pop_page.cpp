@@ -50,9 +50,8 @@ void TestPopPage::init()
     rig = std::make_unique<PageRig>();
     QVERIFY(rig->isReady());
     rig->forget();
-    page = std::make_unique<POP_PAGE>(nullptr, rig->hub());
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page = rig->showPage<POP_PAGE>();
+    QVERIFY(page);
 }
 
 void TestPopPage::cleanup()

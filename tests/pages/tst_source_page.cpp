@@ -30,9 +30,8 @@ void TestSourcePage::init()
     rig = std::make_unique<PageRig>();
     QVERIFY(rig->isReady());
     rig->forget();
-    page = std::make_unique<SOURCE_PAGE>(nullptr, rig->hub());
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page = rig->showPage<SOURCE_PAGE>();
+    QVERIFY(page);
 }
 
 void TestSourcePage::cleanup()
