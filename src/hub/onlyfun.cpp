@@ -337,210 +337,151 @@ void onlyFun::m_on_SendCMD_DS() { link->requestFullState(); }
 // ---------------------------------------------------------------------------
 // Plain forwarders, guarded: driven by widget values that device data also sets
 
-void onlyFun::m_on_SendCMD_FAN_mod(int idx)
+// The link's parameter types take the low 8 or 16 bits of each argument.
+template <typename... Params, typename... Args>
+void onlyFun::sendGuarded(void (Estrin_workdata::*send)(Params...), Args... args)
 {
     if (!echoGuardRaised())
-        link->sendFanMode(uint8_t(idx));
+        (link->*send)(Params(args)...);
 }
 
-void onlyFun::m_on_SendCMD_FAN_speed(int v)
-{
-    if (!echoGuardRaised())
-        link->sendFanSpeed(uint16_t(v));
-}
-
-void onlyFun::m_on_SendCMD_GPI1(int idx)
-{
-    if (!echoGuardRaised())
-        link->sendGpi(0, uint8_t(idx));
-}
-
-void onlyFun::m_on_SendCMD_GPI2(int idx)
-{
-    if (!echoGuardRaised())
-        link->sendGpi(1, uint8_t(idx));
-}
-
-void onlyFun::m_on_SendCMD_GPI3(int idx)
-{
-    if (!echoGuardRaised())
-        link->sendGpi(2, uint8_t(idx));
-}
-
-void onlyFun::m_on_SendCMD_GPI4(int idx)
-{
-    if (!echoGuardRaised())
-        link->sendGpi(3, uint8_t(idx));
-}
-
-void onlyFun::m_on_SendCMD_GPI5(int idx)
-{
-    if (!echoGuardRaised())
-        link->sendGpi(4, uint8_t(idx));
-}
-
-void onlyFun::m_on_SendCMD_GPI6(int idx)
-{
-    if (!echoGuardRaised())
-        link->sendGpi(5, uint8_t(idx));
-}
-
+void onlyFun::m_on_SendCMD_FAN_mod(int idx) { sendGuarded(&Estrin_workdata::sendFanMode, idx); }
+void onlyFun::m_on_SendCMD_FAN_speed(int v) { sendGuarded(&Estrin_workdata::sendFanSpeed, v); }
+void onlyFun::m_on_SendCMD_GPI1(int idx) { sendGuarded(&Estrin_workdata::sendGpi, 0, idx); }
+void onlyFun::m_on_SendCMD_GPI2(int idx) { sendGuarded(&Estrin_workdata::sendGpi, 1, idx); }
+void onlyFun::m_on_SendCMD_GPI3(int idx) { sendGuarded(&Estrin_workdata::sendGpi, 2, idx); }
+void onlyFun::m_on_SendCMD_GPI4(int idx) { sendGuarded(&Estrin_workdata::sendGpi, 3, idx); }
+void onlyFun::m_on_SendCMD_GPI5(int idx) { sendGuarded(&Estrin_workdata::sendGpi, 4, idx); }
+void onlyFun::m_on_SendCMD_GPI6(int idx) { sendGuarded(&Estrin_workdata::sendGpi, 5, idx); }
 void onlyFun::m_on_SendCMD_VideoQuality(int idx)
 {
-    if (!echoGuardRaised())
-        link->sendRtmpRate(0, uint8_t(idx));
+    sendGuarded(&Estrin_workdata::sendRtmpRate, 0, idx);
 }
 
 void onlyFun::m_on_SendCMD_RtmpRate(int idx)
 {
-    if (!echoGuardRaised())
-        link->sendRtmpRate(1, uint8_t(idx));
+    sendGuarded(&Estrin_workdata::sendRtmpRate, 1, idx);
 }
 
 void onlyFun::m_on_SendCMD_SET_STREAM_DATA(uint8_t index, uint8_t name_len, const char *name,
                                            uint16_t url_len, const char *rtmp_url)
 {
-    if (!echoGuardRaised())
-        link->sendStreamSettings(index, name_len, name, url_len, rtmp_url);
+    sendGuarded(&Estrin_workdata::sendStreamSettings, index, name_len, name, url_len, rtmp_url);
 }
 
 void onlyFun::m_on_SendCMD_AUDIO_PAGE(uint8_t item, uint8_t value)
 {
-    if (!echoGuardRaised())
-        link->sendAudioPage(item, value);
+    sendGuarded(&Estrin_workdata::sendAudioPage, item, value);
 }
 
 void onlyFun::m_on_SendCMD_CAM_Baud(int idx)
 {
-    if (!echoGuardRaised())
-        link->sendCamMenuParam(1, uint8_t(idx));
+    sendGuarded(&Estrin_workdata::sendCamMenuParam, 1, idx);
 }
 
 void onlyFun::m_on_SendCMD_CAM_Protocol(int idx)
 {
-    if (!echoGuardRaised())
-        link->sendCamMenuParam(2, uint8_t(idx));
+    sendGuarded(&Estrin_workdata::sendCamMenuParam, 2, idx);
 }
 
 void onlyFun::m_on_SendCMD_CAM_Rotation(int v)
 {
-    if (!echoGuardRaised())
-        link->sendCamMenuParam(3, uint8_t(v));
+    sendGuarded(&Estrin_workdata::sendCamMenuParam, 3, v);
 }
 
 void onlyFun::m_on_SendCMD_CAM_ZoomKey(int idx)
 {
-    if (!echoGuardRaised())
-        link->sendCamMenuParam(4, uint8_t(idx));
+    sendGuarded(&Estrin_workdata::sendCamMenuParam, 4, idx);
 }
 
 void onlyFun::m_on_SendCMD_PATTERN_Type(int v)
 {
-    if (!echoGuardRaised())
-        link->sendPatternParam(0, uint16_t(v));
+    sendGuarded(&Estrin_workdata::sendPatternParam, 0, v);
 }
 
 void onlyFun::m_on_SendCMD_PATTERN_H_Position(int v)
 {
-    if (!echoGuardRaised())
-        link->sendPatternParam(1, uint16_t(v));
+    sendGuarded(&Estrin_workdata::sendPatternParam, 1, v);
 }
 
 void onlyFun::m_on_SendCMD_PATTERN_V_Position(int v)
 {
-    if (!echoGuardRaised())
-        link->sendPatternParam(2, uint16_t(v));
+    sendGuarded(&Estrin_workdata::sendPatternParam, 2, v);
 }
 
 void onlyFun::m_on_SendCMD_PATTERN_Size(int v)
 {
-    if (!echoGuardRaised())
-        link->sendPatternParam(3, uint16_t(v));
+    sendGuarded(&Estrin_workdata::sendPatternParam, 3, v);
 }
 
 void onlyFun::m_on_SendCMD_PATTERN_H_Stretch(int v)
 {
-    if (!echoGuardRaised())
-        link->sendPatternParam(4, uint16_t(v));
+    sendGuarded(&Estrin_workdata::sendPatternParam, 4, v);
 }
 
 void onlyFun::m_on_SendCMD_PATTERN_V_Stretch(int v)
 {
-    if (!echoGuardRaised())
-        link->sendPatternParam(5, uint16_t(v));
+    sendGuarded(&Estrin_workdata::sendPatternParam, 5, v);
 }
 
 void onlyFun::m_on_SendCMD_PATTERN_Num(int v)
 {
-    if (!echoGuardRaised())
-        link->sendPatternParam(6, uint16_t(v));
+    sendGuarded(&Estrin_workdata::sendPatternParam, 6, v);
 }
 
-void onlyFun::m_on_SendCMD_PIP_Size(int idx)
-{
-    if (!echoGuardRaised())
-        link->sendPipSize(uint8_t(idx));
-}
-
+void onlyFun::m_on_SendCMD_PIP_Size(int idx) { sendGuarded(&Estrin_workdata::sendPipSize, idx); }
 void onlyFun::m_on_SendCMD_PIP_Border_Enable(int idx)
 {
-    if (!echoGuardRaised())
-        link->sendPipBorderEnable(uint8_t(idx));
+    sendGuarded(&Estrin_workdata::sendPipBorderEnable, idx);
 }
 
 void onlyFun::m_on_SendCMD_PIP_Border_Color(int idx)
 {
-    if (!echoGuardRaised())
-        link->sendPipBorderColor(uint8_t(idx));
+    sendGuarded(&Estrin_workdata::sendPipBorderColor, idx);
 }
 
 void onlyFun::m_on_SendCMD_PIP_Border_Width(int v)
 {
-    if (!echoGuardRaised())
-        link->sendPipBorderWidth(uint8_t(v));
+    sendGuarded(&Estrin_workdata::sendPipBorderWidth, v);
 }
 
 void onlyFun::m_on_SendCMD_PIP_H_Position(int v)
 {
-    if (!echoGuardRaised() && !pipRangeUpdating)
-        link->sendPipHPosition(uint16_t(v));
+    if (!pipRangeUpdating)
+        sendGuarded(&Estrin_workdata::sendPipHPosition, v);
 }
 
 void onlyFun::m_on_SendCMD_PIP_V_Position(int v)
 {
-    if (!echoGuardRaised() && !pipRangeUpdating)
-        link->sendPipVPosition(uint16_t(v));
+    if (!pipRangeUpdating)
+        sendGuarded(&Estrin_workdata::sendPipVPosition, v);
 }
 
 void onlyFun::m_on_SendCMD_POP_BORDER_COLOR(int idx)
 {
-    if (!echoGuardRaised())
-        link->sendPopBorderColor(uint8_t(idx));
+    sendGuarded(&Estrin_workdata::sendPopBorderColor, idx);
 }
 
 void onlyFun::m_on_SendCMD_POP_BORDER_WIDTH(int v)
 {
-    if (!echoGuardRaised())
-        link->sendPopBorderWidth(uint8_t(v));
+    sendGuarded(&Estrin_workdata::sendPopBorderWidth, v);
 }
 
 void onlyFun::m_on_SendCMD_Joystick(uint8_t x, uint8_t y)
 {
-    if (!echoGuardRaised())
-        link->sendJoystick(x, y);
+    sendGuarded(&Estrin_workdata::sendJoystick, x, y);
 }
 
 void onlyFun::m_on_SendCMD_AudioFader_CH3(int v)
 {
-    if (!echoGuardRaised())
-        link->sendAudioFader(2, uint8_t(v));
+    sendGuarded(&Estrin_workdata::sendAudioFader, 2, v);
 }
 
 void onlyFun::m_on_SendCMD_AudioFader_MASTER(int v)
 {
-    if (!echoGuardRaised())
-        link->sendAudioFader(3, uint8_t(v));
+    sendGuarded(&Estrin_workdata::sendAudioFader, 3, v);
 }
+
 
 // ---------------------------------------------------------------------------
 // Faders that keep a level, and the VOL+/VOL- steps

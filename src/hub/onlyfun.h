@@ -311,6 +311,8 @@ private:
     void onHeartReply();
     void videoFaderReverse(int v);
     void advance_Trans_Pattern(int idx);
+    template <typename... Params, typename... Args>
+    void sendGuarded(void (Estrin_workdata::*send)(Params...), Args... args);
     void stepVolume(uint8_t &level, int delta, uint8_t channel,
                     void (onlyFun::*notify)(uint8_t));
     void cycleSource(int &index, void (Estrin_workdata::*send)(uint8_t));

@@ -649,13 +649,16 @@ void tst_onlyfun_senders::sourceCycle()
     if (deviceCode >= 0) {
         hub.update_SRC1_index(uint8_t(deviceCode));
         hub.update_SRC2_index(uint8_t(deviceCode));
+        hub.update_SRC3_index(uint8_t(deviceCode));
     }
     QStringList expected;
     for (int code : codes) {
         hub.m_on_SendCMD_SRC1();
         hub.m_on_SendCMD_SRC2();
-        expected << QStringLiteral("b9 %1").arg(code, 2, 16, QLatin1Char('0'))
-                 << QStringLiteral("ba %1").arg(code, 2, 16, QLatin1Char('0'));
+        hub.m_on_SendCMD_SRC3();
+        for (const char *command : {"b9", "ba", "bb"})
+            expected << QStringLiteral("%1 %2").arg(QLatin1String(command))
+                            .arg(code, 2, 16, QLatin1Char('0'));
     }
     QCOMPARE(bench.received(), expected);
 }

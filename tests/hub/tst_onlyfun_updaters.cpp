@@ -27,6 +27,7 @@ private slots:
     void twoStateBytesOutsideZeroOne();
     void nextPressTogglesFromDeviceState();
     void cameraMenuAndF7CarryTheirBytes();
+    void repliesReachTheWindowUnderTheHubsNames();
 
 private:
     onlyFun &hub() { return *m_bench->hub(); }
@@ -208,6 +209,36 @@ void tst_onlyfun_updaters::cameraMenuAndF7CarryTheirBytes()
     QCOMPARE(int(f7.at(0).at(0).value<uint8_t>()), 2);
     QCOMPARE(f7.at(0).at(1).toBool(), false);
     QCOMPARE(f7.at(0).at(2).toBool(), true);
+}
+
+// Each reply kind comes out of its own hub signal, byte for byte; a heartbeat
+// reply only marks the device alive.
+void tst_onlyfun_updaters::repliesReachTheWindowUnderTheHubsNames()
+{
+    onlyFun &f = hub();
+    QSignalSpy status(&f, &onlyFun::getDateSignals);
+    QSignalSpy lever(&f, &onlyFun::getTXSliderDateSignals);
+    QSignalSpy pop(&f, &onlyFun::getPOPWinStateSignals);
+    QSignalSpy version(&f, &onlyFun::getDevVersionStateSignals);
+    QSignalSpy stream(&f, &onlyFun::getStreamData);
+    const QVector<QPair<QSignalSpy *, QByteArray>> replies = {
+        {&status, TestSwitcher::statusReply({{18, 3}})},
+        {&lever, TestSwitcher::leverReply(1, 40)},
+        {&pop, TestSwitcher::popStateReply(1)},
+        {&version, TestSwitcher::versionReply(QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09"))},
+        {&stream, TestSwitcher::streamSlotReply(2, "live", "rtmp://10.77.0.9/a")},
+    };
+    m_bench->received(); // the switcher now knows where the link is
+    f.m_on_SendCMD_DS();
+    QVERIFY(m_bench->switcher().waitForFrames(1));
+    for (const auto &reply : replies)
+        m_bench->switcher().replyToLastSender(reply.second);
+    m_bench->switcher().replyToLastSender(TestSwitcher::heartbeatReply());
+    QVERIFY(QTest::qWaitFor([&] { return f.deviceAlive; }, 3000));
+    for (const auto &reply : replies) {
+        QCOMPARE(reply.first->size(), 1);
+        QCOMPARE(reply.first->at(0).at(0).toByteArray(), reply.second);
+    }
 }
 
 QTEST_MAIN(tst_onlyfun_updaters)
