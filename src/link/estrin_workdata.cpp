@@ -472,23 +472,12 @@ void Estrin_workdata::sendReset() { sendCommand(Target::Main, 0x0B, {}, "点击�
 
 void Estrin_workdata::ReceiveData()
 {
-    // Every pending datagram is read, empty ones included; what fails a test
-    // is dropped and the loop goes on.
-    while (commandSocket->hasPendingDatagrams()) {
-        QByteArray datagram(int(std::max<qint64>(commandSocket->pendingDatagramSize(), 0)),
-                            Qt::Uninitialized);
-        QHostAddress sender;
-        quint16 port = 0;
-        const qint64 read = commandSocket->readDatagram(datagram.data(), datagram.size(),
-                                                        &sender, &port);
-        if (read < 0)
-            break;
-        datagram.resize(int(read));
+    // What fails a test is dropped and the next datagram is read.
+    readEveryDatagram(commandSocket, [this](const QHostAddress &sender, const QByteArray &datagram) {
         qDebug() << "接收到buf的数据" << FrameLog::receivedText(datagram);
-        if (!isTargetSender(sender))
-            continue;
-        handleReply(datagram);
-    }
+        if (isTargetSender(sender))
+            handleReply(datagram);
+    });
 }
 
 bool Estrin_workdata::isTargetSender(const QHostAddress &sender) const

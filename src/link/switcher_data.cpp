@@ -110,22 +110,28 @@ void SWITCHER_DATA::sendScan()
     }
 }
 
-void SWITCHER_DATA::ReceiveDatagram()
+void SWITCHER_DATA::readEveryDatagram(
+    QUdpSocket *socket, const std::function<void(const QHostAddress &, const QByteArray &)> &handle)
 {
-    // Every pending datagram is read, empty ones included, so none can stay
-    // at the head of the queue.
-    while (discoverySocket->hasPendingDatagrams()) {
-        QByteArray datagram(int(std::max<qint64>(discoverySocket->pendingDatagramSize(), 0)),
+    // An empty datagram is read like any other, so none can stay at the head
+    // of the queue and wake the loop again and again.
+    while (socket->hasPendingDatagrams()) {
+        QByteArray datagram(int(std::max<qint64>(socket->pendingDatagramSize(), 0)),
                             Qt::Uninitialized);
         QHostAddress sender;
-        quint16 port = 0;
-        const qint64 read = discoverySocket->readDatagram(datagram.data(), datagram.size(),
-                                                          &sender, &port);
+        const qint64 read = socket->readDatagram(datagram.data(), datagram.size(), &sender);
         if (read < 0)
             break;
         datagram.resize(int(read));
-        handleDatagram(sender, datagram);
+        handle(sender, datagram);
     }
+}
+
+void SWITCHER_DATA::ReceiveDatagram()
+{
+    readEveryDatagram(discoverySocket, [this](const QHostAddress &sender, const QByteArray &datagram) {
+        handleDatagram(sender, datagram);
+    });
 }
 
 void SWITCHER_DATA::handleDatagram(const QHostAddress &sender, const QByteArray &datagram)

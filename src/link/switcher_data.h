@@ -13,6 +13,7 @@
 #include <QObject>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QUdpSocket;
 
@@ -75,6 +76,12 @@ signals:
     void sigend_datapack();
 
 protected:
+    // Reads every pending datagram of the socket, empty ones included, and
+    // hands each with its sender to handle; a failed read ends the turn.
+    static void readEveryDatagram(
+        QUdpSocket *socket,
+        const std::function<void(const QHostAddress &sender, const QByteArray &datagram)> &handle);
+
     // Size and code test of one discovery datagram, then acceptance.
     // Reachable by subclasses so tests and the fuzzer can feed datagrams.
     void handleDatagram(const QHostAddress &sender, const QByteArray &datagram);
