@@ -4,6 +4,7 @@
 #include "framelog.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QUdpSocket>
 #include <algorithm>
 #include <cstring>
@@ -114,8 +115,10 @@ void SWITCHER_DATA::readEveryDatagram(
     QUdpSocket *socket, const std::function<void(const QHostAddress &, const QByteArray &)> &handle)
 {
     // An empty datagram is read like any other, so none can stay at the head
-    // of the queue and wake the loop again and again.
-    while (socket->hasPendingDatagrams()) {
+    // of the queue and wake the loop again and again. A slot that handles a
+    // reply may close the window and with it this link: then stop reading.
+    const QPointer<QUdpSocket> alive(socket);
+    while (alive && socket->hasPendingDatagrams()) {
         QByteArray datagram(int(std::max<qint64>(socket->pendingDatagramSize(), 0)),
                             Qt::Uninitialized);
         QHostAddress sender;

@@ -77,7 +77,8 @@ signals:
 
 protected:
     // Reads every pending datagram of the socket, empty ones included, and
-    // hands each with its sender to handle; a failed read ends the turn.
+    // hands each with its sender to handle; a failed read ends the turn, and
+    // so does the socket's deletion inside handle.
     static void readEveryDatagram(
         QUdpSocket *socket,
         const std::function<void(const QHostAddress &sender, const QByteArray &datagram)> &handle);

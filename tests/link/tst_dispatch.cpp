@@ -38,6 +38,7 @@ private slots:
     void receivedLogMasksStreamSlots();
     void failedBindWarnsOnce();
     void twoLinksShareThePortSilently();
+    void linkDeletedByItsOwnReplySlot();
     void signalsCarryTheDatagramAsBy();
 
 private:
@@ -197,6 +198,26 @@ void TestDispatch::failedBindWarnsOnce()
     QVERIFY2(warnings.first().contains(QStringLiteral("7000")), qPrintable(warnings.first()));
     QVERIFY2(warnings.first().contains(blocked.findChildren<QUdpSocket *>().last()->errorString()),
              qPrintable(warnings.first()));
+}
+
+void TestDispatch::linkDeletedByItsOwnReplySlot()
+{
+    // A window may close (and delete its link) while it applies a reply; the
+    // replies still pending must not be read through the deleted link.
+    int handled = 0;
+    LogCapture log;
+    connect(link.get(), &Estrin_workdata::on_signals_heartData, this, [&] {
+        ++handled;
+        link.reset();
+    });
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(mainBoard->sendReply(TestSwitcher::heartbeatReply(), LinkAddress, 7000));
+    QTRY_VERIFY(!link);
+    QTest::qWait(50);
+    QCOMPARE(handled, 1);
+    // Reading on through the freed socket shows up as Qt's complaint about it.
+    for (const QString &line : log.lines())
+        QVERIFY2(!line.contains(QStringLiteral("QUdpSocket")), qPrintable(line));
 }
 
 void TestDispatch::twoLinksShareThePortSilently()
