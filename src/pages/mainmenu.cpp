@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <optional>
+
 namespace {
 
 constexpr char whiteLabelStyle[] =
@@ -42,6 +44,17 @@ constexpr int streamNameLimit = 16;
 constexpr int streamUrlLimit = 768;
 
 constexpr int streamSlotConnectDelayMs = 2000;
+
+// true for the first text, false for the second, nothing for any other text
+// (compared case-sensitively, as the combo boxes show them).
+std::optional<bool> twoWayChoice(const QString &text, const char *first, const char *second)
+{
+    if (text == QLatin1String(first))
+        return true;
+    if (text == QLatin1String(second))
+        return false;
+    return std::nullopt;
+}
 
 bool isKelEdition(int modelId)
 {
@@ -126,6 +139,7 @@ MainMenu::MainMenu(QWidget *parent, onlyFun *fun)
 
     ui->btn_help->setStyleSheet(QStringLiteral("border:0px;border-bottom-width:1px;"));
     ui->comboBoxIPA->setCurrentIndex(1);
+    // The DNS field too: whatever Save sends must be an address.
     auto *validator = new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(addressPattern)), this);
     for (QLineEdit *field : {ui->lineIP, ui->lineMask, ui->lineGateWay, ui->lineDNS})
         field->setValidator(validator);
@@ -174,10 +188,8 @@ void MainMenu::applyCapabilities(const ModelCapability &row)
 {
     hasStreamBoard = row.hasStreamBoard != 0;
     if (hasStreamBoard) {
-        for (QWidget *w : {static_cast<QWidget *>(ui->label_8), static_cast<QWidget *>(ui->label_9),
-                           static_cast<QWidget *>(ui->label_18), static_cast<QWidget *>(ui->label_19),
-                           static_cast<QWidget *>(ui->label_21), static_cast<QWidget *>(ui->lineStreamIP)})
-            w->setStyleSheet(QString::fromLatin1(whiteLabelStyle));
+        for (QLabel *label : {ui->label_8, ui->label_9, ui->label_18, ui->label_19, ui->label_21, ui->lineStreamIP})
+            label->setStyleSheet(QString::fromLatin1(whiteLabelStyle));
     } else {
         hideStreamColumn();
     }
@@ -309,14 +321,10 @@ void MainMenu::setCurrentIP(const QString &ip)
 
 void MainMenu::on_comboBoxIPA_currentTextChanged(QString arg1)
 {
-    bool dynamic;
-    if (arg1 == QLatin1String("Dynamic"))
-        dynamic = true;
-    else if (arg1 == QLatin1String("Static"))
-        dynamic = false;
-    else
+    const std::optional<bool> choice = twoWayChoice(arg1, "Dynamic", "Static");
+    if (!choice)
         return;
-
+    const bool dynamic = *choice;
     ipMode = dynamic ? 1 : 0;
     for (QLineEdit *field : {ui->lineIP, ui->lineMask, ui->lineGateWay, ui->lineDNS})
         field->setReadOnly(dynamic);
@@ -434,13 +442,10 @@ void MainMenu::setStreamFromDevice(uint8_t index, uint8_t rtmpRate, uint8_t vide
 
 void MainMenu::on_comboBox_fanCtrl_currentTextChanged(QString arg1)
 {
-    bool custom;
-    if (arg1 == QLatin1String("Custom"))
-        custom = true;
-    else if (arg1 == QLatin1String("Auto"))
-        custom = false;
-    else
+    const std::optional<bool> choice = twoWayChoice(arg1, "Custom", "Auto");
+    if (!choice)
         return;
+    const bool custom = *choice;
     ui->spinBox_fanSpeed->setReadOnly(!custom);
     ui->label_6->setStyleSheet(QString::fromLatin1(custom ? whiteLabelStyle : greyLabelStyle));
 }
