@@ -5,7 +5,6 @@
 #include "mybutton.h"
 #include "programwide.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -541,7 +540,7 @@ void onlyFun::cycleSource(int &index, void (Estrin_workdata::*send)(uint8_t))
     if (!sourceTable)
         return;
     int next = index + sourceStep;
-    if (next >= sourceCount || next < 0)
+    if (next >= sourceCount)
         next = sourceWrapIndex;
     index = next;
     (link->*send)(uint8_t(sourceTable[next]));
@@ -567,7 +566,7 @@ void onlyFun::m_on_SendCMD_F1()
     if (echoGuardRaised() || !activeFormatTable)
         return;
     int next = formatIndex + 1;
-    if (next >= formatCount || next < 0)
+    if (next >= formatCount)
         next = 0;
     formatIndex = next;
     link->sendResolution(uint8_t(activeFormatTable[next]));

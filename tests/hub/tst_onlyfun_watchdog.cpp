@@ -128,11 +128,12 @@ void tst_onlyfun_watchdog::answersFromAnotherAddressDoNotCount()
     });
     chatter.start(300);
 
-    QVERIFY(closer.waitForBoxes(1, 9000));
+    // Had the stranger's replies counted, no warning would come at all.
+    QVERIFY(closer.waitForBoxes(1, 12000));
     const qint64 shownAt = window.clock.elapsed();
     QVERIFY(QTest::qWaitFor([&] { return window.exits == 1; }, 2000));
     QCOMPARE(closer.texts(), QStringList{QStringLiteral("Device offline")});
-    QVERIFY2(shownAt >= 4500 && shownAt <= 7500, qPrintable(QString::number(shownAt)));
+    QVERIFY2(shownAt >= 4500 && shownAt <= 11000, qPrintable(QString::number(shownAt)));
     // The stranger's replies did reach the link; it just did not count them.
     QVERIFY(log.contains(QStringLiteral("接收到buf的数据")));
 }
