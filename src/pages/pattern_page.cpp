@@ -43,11 +43,10 @@ PATTERN_PAGE::PATTERN_PAGE(QWidget *parent, onlyFun *fun)
     placeTitle(titleStrip);
 
     const QString spinStyle = PageStyle::classicSpin();
-    int row = 0;
-    for (const PatternRow &spec : patternRows) {
-        QLabel *label = makeLabel(QString::fromLatin1(spec.label), spec.labelStyle);
-        QSpinBox *spin = makeSpin(spec.minimum, spec.maximum, spec.step, spec.initial, spinStyle);
-        placeRow(row++, label, spin, 20, spec.height);
+    for (const PatternRow &row : patternRows) {
+        QLabel *label = makeLabel(QString::fromLatin1(row.label), row.labelStyle);
+        QSpinBox *spin = makeSpin(row.minimum, row.maximum, row.step, row.initial, spinStyle);
+        placeRow(spins.size(), label, spin, 20, row.height);
         labels.append(label);
         spins.append(spin);
     }

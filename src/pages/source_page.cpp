@@ -36,11 +36,10 @@ SOURCE_PAGE::SOURCE_PAGE(QWidget *parent, onlyFun *fun)
     titleStrip = makeTitleStrip(QStringLiteral("SOURCE"), PageStyle::classicTitle);
     placeTitle(titleStrip);
 
-    int row = 0;
-    for (const SourceRow &spec : sourceRows) {
-        QLabel *label = makeLabel(QString::fromLatin1(spec.label), spec.labelStyle);
+    for (const SourceRow &entry : sourceRows) {
+        QLabel *label = makeLabel(QString::fromLatin1(entry.label), entry.labelStyle);
         QComboBox *selector = makeCombo(sizeItems, 0, PageStyle::classicCombo);
-        placeRow(row++, label, selector, 20, 24);
+        placeRow(selectors.size(), label, selector, 20, 24);
         labels.append(label);
         selectors.append(selector);
     }
