@@ -21,19 +21,20 @@ install_missing() {
 
 build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S . -B "$dir" "$@"
   cmake --build "$dir" -j "$(nproc)"
 }
 
 case "$mode" in
   run)
     install_missing
-    build build
+    build build -DCMAKE_BUILD_TYPE=Release
     exec ./build/src/app/kx-travix
     ;;
   test)
     install_missing
-    build build-test -DKX_SANITIZE=ON
+    # Sanitized, lightly optimised and without debug info: quick to build.
+    build build-test -DKX_SANITIZE=ON -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS=-O1
     # The program broadcasts discovery frames on every interface it sees, so the
     # suite runs in a network namespace of its own with only loopback up.
     exec unshare --net bash -c \
