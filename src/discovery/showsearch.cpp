@@ -1,11 +1,15 @@
 #include "showsearch.h"
 #include "ui_showsearch.h"
 
+#include "dravon_new.h"
+#include "kestiv.h"
 #include "programwide.h"
 #include "switcher_data.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QListView>
+#include <QScreen>
 
 namespace {
 
@@ -39,6 +43,28 @@ bool isOfferedInterface(const QNetworkInterface &iface)
     return flags.testFlag(QNetworkInterface::CanMulticast) && !flags.testFlag(QNetworkInterface::IsLoopBack);
 }
 
+// The edition models a double-click opens a window for.
+const struct
+{
+    uint8_t modelId;
+    void (showsearch::*open)(QString, uint8_t, uint8_t, QString, uint8_t, uint8_t);
+} editionOpeners[] = {
+    {0x28, &showsearch::openDravon_NEW},
+    {0x27, &showsearch::openDravon_NEW},
+    {modelId4KEdition, &showsearch::openKestiv},
+};
+
+// Centred by the size of the primary screen's available area alone, so the
+// position counts from the screen's origin, not from that of the area.
+void moveToScreenCentre(QWidget *widget)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize available = screen->availableGeometry().size();
+    widget->move((available.width() - widget->width()) / 2, (available.height() - widget->height()) / 2);
+}
+
 } // namespace
 
 showsearch::showsearch(QWidget *parent)
@@ -57,6 +83,7 @@ showsearch::showsearch(QWidget *parent)
     connect(link, &SWITCHER_DATA::sigend_datapack, this, &showsearch::m_on_ReceiveDatagram);
     listNetworkInterfaces();
     styleInterfaceBox();
+    addEditionOpeners();
     m_on_SendCMD_Scan();
 }
 
@@ -165,6 +192,61 @@ void showsearch::on_listWidget_itemDoubleClicked(QListWidgetItem *item)
     if (const OpenRoutine open = windowOpeners.value(record.modelId))
         open(record.ipText(), record.addressByte1, record.addressByte2, record.secondIpText(),
              record.secondByte1, record.secondByte2);
+}
+
+void showsearch::addEditionOpeners()
+{
+    for (const auto &entry : editionOpeners) {
+        const auto open = entry.open;
+        windowOpeners.insert(entry.modelId, [this, open](const QString &ip, uint8_t addressByte1,
+                                                         uint8_t addressByte2, const QString &secondIp,
+                                                         uint8_t secondByte1, uint8_t secondByte2) {
+            (this->*open)(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
+        });
+    }
+}
+
+void showsearch::openKestiv(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                            uint8_t secondByte1, uint8_t secondByte2)
+{
+    openEditionWindow<Kestiv>(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
+}
+
+void showsearch::openDravon_NEW(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                                uint8_t secondByte1, uint8_t secondByte2)
+{
+    openEditionWindow<Dravon_NEW>(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
+}
+
+template <class Window>
+void showsearch::openEditionWindow(const QString &ip, uint8_t addressByte1, uint8_t addressByte2,
+                                   const QString &secondIp, uint8_t secondByte1, uint8_t secondByte2)
+{
+    // A top-level window of its own that deletes itself when closed.
+    auto *window = new Window(nullptr);
+    window->setDeviceInfo(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
+    hide();
+    moveToScreenCentre(window);
+    window->show();
+    // The window owns the connection, so it goes when the window goes; the
+    // handler runs inside the window's own emission.
+    connect(window, &Window::ExitSignals, window, [this, window] { returnFromWindow(window); },
+            Qt::DirectConnection);
+}
+
+void showsearch::returnFromWindow(QWidget *window)
+{
+    // Called from within the window's signal: close() only schedules the
+    // deletion, which the event loop carries out after the emission.
+    window->close();
+    reshowAndRescan();
+}
+
+void showsearch::reshowAndRescan()
+{
+    moveToScreenCentre(this);
+    show();
+    m_on_SendCMD_Scan();
 }
 
 void showsearch::on_comboBox_network_card_currentIndexChanged(int index)

@@ -34,15 +34,24 @@ public:
     void fillDeviceListFamily2();
     void centerListItems();
 
+    // Opening routines of the edition windows: the window of the device at
+    // the given address (main board, then second board) takes the list's
+    // place on screen until it asks to go back.
+    void openKestiv(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                    uint8_t secondByte1, uint8_t secondByte2);
+    void openDravon_NEW(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                        uint8_t secondByte1, uint8_t secondByte2);
+    // The way back from a control window: the list centred, shown, scanning.
+    void reshowAndRescan();
+
 protected:
     // Opens the control window of one model for the device at the given
     // address (main board, then second board).
     using OpenRoutine = std::function<void(const QString &ip, uint8_t addressByte1,
                                            uint8_t addressByte2, const QString &secondIp,
                                            uint8_t secondByte1, uint8_t secondByte2)>;
-    // Model id -> the routine a double-click runs, filled in the constructor
-    // as the control windows come; a model without an entry only sets the
-    // current model id.
+    // Model id -> the routine a double-click runs, filled in the constructor;
+    // a model without an entry only sets the current model id.
     QHash<uint8_t, OpenRoutine> windowOpeners;
 
 private slots:
@@ -61,6 +70,11 @@ private:
     void listNetworkInterfaces();
     void styleInterfaceBox();
     void fillDeviceList(DeviceListFilter filter);
+    void addEditionOpeners();
+    template <class Window>
+    void openEditionWindow(const QString &ip, uint8_t addressByte1, uint8_t addressByte2,
+                           const QString &secondIp, uint8_t secondByte1, uint8_t secondByte2);
+    void returnFromWindow(QWidget *window);
 
     Ui::Showsearch *ui;
     SWITCHER_DATA *link = nullptr;

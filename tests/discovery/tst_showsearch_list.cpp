@@ -17,19 +17,6 @@ using namespace DeviceListProbe;
 
 namespace {
 
-// Reaches the link's reply handling without a network.
-struct LinkFeeder : SWITCHER_DATA
-{
-    using SWITCHER_DATA::handleDatagram;
-};
-
-struct Reply
-{
-    uint8_t modelId;
-    QByteArray name;
-    QString address;
-};
-
 // A device list whose window openers only record their calls.
 class RecordingList : public showsearch
 {
@@ -55,40 +42,6 @@ public:
 
     QVector<Opened> opened;
 };
-
-SWITCHER_DATA *linkOf(showsearch &list)
-{
-    return list.findChild<SWITCHER_DATA *>();
-}
-
-void feed(showsearch &list, const QVector<Reply> &replies)
-{
-    const auto handle = &LinkFeeder::handleDatagram;
-    for (const Reply &reply : replies)
-        (linkOf(list)->*handle)(QHostAddress(reply.address), TestSwitcher::discoveryReply(reply.modelId, reply.name));
-}
-
-QListWidgetItem *lineWithText(showsearch &list, const QString &text, int occurrence = 0)
-{
-    for (int row = 0; row < listWidget(list)->count(); ++row) {
-        QListWidgetItem *item = listWidget(list)->item(row);
-        if (item->text() == text && occurrence-- == 0)
-            return item;
-    }
-    return nullptr;
-}
-
-void doubleClick(showsearch &list, QListWidgetItem *item)
-{
-    QVERIFY(item);
-    QListWidget *view = listWidget(list);
-    view->scrollToItem(item);
-    QCoreApplication::processEvents(); // lets the view lay its lines out
-    const QPoint centre = view->visualItemRect(item).center();
-    // A view takes a double-click only on the line the press went to.
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
-}
 
 void clickRadio(showsearch &list, const QString &text)
 {

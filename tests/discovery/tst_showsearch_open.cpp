@@ -1,0 +1,281 @@
+// Opening an edition window from the device list and coming back: which
+// window a line opens, where it appears, and what the way back does to the
+// window, the list and the network. Records are built in the test and point
+// at a test switcher on 127.0.0.2; scans go out on a veth pair and are
+// caught on its broadcast address.
+#include "devicelistprobe.h"
+#include "privatenetwork.h"
+
+#include "editionwindow.h"
+#include "mainmenu.h"
+#include "onlyfun.h"
+#include "programwide.h"
+#include "showsearch.h"
+#include "switcher_data.h"
+#include "testswitcher.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QNetworkInterface>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+#include <memory>
+
+using namespace DeviceListProbe;
+
+namespace {
+
+const PrivateNetwork::VethEnd scanEnd{"kxo0", "10.77.8.1/24"};
+const PrivateNetwork::VethEnd peerEnd{"kxo1", "10.77.9.1/24"};
+const QString scanBroadcast = QStringLiteral("10.77.8.255");
+const QString deviceAddress = QStringLiteral("127.0.0.2");
+
+QString lineOf(uint8_t modelId)
+{
+    return (modelId == modelId4KEdition ? QStringLiteral("KX-Travix-4K: ") : QStringLiteral("KX-Travix-Kel: "))
+        + deviceAddress;
+}
+
+QPoint screenCentreFor(const QSize &size)
+{
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    return QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
+}
+
+// Parentless windows that still exist, shown or not: the device list, the
+// control windows and their parentless pages.
+QList<QWidget *> parentlessWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->parentWidget())
+            windows << widget;
+    }
+    return windows;
+}
+
+QList<EditionWindow *> editionWindows()
+{
+    QList<EditionWindow *> windows;
+    for (QWidget *widget : parentlessWindows()) {
+        if (auto *window = dynamic_cast<EditionWindow *>(widget))
+            windows << window;
+    }
+    return windows;
+}
+
+QPushButton *titleBarCloseButton(QWidget *window)
+{
+    QWidget *titleBar = window->findChild<QWidget *>(QStringLiteral("widget_2"));
+    for (QPushButton *button : titleBar->findChildren<QPushButton *>()) {
+        if (button->styleSheet().contains(QLatin1String("close.png")))
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestShowsearchOpen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void doubleClickOpensTheModelsWindow_data();
+    void doubleClickOpensTheModelsWindow();
+    void exitSignalsBringsTheListBack_data();
+    void exitSignalsBringsTheListBack();
+    void twoReturnsInARowLeaveOneListBehind();
+    void titleBarCloseLeavesTheListHidden();
+
+private:
+    // Shows the list on the scan interface, gives it one record of the model
+    // at the test switcher and double-clicks its line.
+    EditionWindow *openFromList(showsearch &list, uint8_t modelId);
+    // Lets the list's window go through ExitSignals, as the hub's watchdog
+    // or the menu's reset command does it.
+    void exitThroughHub(EditionWindow *window);
+
+    std::unique_ptr<TestSwitcher> device;
+    std::unique_ptr<TestSwitcher> scans;
+};
+
+void TestShowsearchOpen::initTestCase()
+{
+    QString error;
+    QVERIFY2(PrivateNetwork::addVethPair(scanEnd, peerEnd, &error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QNetworkInterface::interfaceFromName(scanEnd.name).flags().testFlag(QNetworkInterface::IsRunning), 5000);
+    device = std::make_unique<TestSwitcher>();
+    QVERIFY2(device->isBound(), qPrintable(device->errorString()));
+    // Bound to the broadcast address alone, it sees the scans and none of
+    // the command traffic on port 7000.
+    scans = std::make_unique<TestSwitcher>(QHostAddress(scanBroadcast), quint16(7000));
+    QVERIFY2(scans->isBound(), qPrintable(scans->errorString()));
+    scans->setAnswersDiscovery(false);
+}
+
+void TestShowsearchOpen::init()
+{
+    currentModelId = 0;
+    device->clear();
+    scans->clear();
+}
+
+void TestShowsearchOpen::cleanup()
+{
+    for (EditionWindow *window : editionWindows())
+        window->close();
+    QTRY_VERIFY(editionWindows().isEmpty());
+}
+
+EditionWindow *TestShowsearchOpen::openFromList(showsearch &list, uint8_t modelId)
+{
+    if (!list.isVisible()) {
+        list.show();
+        if (!QTest::qWaitForWindowExposed(&list))
+            return nullptr;
+    }
+    QComboBox *box = interfaceBox(list);
+    box->setCurrentIndex(box->findText(scanEnd.name));
+    feed(list, {{modelId, "KX-Travix", deviceAddress}});
+    doubleClick(list, lineWithText(list, lineOf(modelId)));
+    const QList<EditionWindow *> opened = editionWindows();
+    return opened.size() == 1 ? opened.first() : nullptr;
+}
+
+void TestShowsearchOpen::exitThroughHub(EditionWindow *window)
+{
+    emit window->fun->ExitSignals();
+}
+
+void TestShowsearchOpen::doubleClickOpensTheModelsWindow_data()
+{
+    QTest::addColumn<int>("modelId");
+    QTest::addColumn<QString>("windowClass");
+    QTest::addColumn<QString>("menuBackground");
+
+    QTest::newRow("4K 0x69") << 0x69 << "Kestiv" << "settings_bg_4k.png";
+    QTest::newRow("Kel 0x28") << 0x28 << "Dravon_NEW" << "settings_bg_kel.png";
+    QTest::newRow("Kel 0x27") << 0x27 << "Dravon_NEW" << "settings_bg_kel.png";
+}
+
+void TestShowsearchOpen::doubleClickOpensTheModelsWindow()
+{
+    QFETCH(int, modelId);
+    QFETCH(QString, windowClass);
+    QFETCH(QString, menuBackground);
+
+    showsearch list;
+    EditionWindow *window = openFromList(list, uint8_t(modelId));
+    QVERIFY(window);
+    QCOMPARE(QString::fromLatin1(window->metaObject()->className()), windowClass);
+    QCOMPARE(currentModelId, modelId);
+    // The model id was set before the window was built: its menu page took
+    // the edition's look from it.
+    QVERIFY2(window->mainMenu->styleSheet().contains(menuBackground), qPrintable(window->mainMenu->styleSheet()));
+
+    QVERIFY(!list.isVisible());
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    QVERIFY(!window->parentWidget());
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->pos(), screenCentreFor(window->size()));
+
+    // The hub got the record's address: the full-state request goes there.
+    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
+    const ReceivedFrame request = device->framesWithCode(TestSwitcher::codeFullState).first();
+    QCOMPARE(request.bytes.size(), 20);
+    QCOMPARE(request.bytes.mid(4, 2).toHex(), QByteArray("a5ff"));
+    QCOMPARE(request.senderPort, quint16(7000));
+}
+
+void TestShowsearchOpen::exitSignalsBringsTheListBack_data()
+{
+    QTest::addColumn<int>("modelId");
+    QTest::addColumn<bool>("fromMenu");
+
+    QTest::newRow("4K") << 0x69 << false;
+    QTest::newRow("Kel") << 0x28 << false;
+    QTest::newRow("4K while the menu page is shown") << 0x69 << true;
+    QTest::newRow("Kel while the menu page is shown") << 0x27 << true;
+}
+
+void TestShowsearchOpen::exitSignalsBringsTheListBack()
+{
+    QFETCH(int, modelId);
+    QFETCH(bool, fromMenu);
+
+    showsearch list;
+    QPointer<EditionWindow> window = openFromList(list, uint8_t(modelId));
+    QVERIFY(window);
+    QPointer<MainMenu> menu = window->mainMenu;
+    if (fromMenu) {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btnSet")), Qt::LeftButton);
+        QVERIFY(menu->isVisible());
+        QVERIFY(!window->isVisible());
+    }
+    QCOMPARE(lines(list), QStringList{lineOf(uint8_t(modelId))});
+    list.move(40, 30);
+    scans->clear();
+
+    exitThroughHub(window);
+    // Inside the emission the window only closed; it goes once the event
+    // loop runs.
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.pos(), screenCentreFor(list.size()));
+    QVERIFY(lines(list).isEmpty());
+
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(menu.isNull());
+    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
+    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+    QCOMPARE(scans->framesWithCode(TestSwitcher::codeDiscovery).first().bytes.size(), SWITCHER_DATA::ClockFrameSize);
+}
+
+void TestShowsearchOpen::twoReturnsInARowLeaveOneListBehind()
+{
+    showsearch list;
+    for (const uint8_t modelId : {uint8_t(0x69), uint8_t(0x28)}) {
+        QPointer<EditionWindow> window = openFromList(list, modelId);
+        QVERIFY(window);
+        scans->clear();
+        exitThroughHub(window);
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+        QTest::qWait(200);
+        QCOMPARE(scans->framesWithCode(TestSwitcher::codeDiscovery).size(), 1);
+    }
+    QVERIFY(list.isVisible());
+    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
+}
+
+void TestShowsearchOpen::titleBarCloseLeavesTheListHidden()
+{
+    showsearch list;
+    QPointer<EditionWindow> window = openFromList(list, 0x69);
+    QVERIFY(window);
+    QPointer<MainMenu> menu = window->mainMenu;
+    scans->clear();
+
+    QPushButton *close = titleBarCloseButton(window);
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(menu.isNull());
+    // Nothing is left on screen: a running program ends here.
+    for (QWidget *remaining : parentlessWindows())
+        QVERIFY2(!remaining->isVisible(), remaining->metaObject()->className());
+    QTest::qWait(300);
+    QVERIFY(scans->framesWithCode(TestSwitcher::codeDiscovery).isEmpty());
+}
+
+KX_PRIVATE_NETWORK_TEST_MAIN(TestShowsearchOpen)
+#include "tst_showsearch_open.moc"
