@@ -6,6 +6,7 @@
 #include "modalboxcloser.h"
 #include "netnamespace.h"
 #include "showsearch.h"
+#include "switcheroutput.h"
 #include "testswitcher.h"
 
 #include <QPointer>
@@ -21,68 +22,6 @@ const QString pcCidr = QStringLiteral("10.77.31.1/24");
 const QString switcherCidr = QStringLiteral("10.77.31.2/24");
 const QString switcherAddress = QStringLiteral("10.77.31.2");
 const QString broadcastAddress = QStringLiteral("10.77.31.255");
-
-bool waitUntilListening(QProcess *switcher)
-{
-    QByteArray said;
-    QDeadlineTimer deadline(10000);
-    while (!said.contains("listening") && !deadline.hasExpired()) {
-        switcher->waitForReadyRead(200);
-        said += switcher->readAllStandardError();
-    }
-    return said.contains("listening");
-}
-
-// One frame as kx-test-switcher prints it: hex bytes, "from ...", "to ADDR".
-struct PrintedFrame
-{
-    QByteArray bytes;
-    QString destination;
-
-    int code() const { return bytes.size() > 16 ? quint8(bytes.at(16)) : -1; }
-};
-
-// Reads the switcher's printed frames in the order it received them, while
-// the event loop keeps running for the window under test.
-class SwitcherOutput
-{
-public:
-    explicit SwitcherOutput(QProcess *switcher) : switcher(switcher) {}
-
-    // Drops every frame printed so far.
-    void skipPrinted()
-    {
-        switcher->readAllStandardOutput();
-        pending.clear();
-    }
-
-    // Takes frames until one with the code comes; false on timeout.
-    bool waitForCode(quint8 code, PrintedFrame *found, int timeoutMs = 10000)
-    {
-        return QTest::qWaitFor([&] { return takeUntil(code, found); }, timeoutMs);
-    }
-
-private:
-    bool takeUntil(quint8 code, PrintedFrame *found)
-    {
-        pending += switcher->readAllStandardOutput();
-        int end;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const QList<QByteArray> fields = pending.left(end).trimmed().split('\t');
-            pending.remove(0, end + 1);
-            PrintedFrame frame{QByteArray::fromHex(fields.value(0)),
-                               QString::fromLatin1(fields.value(2)).section(QLatin1Char(' '), 1)};
-            if (frame.code() == code) {
-                *found = frame;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    QProcess *switcher;
-    QByteArray pending;
-};
 
 QList<Kestiv *> openWindows()
 {
@@ -119,8 +58,8 @@ void TestE2eWindow::silentSwitcherSendsTheUserBackToTheList()
     // Answers discovery and the full-state request as a 4K edition switcher,
     // but never the heartbeat.
     QProcess *switcher = net.start(NetNamespace::B, TestSwitcher::programPath(), {QStringLiteral("--no-heartbeat")});
-    QVERIFY(waitUntilListening(switcher));
     SwitcherOutput output(switcher);
+    QVERIFY(output.waitUntilListening());
 
     QVERIFY(net.enter(NetNamespace::A));
     ModalBoxCloser boxes;

@@ -1,0 +1,54 @@
+#include "switcheroutput.h"
+
+#include <QList>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+PrintedFrame parseLine(const QByteArray &line)
+{
+    const QList<QByteArray> fields = line.trimmed().split('\t');
+    return {QByteArray::fromHex(fields.value(0)), QString::fromLatin1(fields.value(2)).section(QLatin1Char(' '), 1)};
+}
+
+} // namespace
+
+SwitcherOutput::SwitcherOutput(QProcess *switcher) : switcher(switcher) {}
+
+bool SwitcherOutput::waitUntilListening(int timeoutMs)
+{
+    QByteArray said;
+    return QTest::qWaitFor(
+        [&] {
+            said += switcher->readAllStandardError();
+            return said.contains("listening");
+        },
+        timeoutMs);
+}
+
+void SwitcherOutput::skipPrinted()
+{
+    switcher->readAllStandardOutput();
+    pending.clear();
+}
+
+bool SwitcherOutput::waitForCode(quint8 code, PrintedFrame *found, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return takeUntil(code, found); }, timeoutMs);
+}
+
+bool SwitcherOutput::takeUntil(quint8 code, PrintedFrame *found)
+{
+    pending += switcher->readAllStandardOutput();
+    int end;
+    while ((end = pending.indexOf('\n')) >= 0) {
+        const PrintedFrame frame = parseLine(pending.left(end));
+        pending.remove(0, end + 1);
+        if (frame.code() == code) {
+            *found = frame;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QProcess;
+
+// One frame as kx-test-switcher prints it: hex bytes, "from ...", "to ADDR".
+struct PrintedFrame
+{
+    QByteArray bytes;
+    QString destination;
+
+    int code() const { return bytes.size() > 16 ? quint8(bytes.at(16)) : -1; }
+};
+
+// Reads what a kx-test-switcher process says, in the order it says it, while
+// the event loop keeps running for the code under test.
+class SwitcherOutput
+{
+public:
+    explicit SwitcherOutput(QProcess *switcher);
+
+    // Until the switcher reports that it listens; false on timeout.
+    bool waitUntilListening(int timeoutMs = 10000);
+    // Drops every frame printed so far.
+    void skipPrinted();
+    // Takes frames until one with the code comes; false on timeout.
+    bool waitForCode(quint8 code, PrintedFrame *found, int timeoutMs = 10000);
+
+private:
+    bool takeUntil(quint8 code, PrintedFrame *found);
+
+    QProcess *switcher;
+    QByteArray pending;
+};
