@@ -21,17 +21,11 @@ const QRegularExpression imageUrl(QStringLiteral(R"(url\(:/images/(.*?\.(?:png|b
 
 } // namespace
 
-EditionFixture::EditionFixture()
-{
-    current = this;
-    previousHandler = qInstallMessageHandler(&EditionFixture::logHandler);
-}
+EditionFixture::EditionFixture() = default;
 
 EditionFixture::~EditionFixture()
 {
     closeWindow();
-    qInstallMessageHandler(previousHandler);
-    current = nullptr;
 }
 
 void EditionFixture::logHandler(QtMsgType type, const QMessageLogContext &context,
@@ -53,6 +47,10 @@ void EditionFixture::logHandler(QtMsgType type, const QMessageLogContext &contex
 void EditionFixture::prepare(int modelId, bool answerFullState)
 {
     closeWindow();
+    // Installed per window, inside the running test, so the test framework's
+    // own handler is the one chained to.
+    current = this;
+    previousHandler = qInstallMessageHandler(&EditionFixture::logHandler);
     currentModelId = modelId;
     formatIndex = 0;
     const int initialPatterns[] = {1, 12, 30, 39, 55, 64, 71, 78, 82, 88};
@@ -81,6 +79,10 @@ void EditionFixture::closeWindow()
     delete window.data();
     lastFace.clear();
     entries.clear();
+    if (current == this) {
+        qInstallMessageHandler(previousHandler);
+        current = nullptr;
+    }
 }
 
 QWidget *EditionFixture::widget(const QString &objectName) const
@@ -133,6 +135,8 @@ QStringList EditionFixture::sentFrames() const
 
 void EditionFixture::clearTimeline()
 {
+    // Frames still on their way belong to what came before.
+    QTest::qWait(50);
     entries.clear();
     switcher.clear();
     for (auto it = lastFace.begin(); it != lastFace.end(); ++it)
