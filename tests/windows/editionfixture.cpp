@@ -6,7 +6,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "dravon_new.h"
 #include "editionwindow.h"
+#include "kestiv.h"
 #include "programwide.h"
 
 EditionFixture *EditionFixture::current = nullptr;
@@ -44,6 +46,20 @@ void EditionFixture::logHandler(QtMsgType type, const QMessageLogContext &contex
     }
 }
 
+EditionWindow *EditionFixture::openEdition(const QString &which, bool answerFullState)
+{
+    if (which == QLatin1String("4K"))
+        return open<Kestiv>(model4K, answerFullState);
+    return open<Dravon_NEW>(modelKel, answerFullState);
+}
+
+EditionWindow *EditionFixture::openSharedEdition(const QString &which)
+{
+    if (which == QLatin1String("4K"))
+        return openShared<Kestiv>(model4K);
+    return openShared<Dravon_NEW>(modelKel);
+}
+
 void EditionFixture::prepare(int modelId, bool answerFullState)
 {
     closeWindow();
@@ -67,7 +83,8 @@ void EditionFixture::adopt(EditionWindow *w)
 void EditionFixture::showAndSettle()
 {
     window->show();
-    QTest::qWaitForWindowExposed(window);
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("the edition window was not exposed");
     // The opening full-state request, and its answer when there is one.
     switcher.waitForFrameWithCode(TestSwitcher::codeFullState);
     QTest::qWait(100);

@@ -40,6 +40,9 @@ public:
         showAndSettle();
         return window;
     }
+    // "4K" (Kestiv for 0x69) or "Kel" (Dravon_NEW for 0x27).
+    EditionWindow *openEdition(const QString &which, bool answerFullState = false);
+
     // The window left open by the previous call for the same model when it
     // is one, else a new one: for tests that only look.
     template <class Window>
@@ -50,6 +53,7 @@ public:
             return existing;
         return open<Window>(modelId);
     }
+    EditionWindow *openSharedEdition(const QString &which);
     // Deletes the window (if it still lives) and forgets the timeline.
     void closeWindow();
 

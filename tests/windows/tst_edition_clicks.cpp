@@ -45,12 +45,7 @@ class TestEditionClicks : public QObject
 private:
     EditionFixture fx;
 
-    EditionWindow *openWindow(const QString &which)
-    {
-        if (which == QLatin1String("4K"))
-            return fx.open<Kestiv>(EditionFixture::model4K);
-        return fx.open<Dravon_NEW>(EditionFixture::modelKel);
-    }
+    EditionWindow *openWindow(const QString &which) { return fx.openEdition(which); }
 
     void click(const QString &object)
     {

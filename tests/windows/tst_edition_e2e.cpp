@@ -83,8 +83,9 @@ private:
             return nullptr;
         list = std::make_unique<showsearch>();
         list->show();
-        QTest::qWaitForWindowExposed(list.get());
-        QTest::qWaitFor([&] { return lines(*list) == QStringList{line}; }, 5000);
+        if (!QTest::qWaitForWindowExposed(list.get())
+            || !QTest::qWaitFor([&] { return lines(*list) == QStringList{line}; }, 5000))
+            return nullptr;
         QTest::qWait(200);
         output->skipPrinted();
         doubleClick(*list, lineWithText(*list, line));

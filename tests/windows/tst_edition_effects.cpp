@@ -27,12 +27,7 @@ class TestEditionEffects : public QObject
 private:
     EditionFixture fx;
 
-    EditionWindow *openWindow(const QString &which)
-    {
-        if (which == QLatin1String("4K"))
-            return fx.open<Kestiv>(EditionFixture::model4K);
-        return fx.open<Dravon_NEW>(EditionFixture::modelKel);
-    }
+    EditionWindow *openWindow(const QString &which) { return fx.openEdition(which); }
 
     // The transition buttons whose face is lit.
     QStringList litTransitions(int groups) const

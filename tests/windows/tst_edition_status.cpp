@@ -70,11 +70,9 @@ private:
 
     EditionWindow *openWindow(const QString &which)
     {
-        if (which == QLatin1String("4K"))
-            return fx.open<Kestiv>(EditionFixture::model4K);
         if (which == QLatin1String("4K as 0x30"))
             return fx.open<Kestiv>(modelCapabilityTable[4].modelId);
-        return fx.open<Dravon_NEW>(EditionFixture::modelKel);
+        return fx.openEdition(which);
     }
 
     QWidget *page(const QString &name) const

@@ -44,19 +44,9 @@ class TestEditionStructure : public QObject
 private:
     EditionFixture fx;
 
-    EditionWindow *openWindow(const QString &which)
-    {
-        if (which == QLatin1String("4K"))
-            return fx.open<Kestiv>(EditionFixture::model4K);
-        return fx.open<Dravon_NEW>(EditionFixture::modelKel);
-    }
+    EditionWindow *openWindow(const QString &which) { return fx.openEdition(which); }
     // For tests that only look at the window as built.
-    EditionWindow *sharedWindow(const QString &which)
-    {
-        if (which == QLatin1String("4K"))
-            return fx.openShared<Kestiv>(EditionFixture::model4K);
-        return fx.openShared<Dravon_NEW>(EditionFixture::modelKel);
-    }
+    EditionWindow *sharedWindow(const QString &which) { return fx.openSharedEdition(which); }
 
 private slots:
 

@@ -2,6 +2,7 @@
 #include "ui_dravon_new.h"
 
 #include <QButtonGroup>
+#include <iterator>
 #include <QTimer>
 
 #include "audio_page.h"
@@ -65,7 +66,7 @@ const FaceSpec dravonFaces[] = {
 const int kelEffectGroups = 4;
 
 const EditionWindowLook lookKel = {"Kel", "Rectangle 44.png", "KX-Travix-Kel", dravonFaces,
-                             int(sizeof dravonFaces / sizeof dravonFaces[0]), kelEffectGroups};
+                             int(std::size(dravonFaces)), kelEffectGroups};
 
 const GroupMember functionButtons[] = {{"btn_pip", 1}};
 
@@ -82,26 +83,7 @@ Dravon_NEW::Dravon_NEW(QWidget *parent)
     : EditionWindow(parent, lookKel), ui(new Ui::Dravon_NEW)
 {
     ui->setupUi(this);
-    bindForm();
-    createPages(this);
-    initTimerAndFaces();
-    initWindowFlags();
-    initTransitionGroup();
-    initPgmPvwGroups();
-    connect(btnGrp_PGM, &QButtonGroup::idClicked, this, &Dravon_NEW::m_on_btnGrp_PGM_clicked);
-    connect(btnGrp_PVW, &QButtonGroup::idClicked, this, &Dravon_NEW::m_on_btnGrp_PVW_clicked);
-    clearPGMStyle();
-    clearPVWStyle();
-    initAudioSliders();
-    initTBarSlider();
-    initRateGroup();
-    connect(btnGrp_Rate, &QButtonGroup::idClicked, this, &Dravon_NEW::m_on_btnGrp_Rate_clicked);
-    connect(ui->btn_cut, &QPushButton::clicked, this, &Dravon_NEW::m_on_btnCut_clicked);
-    initFunctionGroup(functionButtons, 1);
-    initAfvMixGroup();
-    connect(btnGrp_AFVorMix, &QButtonGroup::idClicked, this,
-            &Dravon_NEW::m_on_btnGrp_AFVorMix_clicked);
-    connectSignals();
+    build(this, this, functionButtons, int(std::size(functionButtons)));
 }
 
 Dravon_NEW::~Dravon_NEW()
@@ -109,17 +91,8 @@ Dravon_NEW::~Dravon_NEW()
     delete ui;
 }
 
-void Dravon_NEW::setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString ip2,
-                               uint8_t addr2_0, uint8_t addr2_1)
+void Dravon_NEW::initFaces()
 {
-    fun->setDeviceInfo(ip, addr0, addr1, ip2, addr2_0, addr2_1);
-    mainMenu->setCurrentIP(ip);
-}
-
-void Dravon_NEW::initTimerAndFaces()
-{
-    createFtbTimer();
-    connect(timerour_FTB, &QTimer::timeout, this, &Dravon_NEW::m_on_timerour_FTB);
 
     setSrc1Style(false);
     setSrc2Style(false);
@@ -166,12 +139,8 @@ void Dravon_NEW::connectSignals()
     connect(ui->btn_F3, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_F3);
     connect(ui->btn_F7, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_F7);
     connect(fun, &onlyFun::setF7Widget, this, &Dravon_NEW::setF7Widget);
-    connect(this, &Dravon_NEW::show_lnge_cfg, audioPage, &AUDIO_PAGE::setLineControlsEnabled);
-    connect(this, &Dravon_NEW::show_mic_cfg, audioPage, &AUDIO_PAGE::setMicControlsEnabled);
-    connect(fun, &onlyFun::getDateSignals, this, &Dravon_NEW::getDate);
-    connectReplyReaders();
-    connect(fun, &onlyFun::ExitSignals, this, &Dravon_NEW::ExitSignals);
-    connect(mainMenu, &MainMenu::goBack, this, &Dravon_NEW::do_btnBack_clicked);
+    connectAudioPage(this);
+    connectRepliesAndEnd(this);
 }
 
 // ---- F3, F7 and PIP ------------------------------------------------------------

@@ -20,11 +20,6 @@ public:
     explicit Dravon_NEW(QWidget *parent = nullptr);
     ~Dravon_NEW() override;
 
-    // Hands the switcher's address to the hub (which then asks for the full
-    // state) and the IP text to the menu page.
-    void setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString ip2, uint8_t addr2_0,
-                       uint8_t addr2_1);
-
     // Mute status byte: 0 clears the F3 state, 1 sets it; any non-zero value
     // lights the face.
     void setF3State(uint8_t value);
@@ -69,7 +64,9 @@ public slots:
     void setF7Widget(uint8_t idx, bool state1, bool state2);
 
 private:
-    void initTimerAndFaces();
+    friend class EditionWindow; // its build() runs the two steps below
+
+    void initFaces();
     void connectSignals();
     int setWipeGroupStyle(uint8_t wipe) const;
 

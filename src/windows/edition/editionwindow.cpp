@@ -1,6 +1,7 @@
 #include "editionwindow.h"
 
 #include <QButtonGroup>
+#include <iterator>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QPointer>
@@ -35,12 +36,6 @@ const GroupMember pvwRow[] = {
 const GroupMember rateRow[] = {{"btn_rate1", 0}, {"btn_rate2", 1}, {"btn_rate3", 2}};
 const GroupMember afvMixPair[] = {{"btn_audio_afv", 0}, {"btn_audio_mix", 1}};
 
-template <int N>
-constexpr int countOf(const GroupMember (&)[N])
-{
-    return N;
-}
-
 const int ftbBlinkMs = 400;
 const int leverCode = 0x82;
 const int leverMinimumSize = 22;
@@ -65,6 +60,8 @@ const char *const leverStyle =
 EditionWindow::EditionWindow(QWidget *parent, const EditionWindowLook &look)
     : QWidget(parent), look(look)
 {
+    // The slots' index and state parameters go by this name.
+    qRegisterMetaType<uint8_t>("uint8_t");
     // Indexed by transition-button id: MIX, FADE, then the effect groups.
     transitionRow << QStringLiteral("btn_mix") << QStringLiteral("btn_fade");
     for (int g = 1; g <= look.effectGroupCount; ++g)
@@ -84,6 +81,13 @@ EditionWindow::~EditionWindow()
     delete audioPage;
     delete mainMenu;
     delete sourcePage;
+}
+
+void EditionWindow::setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString ip2,
+                                  uint8_t addr2_0, uint8_t addr2_1)
+{
+    fun->setDeviceInfo(ip, addr0, addr1, ip2, addr2_0, addr2_1);
+    mainMenu->setCurrentIP(ip);
 }
 
 // ---- construction ---------------------------------------------------------
@@ -123,11 +127,6 @@ void EditionWindow::createPages(QWidget *pageParent)
     sourcePage = new SOURCE_PAGE(pageParent, fun);
 }
 
-void EditionWindow::createFtbTimer()
-{
-    timerour_FTB = new QTimer(this);
-}
-
 void EditionWindow::initWindowFlags()
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -153,8 +152,8 @@ void EditionWindow::initTransitionGroup()
 
 void EditionWindow::initPgmPvwGroups()
 {
-    btnGrp_PGM = makeGroup(pgmRow, countOf(pgmRow));
-    btnGrp_PVW = makeGroup(pvwRow, countOf(pvwRow));
+    btnGrp_PGM = makeGroup(pgmRow, int(std::size(pgmRow)));
+    btnGrp_PVW = makeGroup(pvwRow, int(std::size(pvwRow)));
 }
 
 void EditionWindow::initAudioSliders()
@@ -178,7 +177,7 @@ void EditionWindow::initTBarSlider()
 
 void EditionWindow::initRateGroup()
 {
-    btnGrp_Rate = makeGroup(rateRow, countOf(rateRow));
+    btnGrp_Rate = makeGroup(rateRow, int(std::size(rateRow)));
     clearRateStyle();
     setCutStyle(false);
     setAutoStyle(false);
@@ -193,7 +192,7 @@ void EditionWindow::initFunctionGroup(const GroupMember *members, int count)
 
 void EditionWindow::initAfvMixGroup()
 {
-    btnGrp_AFVorMix = makeGroup(afvMixPair, countOf(afvMixPair));
+    btnGrp_AFVorMix = makeGroup(afvMixPair, int(std::size(afvMixPair)));
     clearAFVorMIXStyle();
 }
 
@@ -269,13 +268,6 @@ void EditionWindow::connectMenuKeys()
     connect(form.left, &QPushButton::released, fun, &onlyFun::m_on_SendCMD_Left_released);
 }
 
-void EditionWindow::connectReplyReaders()
-{
-    connect(fun, &onlyFun::getTXSliderDateSignals, this, &EditionWindow::getTXSliderDate);
-    connect(fun, &onlyFun::getPOPWinStateSignals, this, &EditionWindow::getPOPWinState);
-    connect(fun, &onlyFun::getDevVersionStateSignals, this, &EditionWindow::getDevVersionState);
-}
-
 // ---- faces ----------------------------------------------------------------------
 
 void EditionWindow::showFace(const QString &object, bool lit)
@@ -317,13 +309,13 @@ void EditionWindow::showRow(const GroupMember *row, int count, int litId)
     }
 }
 
-void EditionWindow::clearPGMStyle() { showRow(pgmRow, countOf(pgmRow), -1); }
-void EditionWindow::clearPVWStyle() { showRow(pvwRow, countOf(pvwRow), -1); }
-void EditionWindow::clearRateStyle() { showRow(rateRow, countOf(rateRow), -1); }
-void EditionWindow::clearAFVorMIXStyle() { showRow(afvMixPair, countOf(afvMixPair), -1); }
-void EditionWindow::setPGMStyle(uint8_t idx) { showRow(pgmRow, countOf(pgmRow), idx); }
-void EditionWindow::setPVWStyle(uint8_t idx) { showRow(pvwRow, countOf(pvwRow), idx); }
-void EditionWindow::setRateStyle(uint8_t idx) { showRow(rateRow, countOf(rateRow), idx); }
+void EditionWindow::clearPGMStyle() { showRow(pgmRow, int(std::size(pgmRow)), -1); }
+void EditionWindow::clearPVWStyle() { showRow(pvwRow, int(std::size(pvwRow)), -1); }
+void EditionWindow::clearRateStyle() { showRow(rateRow, int(std::size(rateRow)), -1); }
+void EditionWindow::clearAFVorMIXStyle() { showRow(afvMixPair, int(std::size(afvMixPair)), -1); }
+void EditionWindow::setPGMStyle(uint8_t idx) { showRow(pgmRow, int(std::size(pgmRow)), idx); }
+void EditionWindow::setPVWStyle(uint8_t idx) { showRow(pvwRow, int(std::size(pvwRow)), idx); }
+void EditionWindow::setRateStyle(uint8_t idx) { showRow(rateRow, int(std::size(rateRow)), idx); }
 
 void EditionWindow::clearTransStyle()
 {
@@ -413,7 +405,7 @@ void EditionWindow::showAudioMode(uint8_t idx)
     clearAFVorMIXStyle();
     if (idx > 1)
         return;
-    showRow(afvMixPair, countOf(afvMixPair), idx);
+    showRow(afvMixPair, int(std::size(afvMixPair)), idx);
     // The audio-source keys only work in MIX mode.
     form.src1->setEnabled(idx == 1);
     form.src2->setEnabled(idx == 1);

@@ -8,30 +8,30 @@
 // that really differ; it calls the shared steps below in the order its
 // construction and its status reader need.
 
+#include <QButtonGroup>
 #include <QByteArray>
 #include <QHash>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 
+#include "audio_page.h"
 #include "face.h"
+#include "mainmenu.h"
+#include "onlyfun.h"
 #include "statusframe.h"
 #include "statustrailer.h"
 
-class AUDIO_PAGE;
 class CAM_PAGE;
 class KEY_PAGE;
-class MainMenu;
 class PATTERN_PAGE;
 class PIP_PAGE;
 class POP_PAGE;
-class QButtonGroup;
-class QPushButton;
 class QSlider;
-class QTimer;
 class SOURCE_PAGE;
-class onlyFun;
 
 // The constants that tell the two windows' looks apart.
 struct EditionWindowLook {
@@ -52,6 +52,11 @@ struct GroupMember {
 class EditionWindow : public QWidget
 {
 public:
+    // Hands the switcher's address to the hub (which then asks for the full
+    // state) and the IP text to the menu page; the window keeps none of it.
+    void setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString ip2, uint8_t addr2_0,
+                       uint8_t addr2_1);
+
     // ---- faces --------------------------------------------------------------
     void setF1Style(bool lit);
     void setF2Style(bool lit);
@@ -133,9 +138,14 @@ protected:
     };
 
     // ---- construction steps -------------------------------------------------
+    // Everything after the form is built, in the order both windows follow.
+    // Window brings its own face step (initFaces) and connection step
+    // (connectSignals), and the slots of its meta-object.
+    template <class Window>
+    void build(Window *self, QWidget *pageParent, const GroupMember *functions, int functionCount);
+
     void bindForm();
     void createPages(QWidget *pageParent);
-    void createFtbTimer();
     void initWindowFlags();
     void initTransitionGroup();
     void initPgmPvwGroups();
@@ -153,7 +163,11 @@ protected:
     void connectFunctionGroup();
     void connectCutAndAuto();
     void connectMenuKeys();
-    void connectReplyReaders();
+    template <class Window>
+    void connectAudioPage(Window *self);
+    // The four reply readers, the hub's exit and the menu page's way back.
+    template <class Window>
+    void connectRepliesAndEnd(Window *self);
 
     // ---- click feedback -----------------------------------------------------
     void showFace(const QString &object, bool lit);
@@ -198,3 +212,48 @@ private:
     QHash<QString, Face> faces;
     QStringList transitionRow;
 };
+
+template <class Window>
+void EditionWindow::build(Window *self, QWidget *pageParent, const GroupMember *functions,
+                          int functionCount)
+{
+    bindForm();
+    createPages(pageParent);
+    timerour_FTB = new QTimer(this);
+    connect(timerour_FTB, &QTimer::timeout, self, &Window::m_on_timerour_FTB);
+    self->initFaces();
+    initWindowFlags();
+    initTransitionGroup();
+    initPgmPvwGroups();
+    connect(btnGrp_PGM, &QButtonGroup::idClicked, self, &Window::m_on_btnGrp_PGM_clicked);
+    connect(btnGrp_PVW, &QButtonGroup::idClicked, self, &Window::m_on_btnGrp_PVW_clicked);
+    clearPGMStyle();
+    clearPVWStyle();
+    initAudioSliders();
+    initTBarSlider();
+    initRateGroup();
+    connect(btnGrp_Rate, &QButtonGroup::idClicked, self, &Window::m_on_btnGrp_Rate_clicked);
+    connect(form.cut, &QPushButton::clicked, self, &Window::m_on_btnCut_clicked);
+    initFunctionGroup(functions, functionCount);
+    initAfvMixGroup();
+    connect(btnGrp_AFVorMix, &QButtonGroup::idClicked, self, &Window::m_on_btnGrp_AFVorMix_clicked);
+    self->connectSignals();
+}
+
+template <class Window>
+void EditionWindow::connectAudioPage(Window *self)
+{
+    connect(self, &Window::show_lnge_cfg, audioPage, &AUDIO_PAGE::setLineControlsEnabled);
+    connect(self, &Window::show_mic_cfg, audioPage, &AUDIO_PAGE::setMicControlsEnabled);
+}
+
+template <class Window>
+void EditionWindow::connectRepliesAndEnd(Window *self)
+{
+    connect(fun, &onlyFun::getDateSignals, self, &Window::getDate);
+    connect(fun, &onlyFun::getTXSliderDateSignals, self, &EditionWindow::getTXSliderDate);
+    connect(fun, &onlyFun::getPOPWinStateSignals, self, &EditionWindow::getPOPWinState);
+    connect(fun, &onlyFun::getDevVersionStateSignals, self, &EditionWindow::getDevVersionState);
+    connect(fun, &onlyFun::ExitSignals, self, &Window::ExitSignals);
+    connect(mainMenu, &MainMenu::goBack, self, &Window::do_btnBack_clicked);
+}

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <iterator>
+#include <iterator>
 
 #include "audio_page.h"
 #include "echoguardscope.h"
@@ -82,13 +84,13 @@ const FaceSpec kestivFaces[] = {
 };
 
 const EditionWindowLook look4K = {"4k", "Rectangle 46.png", "KX-Travix-4K", kestivFaces,
-                            int(sizeof kestivFaces / sizeof kestivFaces[0]), 10};
+                            int(std::size(kestivFaces)), 10};
 
 // Function buttons: PIP, POP, luma key, chroma key, pattern (hidden).
 const GroupMember functionButtons[] = {
     {"btn_pip", 1}, {"btn_pop", 2}, {"btn_key1", 3}, {"btn_key2", 4}, {"btn_key3", 5},
 };
-const int functionCount = int(sizeof functionButtons / sizeof functionButtons[0]);
+const int functionCount = int(std::size(functionButtons));
 
 const int sourcePulseMs = 200;
 const int cutPulseMs = 300;
@@ -101,25 +103,7 @@ Kestiv::Kestiv(QWidget *parent)
     : EditionWindow(parent, look4K), ui(new Ui::Kestiv)
 {
     ui->setupUi(this);
-    bindForm();
-    createPages(nullptr);
-    initTimerAndFaces();
-    initWindowFlags();
-    initTransitionGroup();
-    initPgmPvwGroups();
-    connect(btnGrp_PGM, &QButtonGroup::idClicked, this, &Kestiv::m_on_btnGrp_PGM_clicked);
-    connect(btnGrp_PVW, &QButtonGroup::idClicked, this, &Kestiv::m_on_btnGrp_PVW_clicked);
-    clearPGMStyle();
-    clearPVWStyle();
-    initAudioSliders();
-    initTBarSlider();
-    initRateGroup();
-    connect(btnGrp_Rate, &QButtonGroup::idClicked, this, &Kestiv::m_on_btnGrp_Rate_clicked);
-    connect(ui->btn_cut, &QPushButton::clicked, this, &Kestiv::m_on_btnCut_clicked);
-    initFunctionGroup(functionButtons, functionCount);
-    initAfvMixGroup();
-    connect(btnGrp_AFVorMix, &QButtonGroup::idClicked, this, &Kestiv::m_on_btnGrp_AFVorMix_clicked);
-    connectSignals();
+    build(this, nullptr, functionButtons, functionCount);
 }
 
 Kestiv::~Kestiv()
@@ -127,17 +111,8 @@ Kestiv::~Kestiv()
     delete ui;
 }
 
-void Kestiv::setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString ip2, uint8_t addr2_0,
-                           uint8_t addr2_1)
+void Kestiv::initFaces()
 {
-    fun->setDeviceInfo(ip, addr0, addr1, ip2, addr2_0, addr2_1);
-    mainMenu->setCurrentIP(ip);
-}
-
-void Kestiv::initTimerAndFaces()
-{
-    createFtbTimer();
-    connect(timerour_FTB, &QTimer::timeout, this, &Kestiv::m_on_timerour_FTB);
     ui->btn_exit->hide();
     ui->btn_key3->hide();
     ui->btn_help->setStyleSheet(QStringLiteral("border:0px;border-bottom-width:1px;"));
@@ -179,14 +154,10 @@ void Kestiv::connectSignals()
     connect(ui->btn_F2, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_CAM_1);
     connect(ui->btn_F3, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_MIC);
     connect(ui->btn_F7, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_HDR_CFG_Next);
-    connect(this, &Kestiv::show_lnge_cfg, audioPage, &AUDIO_PAGE::setLineControlsEnabled);
-    connect(this, &Kestiv::show_mic_cfg, audioPage, &AUDIO_PAGE::setMicControlsEnabled);
+    connectAudioPage(this);
     connect(ui->btn_F8, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_HDR_ON);
     connect(fun, &onlyFun::setHDR_ON_EnableSignals, this, &Kestiv::setF8Style);
-    connect(fun, &onlyFun::getDateSignals, this, &Kestiv::getDate);
-    connectReplyReaders();
-    connect(fun, &onlyFun::ExitSignals, this, &Kestiv::ExitSignals);
-    connect(mainMenu, &MainMenu::goBack, this, &Kestiv::do_btnBack_clicked);
+    connectRepliesAndEnd(this);
 }
 
 // ---- faces of the 4K window alone --------------------------------------------

@@ -21,11 +21,6 @@ public:
     explicit Kestiv(QWidget *parent = nullptr);
     ~Kestiv() override;
 
-    // Hands the switcher's address to the hub (which then asks for the full
-    // state) and the IP text to the menu page.
-    void setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString ip2, uint8_t addr2_0,
-                       uint8_t addr2_1);
-
     void setF9Style(bool lit);
     void setPOPStyle(bool lit);
     void setLumaStyle(bool lit);
@@ -78,7 +73,9 @@ public slots:
     void on_btn_help_clicked();
 
 private:
-    void initTimerAndFaces();
+    friend class EditionWindow; // its build() runs the two steps below
+
+    void initFaces();
     void connectSignals();
     int setWipeGroupStyle(uint8_t wipe, const uint8_t groups[10]) const;
     // The pages of the function buttons, in id order 1 to 5.
