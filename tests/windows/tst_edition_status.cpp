@@ -401,6 +401,22 @@ private slots:
         QCOMPARE(guardAfterInner, 1); // the outer reader's hold was still on
         QCOMPARE(sendSuppressed, 0);
     }
+
+    // The window can be closed while a reader is inside the menu page's
+    // stream-slot read (the hub waits there); the deletion waits for the
+    // reader, so neither the page nor the window is used after it is gone.
+    // Run under AddressSanitizer.
+    void closedWhileReaderWaits()
+    {
+        EditionWindow *w = openWindow(QStringLiteral("Kel"));
+        connect(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex")),
+                QOverload<int>::of(&QComboBox::currentIndexChanged), w,
+                [w] { QTimer::singleShot(30, w, &QWidget::close); });
+        QTest::qWait(2100);
+        fx.reply(statusWithTrailer({}, 0, 0, 0x13, 0x52));
+        QTRY_VERIFY(fx.window.isNull());
+        QTest::qWait(200);
+    }
 };
 
 QTEST_MAIN(TestEditionStatus)

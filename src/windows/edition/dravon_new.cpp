@@ -244,6 +244,7 @@ void Dravon_NEW::getDate(QByteArray by)
 {
     if (!takeFullStatus(by))
         return;
+    DeletionDeferral::Scope keepAlive(*deletionDeferral);
     EchoGuardScope guard;
     applyBusesAndAudio();
     applyTransitionsAndPip();

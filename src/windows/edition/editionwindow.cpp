@@ -58,7 +58,7 @@ const char *const leverStyle =
 } // namespace
 
 EditionWindow::EditionWindow(QWidget *parent, const EditionWindowLook &look)
-    : QWidget(parent), look(look)
+    : QWidget(parent), deletionDeferral(new DeletionDeferral(this)), look(look)
 {
     // The slots' index and state parameters go by this name.
     qRegisterMetaType<uint8_t>("uint8_t");

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "audio_page.h"
+#include "deletiondeferral.h"
 #include "face.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
@@ -198,6 +199,8 @@ protected:
     void applyTrailer();
 
     Controls form{};
+    // The status readers hold it for their whole span.
+    DeletionDeferral *deletionDeferral;
     bool ftbOn = false;
     bool ftbBlinkPhase = false;
     bool stillOn = false;

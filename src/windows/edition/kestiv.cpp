@@ -282,6 +282,7 @@ void Kestiv::getDate(QByteArray by)
 {
     if (!takeFullStatus(by))
         return;
+    DeletionDeferral::Scope keepAlive(*deletionDeferral);
     EchoGuardScope guard;
     applyBusesAndAudio();
     set_MUTE_style(statusBlock.mute());
