@@ -31,8 +31,13 @@ Face::Face(QWidget *widget, const QString &windowFolder, const FaceSpec &spec)
 
 void Face::show(bool lit) const
 {
-    if (widget)
-        widget->setStyleSheet(styleSheet(form, image(lit)));
+    if (!widget)
+        return;
+    // Every status reply redraws whole rows; an unchanged sheet is not set
+    // again, which spares the widget a repolish.
+    const QString sheet = styleSheet(form, image(lit));
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 QString Face::image(bool lit) const
