@@ -28,19 +28,22 @@ uint8_t at(const QByteArray &datagram, int offset)
     return uint8_t(datagram[offset]);
 }
 
-// The device name of a reply: the third piece between 0xFF bytes, up to its
-// first '-', without its first (skipped) byte, up to its first NUL.
-QByteArray replyName(const QByteArray &datagram)
+// The name field of a reply: the third piece between 0xFF bytes, up to its
+// first '-', without its first (skipped) byte. Empty when nothing is left.
+QByteArray replyNameField(const QByteArray &datagram)
 {
     const QList<QByteArray> pieces = datagram.split(char(0xFF));
     if (pieces.size() < 3)
         return {};
-    const QByteArray beforeDash = pieces[2].split('-').first();
-    if (beforeDash.size() <= 1)
-        return {};
-    const QByteArray name = beforeDash.mid(1);
-    const int nul = name.indexOf('\0');
-    return nul < 0 ? name : name.left(nul);
+    return pieces[2].split('-').first().mid(1);
+}
+
+// The name ends at its first NUL; a field that starts with one holds an empty
+// name, which is examined (and logged) like any other.
+QByteArray upToNul(const QByteArray &field)
+{
+    const int nul = field.indexOf('\0');
+    return nul < 0 ? field : field.left(nul);
 }
 }
 
@@ -151,9 +154,10 @@ void SWITCHER_DATA::parseSearchReply(const QHostAddress &sender, const QByteArra
     const uint8_t a1 = at(datagram, CommandFrame::AddressByte1Offset);
     const uint8_t a2 = at(datagram, CommandFrame::AddressByte2Offset);
     if (a1 == ReplyAddress1 && a2 == ReplyAddress2) {
-        const QByteArray name = replyName(datagram);
-        if (name.isEmpty())
+        const QByteArray field = replyNameField(datagram);
+        if (field.isEmpty())
             return;
+        const QByteArray name = upToNul(field);
         // A full table drops the reply; it is still logged.
         if (QString::fromUtf8(name).contains(QLatin1String(BrandPrefix))
             && recordCount < TableCapacity) {

@@ -79,6 +79,7 @@ void TestDiscovery::acceptance_data()
     QTest::newRow("prefix only after the dash") << reply("AB-KX") << QByteArray() << true;
     QTest::newRow("name ends at NUL") << reply(QByteArray("KX\0Travix", 9)) << QByteArray("KX") << true;
     QTest::newRow("NUL before the prefix") << reply(QByteArray("A\0KX", 4)) << QByteArray() << true;
+    QTest::newRow("name starts with NUL") << reply(QByteArray("\0KX", 3)) << QByteArray() << true;
     QTest::newRow("name of 40 bytes cut at 32") << reply("KX" + QByteArray(38, 'z'))
                                               << QByteArray("KX" + QByteArray(30, 'z')) << true;
     QTest::newRow("other address bytes") << withByte(wellFormed, 4, 0xA6) << QByteArray() << true;
