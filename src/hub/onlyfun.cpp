@@ -1093,6 +1093,9 @@ void onlyFun::update_TBar_State(uint8_t direction, uint8_t value)
             tbarTopReached = true;
             tbarBottomReached = false;
             tbarReverseStarted = false;
+            // As after a forward stroke of our own: the next movement opens
+            // the reverse stroke, with no forward opener (0,1) before it.
+            tbarForwardStarted = true;
         }
     }
 }

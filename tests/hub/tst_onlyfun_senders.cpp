@@ -508,7 +508,7 @@ void tst_onlyfun_senders::leverContinuesFromDeviceEnd()
         hub.m_on_SendCMD_VideoFader(127);
     }
     hub.m_on_SendCMD_VideoFader(120);
-    QCOMPARE(bench.received(), leverFrames(0, {1}) + leverFrames(1, {1, 7}));
+    QCOMPARE(bench.received(), leverFrames(1, {1, 7}));
     QVERIFY(!light.isEmpty());
     QCOMPARE(light.last().at(0).toBool(), true);
 
