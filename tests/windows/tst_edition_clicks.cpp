@@ -2,10 +2,12 @@
 // switcher receives, in one timeline; overlapping clicks; the lever; the FTB
 // blink; and a window closed while one of its faces is held.
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -215,8 +217,13 @@ private slots:
     void clickSideEffects()
     {
         EditionWindow *w = openWindow(QStringLiteral("4K"));
+        // F3 opens the audio page with its microphone rows enabled.
+        w->audioPage->setMicControlsEnabled(false);
         click(QStringLiteral("btn_F3"));
         QVERIFY(w->audioPage->isVisible());
+        const QList<QSpinBox *> audioSpins = w->audioPage->findChildren<QSpinBox *>();
+        QVERIFY(audioSpins.at(1)->isEnabled()); // Mic Volume
+        QVERIFY(w->audioPage->findChild<QComboBox *>()->isEnabled()); // Mic HPFS
         click(QStringLiteral("btn_pip"));
         QVERIFY(w->pipPage->isVisible());
         // Audio mode ties the audio-source keys to MIX.

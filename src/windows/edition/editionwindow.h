@@ -5,8 +5,9 @@
 //
 // Each window keeps its own form, its face table, its declared slots (the
 // meta-object of each window lists them in its own order) and the few steps
-// that really differ; it calls the shared steps below in the order its
-// construction and its status reader need.
+// that really differ: its faces at construction, its connection list, its
+// transition pick and the order of its status reader, which calls the shared
+// apply steps below.
 
 #include <QButtonGroup>
 #include <QByteArray>
