@@ -8,6 +8,10 @@
 #include "versionreply.h"
 
 #include <QtTest>
+#include <functional>
+
+using Field = std::function<int(const StatusFrame &)>;
+Q_DECLARE_METATYPE(Field)
 
 class TestStatusFrame : public QObject
 {
@@ -18,6 +22,8 @@ private slots:
     void recognition_data();
     void recognition();
     void fields();
+    void byteMap_data();
+    void byteMap();
     void trailerDecoding_data();
     void trailerDecoding();
     void trailerOnlyWhenWhollyInside_data();
@@ -127,6 +133,106 @@ void TestStatusFrame::fields()
     QCOMPARE(s.storageMedium(), uint8_t(2));
     QCOMPARE(s.f7KeyerPage(), uint8_t(2));
     QCOMPARE(s.frameLength(), uint16_t(400));
+}
+
+void TestStatusFrame::byteMap_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("isWord");
+
+    using S = StatusFrame;
+    auto add = [](const char *name, Field f, int offset, bool isWord = false) {
+        QTest::newRow(name) << f << offset << isWord;
+    };
+    add("pgm", &S::pgm, 18);
+    add("pvw", &S::pvw, 19);
+    add("afvMix", &S::afvMix, 20);
+    add("ch1On", &S::ch1On, 21);
+    add("ch1Source", &S::ch1Source, 22);
+    add("ch1Level", &S::ch1Level, 23);
+    add("ch2On", &S::ch2On, 24);
+    add("ch2Source", &S::ch2Source, 25);
+    add("ch2Level", &S::ch2Level, 26);
+    add("masterOn", &S::masterOn, 27);
+    add("masterLevel", &S::masterLevel, 28);
+    add("transitionType", &S::transitionType, 29);
+    add("transitionPattern", &S::transitionPattern, 30);
+    add("effectGroup 1", [](const S &s) { return s.effectGroup(1); }, 31);
+    add("effectGroup 10", [](const S &s) { return s.effectGroup(10); }, 40);
+    add("ftb", &S::ftb, 41);
+    add("pipOn", &S::pipOn, 42);
+    add("pipBorderEnable", &S::pipBorderEnable, 43);
+    add("pipBorderColor", &S::pipBorderColor, 44);
+    add("pipBorderWidth", &S::pipBorderWidth, 45);
+    add("pipSize", &S::pipSize, 46);
+    add("pipHPosition", &S::pipHPosition, 47, true);
+    add("pipVPosition", &S::pipVPosition, 49, true);
+    add("still", &S::still, 51);
+    add("transitionRate", &S::transitionRate, 52);
+    add("outputFormat", &S::outputFormat, 53);
+    add("mute", &S::mute, 56);
+    add("popOn", &S::popOn, 58);
+    add("popWindow", &S::popWindow, 59);
+    add("popBorderEnable", &S::popBorderEnable, 60);
+    add("popBorderColor", &S::popBorderColor, 61);
+    add("popBorderWidth", &S::popBorderWidth, 62);
+    add("popSize", &S::popSize, 63);
+    add("popHPosition", &S::popHPosition, 64, true);
+    add("popVPosition", &S::popVPosition, 66, true);
+    add("lumaKeyOn", &S::lumaKeyOn, 68);
+    add("chromaKeyOn", &S::chromaKeyOn, 69);
+    add("chromaKeyBackground", &S::chromaKeyBackground, 71);
+    add("lumaKeyLevel", &S::lumaKeyLevel, 72);
+    add("chromaKeyLevelBlue", &S::chromaKeyLevelBlue, 73);
+    add("chromaKeyLevelGreen", &S::chromaKeyLevelGreen, 74);
+    add("patternOn", &S::patternOn, 75);
+    add("pattern", &S::pattern, 76);
+    add("patternNumber", &S::patternNumber, 77);
+    add("patternHPosition", &S::patternHPosition, 78, true);
+    add("patternVPosition", &S::patternVPosition, 80, true);
+    add("patternSize", &S::patternSize, 82, true);
+    add("patternHStretch", &S::patternHStretch, 84, true);
+    add("patternVStretch", &S::patternVStretch, 86, true);
+    add("camMenuOn", &S::camMenuOn, 88);
+    add("camAddress", &S::camAddress, 89);
+    add("camBaud", &S::camBaud, 90);
+    add("camProtocol", &S::camProtocol, 91);
+    add("camRotationSpeed", &S::camRotationSpeed, 95);
+    add("zoomKeyFunction", &S::zoomKeyFunction, 96);
+    add("gpiFunction 1", [](const S &s) { return s.gpiFunction(1); }, 97);
+    add("gpiFunction 6", [](const S &s) { return s.gpiFunction(6); }, 102);
+    add("fanMode", &S::fanMode, 103);
+    add("fanSpeed", &S::fanSpeed, 104, true);
+    add("audioDelay", &S::audioDelay, 106);
+    add("lineGainCode", &S::lineGainCode, 107);
+    add("micHpf", &S::micHpf, 108);
+    add("micVolumeCode", &S::micVolumeCode, 109);
+    add("ch3On", &S::ch3On, 111);
+    add("ch3Source", &S::ch3Source, 112);
+    add("ch3Level", &S::ch3Level, 113);
+    add("setPresetState", &S::setPresetState, 114);
+    add("clearPresetState", &S::clearPresetState, 115);
+    add("gotoPresetState", &S::gotoPresetState, 116);
+    add("camGroupOn", &S::camGroupOn, 117);
+    add("auxOn", &S::auxOn, 118);
+    add("auxSource", &S::auxSource, 119);
+    add("storageMedium", &S::storageMedium, 120);
+    add("f7KeyerPage", &S::f7KeyerPage, 133);
+}
+
+void TestStatusFrame::byteMap()
+{
+    QFETCH(Field, field);
+    QFETCH(int, offset);
+    QFETCH(bool, isWord);
+
+    // Every byte holds its own offset, so a field read one byte off shows.
+    StatusReplyBuilder builder(400);
+    for (int i = 18; i < 200; ++i)
+        builder.setByte(i, quint8(i));
+    const StatusFrame status(builder.build());
+    QCOMPARE(field(status), isWord ? offset * 256 + offset + 1 : offset);
 }
 
 void TestStatusFrame::trailerDecoding_data()
