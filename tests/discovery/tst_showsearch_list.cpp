@@ -1,6 +1,7 @@
 // The device list's lines: labels, families, order, and what a double-click
 // on a line does. Records come in through the link's own reply handling.
 #include "devicelistprobe.h"
+#include "grabsaver.h"
 #include "privatenetwork.h"
 
 #include "groupbox_right.h"
@@ -9,7 +10,6 @@
 #include "switcher_data.h"
 #include "testswitcher.h"
 
-#include <QDir>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -241,11 +241,7 @@ void TestShowsearchList::grabWithTwoSwitchers()
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     feed(list, {{0x69, "KX-Travix-4K", "10.77.0.3"}, {0x28, "KX-Kel", "10.77.0.4"}});
     QCOMPARE(lines(list).size(), 2);
-    const QString dir = qEnvironmentVariable("KX_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/grabs");
-    QVERIFY(QDir().mkpath(dir));
-    const QString file = dir + QStringLiteral("/device-list.png");
-    QVERIFY(list.grab().save(file));
-    qInfo("device list grab: %s", qPrintable(file));
+    QVERIFY(GrabSaver::save(&list, QStringLiteral("device-list.png")));
 }
 
 KX_PRIVATE_NETWORK_TEST_MAIN(TestShowsearchList)

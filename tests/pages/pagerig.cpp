@@ -1,8 +1,9 @@
 #include "pagerig.h"
 
+#include "grabsaver.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
@@ -163,7 +164,5 @@ QString PageRig::shown(QWidget *input)
 
 bool PageRig::saveGrab(QWidget *page, const QString &name)
 {
-    const QString dir = qEnvironmentVariable("KX_BUILD_DIR", QDir::tempPath())
-                        + QStringLiteral("/grabs/pages");
-    return QDir().mkpath(dir) && page->grab().save(dir + QLatin1Char('/') + name + ".png");
+    return GrabSaver::save(page, QStringLiteral("pages/") + name + QStringLiteral(".png"));
 }

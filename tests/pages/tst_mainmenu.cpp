@@ -4,10 +4,11 @@
 #include "tst_mainmenu_harness.h"
 
 #include "echoguardscope.h"
+#include "grabsaver.h"
+#include "urlcatcher.h"
 
 #include <QAbstractSpinBox>
 #include <QDesktopServices>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -72,20 +73,9 @@ void sendWheel(QWidget *w)
 
 void saveGrab(QWidget *page, const QString &name)
 {
-    const QString dir = qEnvironmentVariable("KX_BUILD_DIR", QDir::currentPath()) + "/grabs";
-    QDir().mkpath(dir);
-    QVERIFY(page->grab().save(dir + "/" + name));
+    QVERIFY(GrabSaver::save(page, name));
 }
 
-// Records the URL the desktop would open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 } // namespace
 

@@ -1,9 +1,9 @@
 // The title strips of pages (myLable) and windows (TOP_PAGE): dragging the
 // parent, closing and minimising it, and how they are built.
+#include "grabsaver.h"
 #include "mylable.h"
 #include "top_page.h"
 
-#include <QDir>
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -148,9 +148,7 @@ void tst_title_bars::topPageGrab()
     QVERIFY2(top.red() >= 0x3d && top.red() <= 0x41 && top.red() == top.blue(), qPrintable(top.name()));
     QVERIFY2(bottom.red() >= 0x48 && bottom.red() <= 0x53, qPrintable(bottom.name()));
 
-    const QString dir = qEnvironmentVariable("KX_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/grabs");
-    QVERIFY(QDir().mkpath(dir));
-    QVERIFY(image.save(dir + QStringLiteral("/top_page.png")));
+    QVERIFY(GrabSaver::save(image, QStringLiteral("top_page.png")));
 }
 
 QTEST_MAIN(tst_title_bars)

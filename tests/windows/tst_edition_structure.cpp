@@ -4,7 +4,6 @@
 
 #include <QButtonGroup>
 #include <QDesktopServices>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +15,9 @@
 
 #include "dravon_new.h"
 #include "editionfixture.h"
+#include "grabsaver.h"
 #include "kestiv.h"
+#include "urlcatcher.h"
 #include "audio_page.h"
 #include "cam_page.h"
 #include "key_page.h"
@@ -28,14 +29,6 @@
 #include "source_page.h"
 #include "top_page.h"
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class TestEditionStructure : public QObject
 {
@@ -539,10 +532,7 @@ private slots:
         w->setPGMStyle(1);
         w->setPVWStyle(2);
         w->setRateStyle(1);
-        const QString dir = qEnvironmentVariable("KX_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/grabs");
-        QDir().mkpath(dir);
-        const QString file = dir + QStringLiteral("/edition_%1.png").arg(w->objectName());
-        QVERIFY(w->grab().save(file));
+        QVERIFY(GrabSaver::save(w, QStringLiteral("edition_%1.png").arg(w->objectName())));
     }
 };
 
