@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,7 +117,9 @@ void TestShowsearchForm::listAndPanelShareTheGroupBox()
     QCOMPARE(layout->itemAt(1)->widget()->objectName(), QStringLiteral("groupBox_rightWidget"));
 
     auto *box = list.findChild<QComboBox *>(QStringLiteral("comboBox_network_card"));
-    QVERIFY(qobject_cast<QListView *>(box->view()));
+    // A plain list view, not the box's own default one (itself a QListView
+    // subclass), so the item rules of the style sheet reach the popup.
+    QCOMPARE(box->view()->metaObject()->className(), "QListView");
     QVERIFY(box->styleSheet().contains(QLatin1String("url(:/images/4k/default/setting/Vector 1.png)")));
     auto *listWidget = list.findChild<QListWidget *>(QStringLiteral("listWidget"));
     QCOMPARE(listWidget->itemAlignment(), Qt::AlignCenter);
@@ -175,6 +177,15 @@ void TestShowsearchForm::searchAndExitFaces()
         QCOMPARE(button->font().weight(), int(QFont::Light));
         QCOMPARE(button->font().pointSize(), 10);
     }
+    // SEARCH above EXIT, both centred in the panel and clear of the
+    // interface box that sits above them.
+    const QRect search = panelButton(list, "SEARCH_D.png")->geometry();
+    const QRect exit = panelButton(list, "EXIT_D.png")->geometry();
+    const QRect box = interfaceBox(list)->geometry();
+    QVERIFY(search.bottom() < exit.top());
+    QVERIFY(box.bottom() < search.top());
+    for (const QRect &button : {search, exit})
+        QCOMPARE(button.left(), panel->width() - 1 - button.right());
     QVERIFY(panelButton(list, "SEARCH_D.png")->styleSheet().contains(QLatin1String("SEARCH_G.png")));
     QVERIFY(panelButton(list, "EXIT_D.png")->styleSheet().contains(QLatin1String("EXIT_G.png")));
 

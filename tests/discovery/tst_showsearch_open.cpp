@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <memory>
 
@@ -91,6 +92,7 @@ private slots:
     void exitSignalsBringsTheListBack_data();
     void exitSignalsBringsTheListBack();
     void twoReturnsInARowLeaveOneListBehind();
+    void returnKeepsTheProgramRunning();
     void titleBarCloseLeavesTheListHidden();
 
 private:
@@ -257,6 +259,20 @@ void TestShowsearchOpen::twoReturnsInARowLeaveOneListBehind()
     QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
 }
 
+void TestShowsearchOpen::returnKeepsTheProgramRunning()
+{
+    // The window closes before the list is shown again, so for a moment no
+    // window is on screen: that must not end the running program.
+    showsearch list;
+    QPointer<EditionWindow> window = openFromList(list, 0x69);
+    QVERIFY(window);
+    QTimer::singleShot(0, window, [this, window] { exitThroughHub(window); });
+    QTimer::singleShot(500, &list, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 7);
+    QVERIFY(list.isVisible());
+    QTRY_VERIFY(window.isNull());
+}
+
 void TestShowsearchOpen::titleBarCloseLeavesTheListHidden()
 {
     showsearch list;
@@ -267,10 +283,16 @@ void TestShowsearchOpen::titleBarCloseLeavesTheListHidden()
 
     QPushButton *close = titleBarCloseButton(window);
     QVERIFY(close);
-    QTest::mouseClick(close, Qt::LeftButton);
+    // In the running event loop, as in the program: the loop ends by
+    // itself, with code 0, before the guard ends it with another.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    QTimer::singleShot(0, close, [close] { QTest::mouseClick(close, Qt::LeftButton); });
+    QCOMPARE(QCoreApplication::exec(), 0);
     QTRY_VERIFY(window.isNull());
     QVERIFY(menu.isNull());
-    // Nothing is left on screen: a running program ends here.
     for (QWidget *remaining : parentlessWindows())
         QVERIFY2(!remaining->isVisible(), remaining->metaObject()->className());
     QTest::qWait(300);
