@@ -178,6 +178,14 @@ private slots:
              "face btn_audio_afv 4k/default/AFV.png", "enabled btn_src1 1"});
         row("4K AFV disables the audio sources", "4K", {status({{20, 0}})},
             {"face btn_audio_afv 4k/green/AFV.png", "enabled btn_src1 0", "enabled btn_src2 0"});
+        // An audio mode the window does not know shows both keys idle and
+        // leaves the audio-source keys as the last known mode set them.
+        row("4K unknown audio mode after MIX", "4K", {status({{20, 1}}), status({{20, 2}})},
+            {"face btn_audio_mix 4k/default/mix.png", "face btn_audio_afv 4k/default/AFV.png",
+             "enabled btn_src1 1", "enabled btn_src2 1"});
+        row("Kel unknown audio mode after AFV", "Kel", {status({{20, 0}}), status({{20, 2}})},
+            {"face btn_audio_afv Kel/default/AFV.png", "face btn_audio_mix Kel/default/mix.png",
+             "enabled btn_src1 0", "enabled btn_src2 0"});
         row("4K unknown ids leave rows idle", "4K", {status({{18, 3}}), status({{18, 5}, {19, 10}, {52, 3}})},
             {"face btn_pgm_3 4k/default/3 big 1.png", "face btn_pvw_bar 4k/default/bar big 2.png",
              "face btn_rate1 4k/default/Rate 1.png"});

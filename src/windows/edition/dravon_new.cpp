@@ -93,7 +93,6 @@ Dravon_NEW::~Dravon_NEW()
 
 void Dravon_NEW::initFaces()
 {
-
     setSrc1Style(false);
     setSrc2Style(false);
     setCh1VolAddStyle(false);

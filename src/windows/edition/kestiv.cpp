@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <iterator>
-#include <iterator>
 
 #include "audio_page.h"
 #include "echoguardscope.h"
