@@ -48,6 +48,7 @@ private slots:
     void rejectsBadLines_data();
     void rejectsBadLines();
     void conflictingDuplicateNamesBothLines();
+    void doubledSlashIsTheSingleSlashImage();
 };
 
 // Two manifests with comments, blanks, a path with blanks, an identical
@@ -147,7 +148,8 @@ void tst_imagegen::rejectsBadLines_data()
     QTest::newRow("other format") << QByteArray("4k/default/A.jpg\t80x50\tA");
     QTest::newRow("absolute path") << QByteArray("/tmp/A.png\t80x50\tA");
     QTest::newRow("climbs out") << QByteArray("4k/../../A.png\t80x50\tA");
-    QTest::newRow("empty segment") << QByteArray("4k//A.png\t80x50\tA");
+    QTest::newRow("empty first segment") << QByteArray("//4k/A.png\t80x50\tA");
+    QTest::newRow("empty last segment") << QByteArray("4k/A.png/\t80x50\tA");
 }
 
 // The error names the manifest and the line, and nothing is listed for rcc.
@@ -171,6 +173,32 @@ void tst_imagegen::conflictingDuplicateNamesBothLines()
     QVERIFY(run.exitCode != 0);
     QVERIFY2(run.errors.contains(b + QStringLiteral(":2")), qPrintable(run.errors));
     QVERIFY2(run.errors.contains(a + QStringLiteral(":1")), qPrintable(run.errors));
+}
+
+// The program spells some faces with a doubled slash; the resource lookup
+// collapses it, so the image is drawn and listed once under the single-slash
+// path, and the two spellings must agree like any duplicate.
+void tst_imagegen::doubledSlashIsTheSingleSlashImage()
+{
+    const QString a = writeManifest(QStringLiteral("slash-a.txt"), "green//png/1.png\t56x56\t1\n");
+    const QString b = writeManifest(QStringLiteral("slash-b.txt"), "green/png/1.png\t56x56\t1\n");
+    const Run run = generate(QStringLiteral("slash"), {a, b});
+    QCOMPARE(run.exitCode, 0);
+    QFile qrc(m_dir.filePath(QStringLiteral("slash/images.qrc")));
+    QVERIFY(qrc.open(QIODevice::ReadOnly));
+    const QString collection = QString::fromUtf8(qrc.readAll());
+    QCOMPARE(collection.count(QLatin1String("<file ")), 1);
+    QVERIFY(collection.contains(
+        QLatin1String("<file alias=\"images/green/png/1.png\">images/green/png/1.png</file>")));
+    QCOMPARE(QImageReader(m_dir.filePath(QStringLiteral("slash/images/green/png/1.png"))).size(),
+             QSize(56, 56));
+
+    const QString c = writeManifest(QStringLiteral("slash-c.txt"), "red//png/1.png\t56x56\t1\n");
+    const QString d = writeManifest(QStringLiteral("slash-d.txt"), "red/png/1.png\t40x40\t1\n");
+    const Run conflict = generate(QStringLiteral("slash-conflict"), {c, d});
+    QVERIFY(conflict.exitCode != 0);
+    QVERIFY2(conflict.errors.contains(d + QStringLiteral(":1")), qPrintable(conflict.errors));
+    QVERIFY2(conflict.errors.contains(c + QStringLiteral(":1")), qPrintable(conflict.errors));
 }
 
 QTEST_GUILESS_MAIN(tst_imagegen)

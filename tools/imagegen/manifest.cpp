@@ -59,12 +59,13 @@ bool Manifest::addLine(const QString &rawLine, const QString &origin)
     if (fields.size() < 2 || fields.size() > 3)
         return fail(origin, QStringLiteral("expected path<TAB>WIDTHxHEIGHT<TAB>label"));
 
+    const QString spelled = fields.at(0);
+    if (!isValidPath(spelled))
+        return fail(origin, QStringLiteral("bad image path \"%1\"").arg(spelled));
     ImageEntry entry;
-    entry.path = fields.at(0);
+    entry.path = treePath(spelled);
     entry.label = fields.size() == 3 ? fields.at(2) : QString();
     entry.origin = origin;
-    if (!isValidPath(entry.path))
-        return fail(origin, QStringLiteral("bad image path \"%1\"").arg(entry.path));
     if (!parseSize(fields.at(1), entry.size))
         return fail(origin, QStringLiteral("bad size \"%1\"").arg(fields.at(1)));
 
@@ -78,18 +79,26 @@ bool Manifest::addLine(const QString &rawLine, const QString &origin)
     return true;
 }
 
-// Relative, no empty, "." or ".." segments (nothing may land outside the
-// output folder), and a format the painter can write.
+// Relative, no "." or ".." segments (nothing may land outside the output
+// folder), and a format the painter can write. An empty segment is allowed
+// only between two others: a doubled slash, not a leading or trailing one.
 bool Manifest::isValidPath(const QString &path)
 {
     if (path.isEmpty() || path.contains(QLatin1Char('\\')))
         return false;
     const QStringList segments = path.split(QLatin1Char('/'));
+    if (segments.first().isEmpty() || segments.last().isEmpty())
+        return false;
     for (const QString &s : segments) {
-        if (s.isEmpty() || s == QLatin1String(".") || s == QLatin1String(".."))
+        if (s == QLatin1String(".") || s == QLatin1String(".."))
             return false;
     }
     return path.endsWith(QLatin1String(".png")) || path.endsWith(QLatin1String(".bmp"));
+}
+
+QString Manifest::treePath(const QString &path)
+{
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
 bool Manifest::fail(const QString &origin, const QString &what)

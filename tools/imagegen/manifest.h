@@ -8,7 +8,7 @@
 // One image the program names: where it lives under "images/", its size and
 // the text drawn on it (empty for backgrounds, icons and title-bar pieces).
 struct ImageEntry {
-    QString path;
+    QString path;   // as the resource lookup finds it: doubled slashes collapsed
     QSize size;
     QString label;
     QString origin; // "file:line" of the line that declared it
@@ -16,6 +16,9 @@ struct ImageEntry {
 
 // Reads manifest lines "path<TAB>WIDTHxHEIGHT<TAB>label" from any number of
 // files. A path may appear in several files only with the same size and label.
+// Paths are written as the program spells them; a doubled slash inside one
+// ("green//png/1.png") names the same image as the single slash, since the
+// resource lookup collapses it, so both spellings are one entry.
 class Manifest
 {
 public:
@@ -26,6 +29,8 @@ public:
     QString error() const { return m_error; }
 
     static bool isValidPath(const QString &path);
+    // The path with every run of slashes collapsed to one.
+    static QString treePath(const QString &path);
 
 private:
     bool fail(const QString &origin, const QString &what);
