@@ -16,6 +16,7 @@ constexpr uint8_t DiscoveryAddress2 = 0xFF;
 constexpr uint8_t ReplyAddress1 = 0xA5;
 constexpr uint8_t ReplyAddress2 = 0xFF;
 constexpr int ModelIdOffset = 14;
+constexpr int NameOffset = 18;
 constexpr char BrandPrefix[] = "KX";
 
 uint8_t bcd(int value)
@@ -28,14 +29,20 @@ uint8_t at(const QByteArray &datagram, int offset)
     return uint8_t(datagram[offset]);
 }
 
-// The name field of a reply: the third piece between 0xFF bytes, up to its
-// first '-', without its first (skipped) byte. Empty when nothing is left.
+// The name field of a reply: from byte 18 (byte 17 is skipped) up to the
+// first '-', the next 0xFF or the end of the datagram. Empty when nothing is
+// left. Read by position, so an 0xFF elsewhere in the reply (length, model
+// id, checksum) cannot move it.
 QByteArray replyNameField(const QByteArray &datagram)
 {
-    const QList<QByteArray> pieces = datagram.split(char(0xFF));
-    if (pieces.size() < 3)
-        return {};
-    return pieces[2].split('-').first().mid(1);
+    const QByteArray rest = datagram.mid(NameOffset);
+    int end = rest.size();
+    for (const char stop : {'-', char(0xFF)}) {
+        const int at = rest.indexOf(stop);
+        if (at >= 0)
+            end = std::min(end, at);
+    }
+    return rest.left(end);
 }
 
 // The name ends at its first NUL; a field that starts with one holds an empty

@@ -56,6 +56,7 @@ class TestDiscovery : public QObject
 private slots:
     void acceptance_data();
     void acceptance();
+    void recordFields_data();
     void recordFields();
     void senderAddressAsIpv4_data();
     void senderAddressAsIpv4();
@@ -82,6 +83,14 @@ void TestDiscovery::acceptance_data()
     QTest::newRow("name starts with NUL") << reply(QByteArray("\0KX", 3)) << QByteArray() << true;
     QTest::newRow("name of 40 bytes cut at 32") << reply("KX" + QByteArray(38, 'z'))
                                               << QByteArray("KX" + QByteArray(30, 'z')) << true;
+    // 0xFF elsewhere in the reply does not move the name: it starts at byte 18.
+    const QByteArray of255 = reply("KX-" + QByteArray(230, 'z'));
+    Q_ASSERT(of255.size() == 255);
+    QTest::newRow("255 bytes (length byte FF)") << of255 << QByteArray("KX") << true;
+    QTest::newRow("model id FF") << reply("KX-Travix-4K", 0xFF) << QByteArray("KX") << true;
+    QTest::newRow("byte 17 is FF") << withByte(wellFormed, 17, 0xFF) << QByteArray("KX") << true;
+    QTest::newRow("FF among bytes 6 to 15") << withByte(wellFormed, 9, 0xFF) << QByteArray("KX") << true;
+    QTest::newRow("name runs to the end") << reply("KX Travix").left(26) << QByteArray("KX Travi") << true;
     QTest::newRow("other address bytes") << withByte(wellFormed, 4, 0xA6) << QByteArray() << true;
     QTest::newRow("byte 5 not FF") << withByte(wellFormed, 5, 0xFE) << QByteArray() << true;
     QTest::newRow("byte 18 is a dash") << reply("-KX") << QByteArray() << false;
@@ -118,10 +127,18 @@ void TestDiscovery::acceptance()
     QCOMPARE(log.lines(), logged ? expectedLog : QStringList());
 }
 
+void TestDiscovery::recordFields_data()
+{
+    QTest::addColumn<uint8_t>("modelId");
+    QTest::newRow("Kel edition") << uint8_t(0x28);
+    QTest::newRow("model id FF") << uint8_t(0xFF);
+}
+
 void TestDiscovery::recordFields()
 {
+    QFETCH(uint8_t, modelId);
     DiscoveryProbe probe;
-    QByteArray datagram = reply("KX-Travix-Kel", 0x28);
+    QByteArray datagram = reply("KX-Travix-Kel", modelId);
     const int n = datagram.size();
     datagram[n - 6] = char(0x61);
     datagram[n - 5] = char(0x62);
@@ -134,7 +151,7 @@ void TestDiscovery::recordFields()
     QCOMPARE(r.ipText(), QStringLiteral("10.77.0.2"));
     QCOMPARE(r.addressByte1, uint8_t(0xA5));
     QCOMPARE(r.addressByte2, uint8_t(0xFF));
-    QCOMPARE(r.modelId, uint8_t(0x28));
+    QCOMPARE(r.modelId, modelId);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(r.tailBytes), 3), QByteArray("abc"));
     QCOMPARE(r.secondIpv4, uint32_t(0));
     QCOMPARE(r.secondIpText(), QStringLiteral("0.0.0.0"));
