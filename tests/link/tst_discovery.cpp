@@ -61,6 +61,8 @@ private slots:
     void senderAddressAsIpv4_data();
     void senderAddressAsIpv4();
     void countSignalAndScanReset();
+    void listedAddressUpdatesItsRecord();
+    void floodFromOneAddressHidesNoOther();
     void fullTableDropsFurtherReplies();
     void socketDrainsEveryDatagram();
     void scanAcrossVethPair();
@@ -181,10 +183,9 @@ void TestDiscovery::countSignalAndScanReset()
 {
     DiscoveryProbe probe;
     QSignalSpy added(&probe, &SWITCHER_DATA::sigend_datapack);
-    // No duplicate check: the same switcher twice gives two records.
-    for (const char *name : {"KX-A", "KX-B", "KX-B"}) {
+    for (const char *address : {"10.77.0.2", "10.77.0.3", "10.77.0.4"}) {
         const int before = added.count();
-        probe.handleDatagram(Sender, reply(name));
+        probe.handleDatagram(QHostAddress(QString::fromLatin1(address)), reply("KX-B"));
         QCOMPARE(added.count(), before + 1);
     }
     QCOMPARE(probe.deviceCount(), 3);
@@ -202,20 +203,69 @@ void TestDiscovery::countSignalAndScanReset()
     QVERIFY(log.lines().first().startsWith(QStringLiteral("SendBroadcastBuf \"a5 6c 1b 00 81 ff 01")));
 }
 
+void TestDiscovery::listedAddressUpdatesItsRecord()
+{
+    DiscoveryProbe probe;
+    QSignalSpy changed(&probe, &SWITCHER_DATA::sigend_datapack);
+    probe.handleDatagram(Sender, reply("KX-Travix-4K", 0x69));
+    probe.handleDatagram(QHostAddress("10.77.0.3"), reply("KX-Travix-4K", 0x69));
+    QCOMPARE(changed.count(), 2);
+
+    // The same answer again (another scan, another broadcast address) changes
+    // nothing: no second line, no rebuild; it is still logged.
+    LogCapture log;
+    probe.handleDatagram(Sender, reply("KX-Travix-4K", 0x69));
+    QCOMPARE(probe.deviceCount(), 2);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(log.lines().value(0), QStringLiteral("addrIP: \"10.77.0.2\""));
+
+    // A new name or model from a listed address replaces that record in place
+    // and the list is told, so it shows what the switcher says now.
+    QByteArray renamed = reply("KXB-Travix", 0x28);
+    renamed[renamed.size() - 4] = 'z';
+    probe.handleDatagram(QHostAddress("::ffff:10.77.0.2"), renamed);
+    QCOMPARE(probe.deviceCount(), 2);
+    QCOMPARE(changed.count(), 3);
+    const SWITCHER_INFO &r = probe.deviceTable[0];
+    QCOMPARE(r.ipText(), QStringLiteral("10.77.0.2"));
+    QCOMPARE(r.nameText(), QStringLiteral("KXB"));
+    QCOMPARE(r.modelId, uint8_t(0x28));
+    QCOMPARE(r.tailBytes[2], uint8_t('z'));
+    QCOMPARE(probe.deviceTable[1].ipText(), QStringLiteral("10.77.0.3"));
+    QVERIFY(isZero(probe.deviceTable[2]));
+}
+
+void TestDiscovery::floodFromOneAddressHidesNoOther()
+{
+    DiscoveryProbe probe;
+    QSignalSpy changed(&probe, &SWITCHER_DATA::sigend_datapack);
+    for (int i = 0; i < 2 * SWITCHER_DATA::TableCapacity; ++i)
+        probe.handleDatagram(Sender, reply("KX-flood", uint8_t(i % 2 ? 0x69 : 0x28)));
+    probe.handleDatagram(QHostAddress("10.77.0.99"), reply("KX-late"));
+    QCOMPARE(probe.deviceCount(), 2);
+    QCOMPARE(probe.deviceTable[1].ipText(), QStringLiteral("10.77.0.99"));
+    QCOMPARE(changed.count(), 2 * SWITCHER_DATA::TableCapacity + 1);
+}
+
 void TestDiscovery::fullTableDropsFurtherReplies()
 {
     DiscoveryProbe probe;
     QSignalSpy added(&probe, &SWITCHER_DATA::sigend_datapack);
     for (int i = 0; i < SWITCHER_DATA::TableCapacity; ++i)
-        probe.handleDatagram(Sender, reply("KX-full"));
+        probe.handleDatagram(QHostAddress(quint32(0x0A4D0000 + i)), reply("KX-full"));
     QCOMPARE(probe.deviceCount(), 1024);
 
     LogCapture log;
-    probe.handleDatagram(QHostAddress("10.77.0.99"), reply("KX-late"));
+    probe.handleDatagram(QHostAddress("10.78.0.1"), reply("KX-late"));
     QCOMPARE(probe.deviceCount(), 1024);
     QCOMPARE(added.count(), 1024);
-    QCOMPARE(probe.deviceTable[1023].ipText(), QStringLiteral("10.77.0.2"));
-    QCOMPARE(log.lines().value(0), QStringLiteral("addrIP: \"10.77.0.99\""));
+    QCOMPARE(probe.deviceTable[1023].ipText(), QStringLiteral("10.77.3.255"));
+    QCOMPARE(log.lines().value(0), QStringLiteral("addrIP: \"10.78.0.1\""));
+
+    // A listed switcher is still updated in a full table.
+    probe.handleDatagram(QHostAddress("10.77.0.7"), reply("KXC", 0x22));
+    QCOMPARE(probe.deviceTable[7].modelId, uint8_t(0x22));
+    QCOMPARE(added.count(), 1025);
 }
 
 void TestDiscovery::socketDrainsEveryDatagram()
@@ -241,7 +291,9 @@ void TestDiscovery::socketDrainsEveryDatagram()
 
     peer.writeDatagram(QByteArray(), to, socket->localPort());
     QTRY_VERIFY(!socket->hasPendingDatagrams());
-    peer.writeDatagram(reply("KX-two"), to, socket->localPort());
+    QUdpSocket second;
+    QVERIFY(second.bind(QHostAddress("127.0.0.3"), 0));
+    second.writeDatagram(reply("KX-two"), to, socket->localPort());
     QTRY_COMPARE(link.deviceCount(), 2);
     QTest::qWait(50);
     QCOMPARE(added.count(), 2);
