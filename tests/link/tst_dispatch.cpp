@@ -36,6 +36,7 @@ private slots:
     void replyKinds();
     void pendingDatagramsInOrder();
     void receivedLogMasksStreamSlots();
+    void largestDatagramLogsItsHeadAndLength();
     void failedBindWarnsOnce();
     void twoLinksShareThePortSilently();
     void linkDeletedByItsOwnReplySlot();
@@ -181,6 +182,20 @@ void TestDispatch::receivedLogMasksStreamSlots()
     QVERIFY(!line.contains(QString::fromLatin1(QByteArray("studio").toHex(' '))));
     // The signal still carries the whole record.
     QVERIFY(emitted.first().second.contains(url));
+}
+
+void TestDispatch::largestDatagramLogsItsHeadAndLength()
+{
+    // A 64 KB datagram would otherwise be a 196 KB log line.
+    const QByteArray huge = sealed(TestSwitcher::frame(0xA5, 0xFF, 0x0A, QByteArray(65487, '\x11')));
+    QCOMPARE(huge.size(), 65507);
+    LogCapture log;
+    QVERIFY(mainBoard->sendReply(huge, LinkAddress, 7000));
+    QTRY_COMPARE(log.lines().size(), 1);
+    const QString line = log.lines().first();
+    QCOMPARE(line, QStringLiteral("接收到buf的数据 \"%1 ... (65507 bytes)\"")
+                       .arg(QString::fromLatin1(huge.left(1056).toHex(' '))));
+    QVERIFY(emitted.isEmpty());
 }
 
 void TestDispatch::failedBindWarnsOnce()
