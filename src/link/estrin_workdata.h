@@ -200,13 +200,17 @@ private:
                      const char *logText);
     uint8_t targetByte1(Target target) const;
     uint8_t targetByte2(Target target) const;
-    QString targetIp(Target target) const;
+    const QHostAddress &targetAddress(Target target) const;
+    void setMainIp(const QString &ip);
+    void setHisIp(const QString &ip);
 
     QString mainIp;
+    QHostAddress mainAddress; // mainIp parsed; null when unusable
     uint8_t mainByte1 = 0;
     uint8_t mainByte2 = 0;
     QUdpSocket *commandSocket = nullptr;
     QString hisIp;
+    QHostAddress hisAddress; // hisIp parsed; null when unusable
     QString hisMask;
     QString hisGateway;
     QString hisDns;

@@ -35,6 +35,7 @@ private slots:
     void replyKinds_data();
     void replyKinds();
     void pendingDatagramsInOrder();
+    void repliesFollowTheTargetsAsTheyChange();
     void receivedLogMasksStreamSlots();
     void largestDatagramLogsItsHeadAndLength();
     void failedBindWarnsOnce();
@@ -166,6 +167,42 @@ void TestDispatch::pendingDatagramsInOrder()
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[1], QStringLiteral("接收到buf的数据 \"\""));
     QVERIFY(lines[2].contains(QString::fromLatin1(lever.toHex(' '))));
+}
+
+void TestDispatch::repliesFollowTheTargetsAsTheyChange()
+{
+    // Sends one heartbeat reply from each board in turn, byte 17 naming it
+    // by the last octet of its address, then a fence from a board that is a
+    // target; answers which boards were heard.
+    auto heardFrom = [&](TestSwitcher *fenceBoard) {
+        emitted.clear();
+        for (TestSwitcher *board : {mainBoard.get(), stranger.get(), hisBoard.get()}) {
+            const char octet = char(board->address().toIPv4Address() & 0xFF);
+            board->sendReply(TestSwitcher::frame(0xA5, 0xFF, 0x06, QByteArray(1, octet)), LinkAddress, 7000);
+        }
+        const QByteArray fence = TestSwitcher::popStateReply(0xEE);
+        fenceBoard->sendReply(fence, LinkAddress, 7000);
+        QList<int> from;
+        if (!QTest::qWaitFor([&] { return !emitted.isEmpty() && emitted.last().second == fence; }, 3000))
+            return QList<int>{-1};
+        for (const auto &e : emitted)
+            if (e.first == Heart)
+                from << uint8_t(e.second[17]);
+        return from;
+    };
+    QCOMPARE(heardFrom(mainBoard.get()), (QList<int>{2, 5}));
+
+    // The main board moves to the stranger's address.
+    link->setDeviceIp(QByteArray::fromHex("7f000003"), StrangerAddress.toString());
+    QCOMPARE(heardFrom(stranger.get()), (QList<int>{3, 5}));
+
+    // The stream board is told to be where the main board was.
+    link->setStreamBoardInfo(MainAddress.toString(), "255.0.0.0", "127.0.0.1", "127.0.0.53");
+    QCOMPARE(heardFrom(stranger.get()), (QList<int>{2, 3}));
+
+    // An unusable address accepts nothing from its former host.
+    link->setMainTarget(QStringLiteral("switcher"), 0xA5, 0xFF);
+    QCOMPARE(heardFrom(mainBoard.get()), (QList<int>{2}));
 }
 
 void TestDispatch::receivedLogMasksStreamSlots()
