@@ -108,8 +108,10 @@ void Estrin_workdata::openCommandSocket()
     // Shared so that several links in one process (and a switcher on another
     // loopback address) can all hold port 7000.
     if (!commandSocket->bind(QHostAddress::Any, SwitcherPort,
-                             QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
-        qWarning() << "command socket: bind to port 7000 failed:" << commandSocket->errorString();
+                             QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+        bindError = commandSocket->errorString();
+        qWarning() << "command socket: bind to port 7000 failed:" << bindError;
+    }
     connect(commandSocket, &QUdpSocket::readyRead, this, &Estrin_workdata::ReceiveData);
 }
 
@@ -156,6 +158,7 @@ QString Estrin_workdata::streamBoardIp() const { return hisIp; }
 QString Estrin_workdata::streamBoardMask() const { return hisMask; }
 QString Estrin_workdata::streamBoardGateway() const { return hisGateway; }
 QString Estrin_workdata::streamBoardDns() const { return hisDns; }
+QString Estrin_workdata::commandPortError() const { return bindError; }
 
 uint8_t Estrin_workdata::targetByte1(Target target) const
 {

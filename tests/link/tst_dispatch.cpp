@@ -250,6 +250,9 @@ void TestDispatch::failedBindWarnsOnce()
     QVERIFY2(warnings.first().contains(QStringLiteral("7000")), qPrintable(warnings.first()));
     QVERIFY2(warnings.first().contains(blocked.findChildren<QUdpSocket *>().last()->errorString()),
              qPrintable(warnings.first()));
+    // The link also says so to whoever can tell the operator.
+    QVERIFY(!blocked.commandPortError().isEmpty());
+    QVERIFY2(warnings.first().contains(blocked.commandPortError()), qPrintable(warnings.first()));
 }
 
 void TestDispatch::linkDeletedByItsOwnReplySlot()
@@ -279,6 +282,8 @@ void TestDispatch::twoLinksShareThePortSilently()
     Estrin_workdata second;
     Estrin_workdata third;
     QVERIFY(log.lines().isEmpty());
+    QCOMPARE(second.commandPortError(), QString());
+    QCOMPARE(third.commandPortError(), QString());
 }
 
 void TestDispatch::signalsCarryTheDatagramAsBy()
