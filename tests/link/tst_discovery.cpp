@@ -1,5 +1,6 @@
-// Discovery: which replies become device records, what is logged, the table's
-// limits, draining the socket, and one scan across a veth pair.
+// Discovery: which replies become device records (one per sender), what is
+// logged, the table's limits, draining the socket, and one scan across a
+// veth pair.
 
 #include "logcapture.h"
 #include "netnamespace.h"
