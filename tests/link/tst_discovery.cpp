@@ -88,7 +88,7 @@ void TestDiscovery::acceptance_data()
                                               << QByteArray("KX" + QByteArray(30, 'z')) << true;
     // 0xFF elsewhere in the reply does not move the name: it starts at byte 18.
     const QByteArray of255 = reply("KX-" + QByteArray(230, 'z'));
-    Q_ASSERT(of255.size() == 255);
+    QCOMPARE(of255.size(), 255);
     QTest::newRow("255 bytes (length byte FF)") << of255 << QByteArray("KX") << true;
     QTest::newRow("model id FF") << reply("KX-Travix-4K", 0xFF) << QByteArray("KX") << true;
     QTest::newRow("byte 17 is FF") << withByte(wellFormed, 17, 0xFF) << QByteArray("KX") << true;
