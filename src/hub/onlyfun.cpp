@@ -111,6 +111,9 @@ onlyFun::onlyFun(QObject *parent)
     qRegisterMetaType<uint8_t>("uint8_t");
     initWorkdataAndTimers();
     initModelData();
+    // Told once the window is up, not from inside its construction.
+    if (!link->commandPortError().isEmpty())
+        QTimer::singleShot(0, this, &onlyFun::warnCommandPortTaken);
 }
 
 onlyFun::~onlyFun() = default;
@@ -193,6 +196,16 @@ void onlyFun::onWatchdogTimeout()
                          QMessageBox::Ok);
     if (self)
         emit ExitSignals();
+}
+
+void onlyFun::warnCommandPortTaken()
+{
+    const QString text =
+        QStringLiteral("UDP port %1 could not be opened (%2).\n"
+                       "Replies from the switcher may not reach this window.")
+            .arg(Estrin_workdata::SwitcherPort)
+            .arg(link->commandPortError());
+    QMessageBox::warning(nullptr, QStringLiteral("Warning"), text, QMessageBox::Ok);
 }
 
 // ---------------------------------------------------------------------------

@@ -309,6 +309,7 @@ private:
     void m_on_SendCMD_HEART();
     void onWatchdogTimeout();
     void onHeartReply();
+    void warnCommandPortTaken();
     void videoFaderReverse(int v);
     void advance_Trans_Pattern(int idx);
     template <typename... Params, typename... Args>

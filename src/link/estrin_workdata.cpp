@@ -60,10 +60,15 @@ void copyAddress(uint8_t *dest, const QByteArray &address)
     std::memcpy(dest, address.constData(), size_t(std::min<int>(address.size(), 4)));
 }
 
-bool isUsableTarget(const QHostAddress &address)
+// An unset or unspecified address would loop frames back to this very
+// machine, so such a target is no address at all: nothing goes to it and no
+// reply is taken from it.
+QHostAddress usableTarget(const QString &ip)
 {
-    return !address.isNull() && address != QHostAddress(QHostAddress::AnyIPv4)
-        && address != QHostAddress(QHostAddress::AnyIPv6);
+    const QHostAddress address(ip);
+    if (address == QHostAddress(QHostAddress::AnyIPv4) || address == QHostAddress(QHostAddress::AnyIPv6))
+        return {};
+    return address;
 }
 
 QByteArray toBytes(const uint8_t *buffer, int length)
@@ -103,23 +108,38 @@ void Estrin_workdata::openCommandSocket()
     // Shared so that several links in one process (and a switcher on another
     // loopback address) can all hold port 7000.
     if (!commandSocket->bind(QHostAddress::Any, SwitcherPort,
-                             QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
-        qWarning() << "command socket: bind to port 7000 failed:" << commandSocket->errorString();
+                             QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+        bindError = commandSocket->errorString();
+        qWarning() << "command socket: bind to port 7000 failed:" << bindError;
+    }
     connect(commandSocket, &QUdpSocket::readyRead, this, &Estrin_workdata::ReceiveData);
 }
 
 // ---- targets -------------------------------------------------------------
 
-void Estrin_workdata::setMainTarget(const QString &ip, uint8_t byte1, uint8_t byte2)
+// The address texts are parsed here, once, not on every datagram sent or read.
+void Estrin_workdata::setMainIp(const QString &ip)
 {
     mainIp = ip;
+    mainAddress = usableTarget(ip);
+}
+
+void Estrin_workdata::setHisIp(const QString &ip)
+{
+    hisIp = ip;
+    hisAddress = usableTarget(ip);
+}
+
+void Estrin_workdata::setMainTarget(const QString &ip, uint8_t byte1, uint8_t byte2)
+{
+    setMainIp(ip);
     mainByte1 = byte1;
     mainByte2 = byte2;
 }
 
 void Estrin_workdata::setStreamBoardTarget(const QString &ip, uint8_t byte1, uint8_t byte2)
 {
-    hisIp = ip;
+    setHisIp(ip);
     hisByte1 = byte1;
     hisByte2 = byte2;
 }
@@ -127,7 +147,7 @@ void Estrin_workdata::setStreamBoardTarget(const QString &ip, uint8_t byte1, uin
 void Estrin_workdata::setStreamBoardInfo(const QString &ip, const QString &mask,
                                          const QString &gateway, const QString &dns)
 {
-    hisIp = ip;
+    setHisIp(ip);
     hisMask = mask;
     hisGateway = gateway;
     hisDns = dns;
@@ -138,6 +158,7 @@ QString Estrin_workdata::streamBoardIp() const { return hisIp; }
 QString Estrin_workdata::streamBoardMask() const { return hisMask; }
 QString Estrin_workdata::streamBoardGateway() const { return hisGateway; }
 QString Estrin_workdata::streamBoardDns() const { return hisDns; }
+QString Estrin_workdata::commandPortError() const { return bindError; }
 
 uint8_t Estrin_workdata::targetByte1(Target target) const
 {
@@ -151,9 +172,9 @@ uint8_t Estrin_workdata::targetByte2(Target target) const
     return target == Target::StreamBoard ? hisByte2 : mainByte2;
 }
 
-QString Estrin_workdata::targetIp(Target target) const
+const QHostAddress &Estrin_workdata::targetAddress(Target target) const
 {
-    return target == Target::StreamBoard ? hisIp : mainIp;
+    return target == Target::StreamBoard ? hisAddress : mainAddress;
 }
 
 // ---- send path -----------------------------------------------------------
@@ -182,10 +203,8 @@ void Estrin_workdata::logFrame(const char *logText, const QByteArray &frame) con
 
 void Estrin_workdata::deliver(Target target, const QByteArray &frame)
 {
-    // An unset or unspecified address would loop the frame back to this very
-    // machine, so such a command goes nowhere.
-    const QHostAddress address(targetIp(target));
-    if (!isUsableTarget(address))
+    const QHostAddress &address = targetAddress(target);
+    if (address.isNull())
         return;
     commandSocket->writeDatagram(frame, address, SwitcherPort);
 }
@@ -331,7 +350,7 @@ void Estrin_workdata::setDeviceIp(const QByteArray &ip, const QString &ipText)
     std::fill(std::begin(mainAddressPayload), std::end(mainAddressPayload), 0);
     copyAddress(mainAddressPayload, ip);
     sendPayload(Target::Main, SetAddressCode, mainAddressPayload, 13, "SetHis_IP senbuf的数据");
-    mainIp = ipText;
+    setMainIp(ipText);
 }
 
 void Estrin_workdata::setDeviceIp(const QByteArray &ip, const QByteArray &mask,
@@ -343,7 +362,7 @@ void Estrin_workdata::setDeviceIp(const QByteArray &ip, const QByteArray &mask,
     copyAddress(mainAddressPayload + 8, gateway);
     mainAddressPayload[12] = mode;
     sendPayload(Target::Main, SetAddressCode, mainAddressPayload, 13, "Set IP 无DNS senbuf的数据");
-    mainIp = ipText;
+    setMainIp(ipText);
 }
 
 void Estrin_workdata::setDeviceIp(const QByteArray &ip, const QByteArray &mask,
@@ -358,7 +377,7 @@ void Estrin_workdata::setDeviceIp(const QByteArray &ip, const QByteArray &mask,
     copyAddress(mainAddressDnsPayload + 13, dns);
     sendPayload(Target::Main, SetAddressCode, mainAddressDnsPayload, 17,
                 "Set IP 有DNS senbuf的数据");
-    mainIp = ipText;
+    setMainIp(ipText);
 }
 
 void Estrin_workdata::setStreamBoardIp(const QByteArray &ip, const QByteArray &mask,
@@ -372,7 +391,7 @@ void Estrin_workdata::setStreamBoardIp(const QByteArray &ip, const QByteArray &m
     copyAddress(hisAddressPayload + 8, gateway);
     sendPayload(Target::StreamBoard, SetAddressCode, hisAddressPayload, 13,
                 "设置设备上His板IP、网关、掩码、senbuf的数据");
-    hisIp = texts[0];
+    setHisIp(texts[0]);
     hisMask = texts[1];
     hisGateway = texts[2];
 }
@@ -486,9 +505,9 @@ bool Estrin_workdata::isTargetSender(const QHostAddress &sender) const
     const quint32 from = sender.toIPv4Address(&senderIsIpv4);
     if (!senderIsIpv4 || from == 0)
         return false;
-    for (const QString &ip : {mainIp, hisIp}) {
+    for (const QHostAddress *address : {&mainAddress, &hisAddress}) {
         bool targetIsIpv4 = false;
-        const quint32 target = QHostAddress(ip).toIPv4Address(&targetIsIpv4);
+        const quint32 target = address->toIPv4Address(&targetIsIpv4);
         if (targetIsIpv4 && target == from)
             return true;
     }

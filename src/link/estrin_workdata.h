@@ -33,6 +33,11 @@ public:
     QString streamBoardGateway() const;
     QString streamBoardDns() const;
 
+    // Why the command socket could not bind port 7000 (another program holds
+    // it without sharing); empty when it is bound. The link sends all the
+    // same, from a port the system picks, so replies may not reach it.
+    QString commandPortError() const;
+
     // Sources and transitions.
     void sendPgm(uint8_t source);
     void sendPvw(uint8_t source);
@@ -200,13 +205,18 @@ private:
                      const char *logText);
     uint8_t targetByte1(Target target) const;
     uint8_t targetByte2(Target target) const;
-    QString targetIp(Target target) const;
+    const QHostAddress &targetAddress(Target target) const;
+    void setMainIp(const QString &ip);
+    void setHisIp(const QString &ip);
 
     QString mainIp;
+    QHostAddress mainAddress; // mainIp parsed; null when unusable
     uint8_t mainByte1 = 0;
     uint8_t mainByte2 = 0;
     QUdpSocket *commandSocket = nullptr;
+    QString bindError;
     QString hisIp;
+    QHostAddress hisAddress; // hisIp parsed; null when unusable
     QString hisMask;
     QString hisGateway;
     QString hisDns;

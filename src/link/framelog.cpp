@@ -36,6 +36,11 @@ int streamSlotReplyRecord(const QByteArray &frame)
     return 18;
 }
 
+QString plainHex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' '));
+}
+
 struct Range
 {
     int begin;
@@ -45,7 +50,7 @@ struct Range
 QString maskedHex(const QByteArray &frame, int record)
 {
     if (record < 0)
-        return FrameLog::hex(frame);
+        return plainHex(frame);
     const int size = frame.size();
     const Range masked[] = {
         {record + NameFromRecord, record + NameFromRecord + StreamRecord::NameCapacity},
@@ -57,29 +62,40 @@ QString maskedHex(const QByteArray &frame, int record)
         const int begin = std::min(r.begin, size);
         const int end = std::min(r.end, size);
         if (begin > pos)
-            parts << FrameLog::hex(frame.mid(pos, begin - pos));
+            parts << plainHex(frame.mid(pos, begin - pos));
         if (end > begin)
             parts << QStringLiteral("<masked %1 bytes>").arg(end - begin);
         pos = std::max(pos, end);
     }
     if (pos < size)
-        parts << FrameLog::hex(frame.mid(pos));
+        parts << plainHex(frame.mid(pos));
     return parts.join(QLatin1Char(' '));
+}
+
+// No frame of the protocol is longer than 1056 bytes; of anything longer the
+// log keeps that much and the total length, so a flood of 64 KB datagrams
+// cannot fill the disk.
+QString bounded(const QByteArray &frame, int record)
+{
+    const QString head = maskedHex(frame.left(FrameLog::LoggedBytes), record);
+    if (frame.size() <= FrameLog::LoggedBytes)
+        return head;
+    return head + QStringLiteral(" ... (%1 bytes)").arg(frame.size());
 }
 }
 
 QString FrameLog::hex(const QByteArray &frame)
 {
-    return QString::fromLatin1(frame.toHex(' '));
+    return bounded(frame, -1);
 }
 
 QString FrameLog::sentText(const QByteArray &frame)
 {
-    return maskedHex(frame, streamSettingsRecord(frame));
+    return bounded(frame, streamSettingsRecord(frame));
 }
 
 QString FrameLog::receivedText(const QByteArray &datagram)
 {
     const int record = streamSlotReplyRecord(datagram);
-    return maskedHex(datagram, record >= 0 ? record : streamSettingsRecord(datagram));
+    return bounded(datagram, record >= 0 ? record : streamSettingsRecord(datagram));
 }

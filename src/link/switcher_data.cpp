@@ -16,6 +16,7 @@ constexpr uint8_t DiscoveryAddress2 = 0xFF;
 constexpr uint8_t ReplyAddress1 = 0xA5;
 constexpr uint8_t ReplyAddress2 = 0xFF;
 constexpr int ModelIdOffset = 14;
+constexpr int NameOffset = 18;
 constexpr char BrandPrefix[] = "KX";
 
 uint8_t bcd(int value)
@@ -28,14 +29,28 @@ uint8_t at(const QByteArray &datagram, int offset)
     return uint8_t(datagram[offset]);
 }
 
-// The name field of a reply: the third piece between 0xFF bytes, up to its
-// first '-', without its first (skipped) byte. Empty when nothing is left.
+// The name field of a reply: from byte 18 (byte 17 is skipped) up to the
+// first '-', the next 0xFF or the end of the datagram. Empty when nothing is
+// left. Read by position, so an 0xFF elsewhere in the reply (length, model
+// id, checksum) cannot move it.
 QByteArray replyNameField(const QByteArray &datagram)
 {
-    const QList<QByteArray> pieces = datagram.split(char(0xFF));
-    if (pieces.size() < 3)
-        return {};
-    return pieces[2].split('-').first().mid(1);
+    const QByteArray rest = datagram.mid(NameOffset);
+    int end = rest.size();
+    for (const char stop : {'-', char(0xFF)}) {
+        const int at = rest.indexOf(stop);
+        if (at >= 0)
+            end = std::min(end, at);
+    }
+    return rest.left(end);
+}
+
+// The sender as a number, first octet most significant; 0 when not IPv4.
+uint32_t ipv4Of(const QHostAddress &sender)
+{
+    bool isIpv4 = false;
+    const quint32 ipv4 = sender.toIPv4Address(&isIpv4);
+    return isIpv4 ? ipv4 : 0;
 }
 
 // The name ends at its first NUL; a field that starts with one holds an empty
@@ -158,31 +173,54 @@ void SWITCHER_DATA::parseSearchReply(const QHostAddress &sender, const QByteArra
         if (field.isEmpty())
             return;
         const QByteArray name = upToNul(field);
-        // A full table drops the reply; it is still logged.
-        if (QString::fromUtf8(name).contains(QLatin1String(BrandPrefix))
-            && recordCount < TableCapacity) {
-            SWITCHER_INFO &record = deviceTable[size_t(recordCount)];
-            bool isIpv4 = false;
-            const quint32 ipv4 = sender.toIPv4Address(&isIpv4);
-            record.ipv4 = isIpv4 ? ipv4 : 0;
-            record.addressByte1 = a1;
-            record.addressByte2 = a2;
-            std::memset(record.name, 0, sizeof(record.name));
-            std::memcpy(record.name, name.constData(),
-                        size_t(std::min<int>(name.size(), SWITCHER_INFO::NameCapacity)));
-            record.modelId = at(datagram, ModelIdOffset);
-            const int size = datagram.size();
-            for (int i = 0; i < 3; ++i)
-                record.tailBytes[i] = at(datagram, size - 6 + i);
-            ++recordCount;
-            emit sigend_datapack();
-        }
+        if (QString::fromUtf8(name).contains(QLatin1String(BrandPrefix)))
+            storeRecord(ipv4Of(sender), name, datagram);
     }
-    bool isIpv4 = false;
-    const quint32 ipv4 = sender.toIPv4Address(&isIpv4);
-    qDebug() << "addrIP:" << QHostAddress(isIpv4 ? ipv4 : 0).toString();
+    qDebug() << "addrIP:" << QHostAddress(ipv4Of(sender)).toString();
     qDebug() << "data:" << FrameLog::hex(datagram);
     qDebug();
+}
+
+SWITCHER_INFO *SWITCHER_DATA::listedRecord(uint32_t ipv4)
+{
+    const auto end = deviceTable.begin() + recordCount;
+    const auto found = std::find_if(deviceTable.begin(), end,
+                                    [ipv4](const SWITCHER_INFO &r) { return r.ipv4 == ipv4; });
+    return found == end ? nullptr : &*found;
+}
+
+void SWITCHER_DATA::storeRecord(uint32_t ipv4, const QByteArray &name, const QByteArray &datagram)
+{
+    // One record per sender: a switcher that answers again (late to an
+    // earlier scan, or on another broadcast address) keeps its line, and a
+    // flood from one address cannot fill the table. A full table drops new
+    // senders; their replies are still logged.
+    SWITCHER_INFO *record = listedRecord(ipv4);
+    const bool listed = record != nullptr;
+    if (!listed && recordCount >= TableCapacity)
+        return;
+    if (!listed)
+        record = &deviceTable[size_t(recordCount++)];
+    const SWITCHER_INFO before = *record;
+    fillRecord(*record, ipv4, name, datagram);
+    // The list is rebuilt on the signal: only when it has something new to show.
+    if (!listed || std::memcmp(&before, record, sizeof before) != 0)
+        emit sigend_datapack();
+}
+
+void SWITCHER_DATA::fillRecord(SWITCHER_INFO &record, uint32_t ipv4, const QByteArray &name,
+                               const QByteArray &datagram)
+{
+    record.ipv4 = ipv4;
+    record.addressByte1 = at(datagram, CommandFrame::AddressByte1Offset);
+    record.addressByte2 = at(datagram, CommandFrame::AddressByte2Offset);
+    std::memset(record.name, 0, sizeof(record.name));
+    std::memcpy(record.name, name.constData(),
+                size_t(std::min<int>(name.size(), SWITCHER_INFO::NameCapacity)));
+    record.modelId = at(datagram, ModelIdOffset);
+    const int size = datagram.size();
+    for (int i = 0; i < 3; ++i)
+        record.tailBytes[i] = at(datagram, size - 6 + i);
 }
 
 namespace {

@@ -73,6 +73,7 @@ public:
     static uint32_t frameSum(const uint8_t *data, int count);
 
 signals:
+    // A record was added, or a listed switcher answered with new contents.
     void sigend_datapack();
 
 protected:
@@ -93,6 +94,10 @@ private slots:
 
 private:
     void clearTable();
+    SWITCHER_INFO *listedRecord(uint32_t ipv4);
+    void storeRecord(uint32_t ipv4, const QByteArray &name, const QByteArray &datagram);
+    static void fillRecord(SWITCHER_INFO &record, uint32_t ipv4, const QByteArray &name,
+                           const QByteArray &datagram);
 
     QUdpSocket *discoverySocket = nullptr;
     int recordCount = 0;

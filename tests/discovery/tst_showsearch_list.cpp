@@ -81,7 +81,7 @@ private slots:
     void doubleClickHandsTheRecordToItsOpener();
     void doubleClickOnModelWithoutWindowOnlySetsModel();
     void doubleClickActsOnTheClickedRecordNotItsLabel();
-    void switcherListedTwiceOpensOneWindowPerClick();
+    void switcherAnsweringTwiceIsListedOnce();
     void searchClearsListAndTable();
     void grabWithTwoSwitchers();
 };
@@ -201,21 +201,22 @@ void TestShowsearchList::doubleClickActsOnTheClickedRecordNotItsLabel()
     QCOMPARE(list.opened.at(0).ip, QStringLiteral("10.77.0.9"));
 }
 
-void TestShowsearchList::switcherListedTwiceOpensOneWindowPerClick()
+void TestShowsearchList::switcherAnsweringTwiceIsListedOnce()
 {
-    RecordingList list{0x69};
+    RecordingList list{0x69, 0x28};
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     const Reply twice{0x69, "KX-Travix-4K", "10.77.0.3"};
-    feed(list, {twice, twice});
-    const QString text = QStringLiteral("KX-Travix-4K: 10.77.0.3");
-    QCOMPARE(lines(list), (QStringList{text, text}));
+    feed(list, {twice, {0x33, "KX", "10.77.0.1"}, twice});
+    QCOMPARE(lines(list), (QStringList{"KX-Travix-4K: 10.77.0.3", "KX: 10.77.0.1"}));
 
-    doubleClick(list, lineWithText(list, text, 0));
+    // The switcher now reports another model: its line follows, in place.
+    feed(list, {{0x28, "KX-Kel", "10.77.0.3"}});
+    QCOMPARE(lines(list), (QStringList{"KX-Travix-Kel: 10.77.0.3", "KX: 10.77.0.1"}));
+    doubleClick(list, lineWithText(list, QStringLiteral("KX-Travix-Kel: 10.77.0.3")));
     QCOMPARE(list.opened.size(), 1);
-    doubleClick(list, lineWithText(list, text, 1));
-    QCOMPARE(list.opened.size(), 2);
-    QCOMPARE(list.opened.at(1).ip, QStringLiteral("10.77.0.3"));
+    QCOMPARE(list.opened.at(0).modelId, uint8_t(0x28));
+    QCOMPARE(list.opened.at(0).ip, QStringLiteral("10.77.0.3"));
 }
 
 void TestShowsearchList::searchClearsListAndTable()

@@ -59,16 +59,27 @@ struct Harness
     Estrin_workdata link;
 };
 
-const QHostAddress Senders[] = {QHostAddress(QStringLiteral("10.77.0.2")),
-                                QHostAddress(QStringLiteral("::ffff:10.77.0.3")),
-                                QHostAddress(QStringLiteral("fe80::1"))};
+// A switcher keeps one record per address, so the senders vary with the
+// input: plain IPv4, IPv4-mapped, and IPv6 (which has no IPv4 record).
+QHostAddress senderOf(const QByteArray &datagram)
+{
+    const QHostAddress ipv4(0x0A4D0000u | (qHash(datagram) & 0x7FFu));
+    switch (datagram.size() % 3) {
+    case 0:
+        return ipv4;
+    case 1:
+        return QHostAddress(QStringLiteral("::ffff:") + ipv4.toString());
+    default:
+        return QHostAddress(QStringLiteral("fe80::1"));
+    }
+}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Harness harness;
     const QByteArray datagram(reinterpret_cast<const char *>(data), int(size));
-    const QHostAddress &sender = Senders[size % 3];
+    const QHostAddress sender = senderOf(datagram);
 
     // The table fills up over a run; start over now and then so both the
     // storing and the full-table paths keep being exercised.

@@ -1,12 +1,13 @@
 // The hub's waits and its life with its window: the follow-up requests after
 // recording and streaming keys, a window closed while a member waits or while
 // the offline warning is open, the feedback wait itself, the device targets
-// and the title-bar keys.
+// and the title-bar keys; the warning when port 7000 is taken.
 
 #include "echoguardscope.h"
 #include "estrin_workdata.h"
 #include "hubbench.h"
 #include "logcapture.h"
+#include "modalboxcloser.h"
 #include "mybutton.h"
 #include "onlyfun.h"
 #include "programwide.h"
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <functional>
 #include <memory>
@@ -80,6 +82,8 @@ private slots:
     void waitMsecHandlesEventsUntilItsEnd();
     void setDeviceInfoRequestsTheFullState();
     void topBarKeys();
+    void takenCommandPortIsReportedOnce();
+    void windowClosedWhilePortWarningIsOpen();
 };
 
 void tst_onlyfun_lifecycle::followUpRequests_data()
@@ -302,6 +306,63 @@ void tst_onlyfun_lifecycle::topBarKeys()
         QVERIFY(match.hasMatch());
         QVERIFY2(QFile::exists(match.captured(1)), qPrintable(match.captured(1)));
     }
+}
+
+void tst_onlyfun_lifecycle::takenCommandPortIsReportedOnce()
+{
+    ModalBoxCloser closer;
+    {
+        QObject window;
+        new onlyFun(&window);
+        QTest::qWait(200);
+        QVERIFY2(closer.boxes().isEmpty(), qPrintable(closer.texts().join('|')));
+    }
+
+    // Another program holds the port and does not share it.
+    QUdpSocket blocker;
+    QVERIFY(blocker.bind(QHostAddress(QHostAddress::AnyIPv4), 7000, QUdpSocket::DontShareAddress));
+    QObject window;
+    auto *hub = new onlyFun(&window);
+    // Not in the middle of building the window: once it is up.
+    QVERIFY(closer.boxes().isEmpty());
+    QVERIFY(closer.waitForBoxes(1));
+    hub->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
+    QTest::qWait(300);
+    QCOMPARE(closer.boxes().size(), 1);
+    QCOMPARE(closer.boxes().first().title, QStringLiteral("Warning"));
+    QVERIFY2(closer.boxes().first().text.contains(QStringLiteral("port 7000")),
+             qPrintable(closer.boxes().first().text));
+
+    // Each window that cannot have the port says so once.
+    QObject second;
+    new onlyFun(&second);
+    QVERIFY(closer.waitForBoxes(2));
+    QTest::qWait(200);
+    QCOMPARE(closer.boxes().size(), 2);
+}
+
+void tst_onlyfun_lifecycle::windowClosedWhilePortWarningIsOpen()
+{
+    QUdpSocket blocker;
+    QVERIFY(blocker.bind(QHostAddress(QHostAddress::AnyIPv4), 7000, QUdpSocket::DontShareAddress));
+    QPointer<QObject> window = new QObject;
+    new onlyFun(window);
+
+    QString text;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        text = box->text();
+        delete window.data(); // the window goes while the box is open
+        box->accept();
+    });
+    poll.start(20);
+    QVERIFY(QTest::qWaitFor([&] { return window.isNull() && !poll.isActive(); }, 5000));
+    QTest::qWait(100);
+    QVERIFY(text.contains(QStringLiteral("7000")));
 }
 
 QTEST_MAIN(tst_onlyfun_lifecycle)

@@ -324,6 +324,8 @@ QList<QByteArray> bytesOf(const QVector<ReceivedFrame> &frames)
 }
 }
 
+Q_DECLARE_METATYPE(std::function<void(Estrin_workdata &)>)
+
 class TestCommandTable : public QObject
 {
     Q_OBJECT
@@ -333,6 +335,8 @@ private slots:
     void commands_data();
     void commands();
     void setDeviceIpReaimsTheMainTarget();
+    void streamBoardSettersReaimTheHisTarget_data();
+    void streamBoardSettersReaimTheHisTarget();
     void streamBoardTexts();
 
 private:
@@ -430,6 +434,37 @@ void TestCommandTable::setDeviceIpReaimsTheMainTarget()
     QTest::qWait(50);
     QCOMPARE(moved.frames().size(), 1);
     QCOMPARE(mainBoard.frames().size(), 1);
+}
+
+void TestCommandTable::streamBoardSettersReaimTheHisTarget_data()
+{
+    using Reaim = std::function<void(Estrin_workdata &)>;
+    QTest::addColumn<Reaim>("reaim");
+    QTest::newRow("setStreamBoardInfo") << Reaim([](Estrin_workdata &l) {
+        l.setStreamBoardInfo("127.0.0.4", "255.0.0.0", "127.0.0.1", "127.0.0.53");
+    });
+    QTest::newRow("setStreamBoardIp") << Reaim([](Estrin_workdata &l) {
+        l.setStreamBoardIp(Ip, Mask, Gateway, {"127.0.0.4", "255.0.0.0", "127.0.0.1"});
+    });
+    QTest::newRow("setStreamBoardTarget") << Reaim([](Estrin_workdata &l) {
+        l.setStreamBoardTarget("127.0.0.4", His1, His2);
+    });
+}
+
+void TestCommandTable::streamBoardSettersReaimTheHisTarget()
+{
+    QFETCH(std::function<void(Estrin_workdata &)>, reaim);
+    TestSwitcher moved{QHostAddress(QStringLiteral("127.0.0.4"))};
+    moved.setAnswersHeartbeat(false);
+    Estrin_workdata link;
+    aim(link);
+    reaim(link);
+    hisBoard.clear();
+    link.readStreamBoardUrl(2);
+    QVERIFY(moved.waitForFrameWithCode(0x6A));
+    QCOMPARE(moved.frames().last().byteAt(17), 2);
+    QTest::qWait(50);
+    QVERIFY(hisBoard.framesWithCode(0x6A).isEmpty());
 }
 
 void TestCommandTable::streamBoardTexts()

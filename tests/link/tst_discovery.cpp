@@ -1,5 +1,6 @@
-// Discovery: which replies become device records, what is logged, the table's
-// limits, draining the socket, and one scan across a veth pair.
+// Discovery: which replies become device records (one per sender), what is
+// logged, the table's limits, draining the socket, and one scan across a
+// veth pair.
 
 #include "logcapture.h"
 #include "netnamespace.h"
@@ -56,10 +57,13 @@ class TestDiscovery : public QObject
 private slots:
     void acceptance_data();
     void acceptance();
+    void recordFields_data();
     void recordFields();
     void senderAddressAsIpv4_data();
     void senderAddressAsIpv4();
     void countSignalAndScanReset();
+    void listedAddressUpdatesItsRecord();
+    void floodFromOneAddressHidesNoOther();
     void fullTableDropsFurtherReplies();
     void socketDrainsEveryDatagram();
     void scanAcrossVethPair();
@@ -82,6 +86,14 @@ void TestDiscovery::acceptance_data()
     QTest::newRow("name starts with NUL") << reply(QByteArray("\0KX", 3)) << QByteArray() << true;
     QTest::newRow("name of 40 bytes cut at 32") << reply("KX" + QByteArray(38, 'z'))
                                               << QByteArray("KX" + QByteArray(30, 'z')) << true;
+    // 0xFF elsewhere in the reply does not move the name: it starts at byte 18.
+    const QByteArray of255 = reply("KX-" + QByteArray(230, 'z'));
+    QCOMPARE(of255.size(), 255);
+    QTest::newRow("255 bytes (length byte FF)") << of255 << QByteArray("KX") << true;
+    QTest::newRow("model id FF") << reply("KX-Travix-4K", 0xFF) << QByteArray("KX") << true;
+    QTest::newRow("byte 17 is FF") << withByte(wellFormed, 17, 0xFF) << QByteArray("KX") << true;
+    QTest::newRow("FF among bytes 6 to 15") << withByte(wellFormed, 9, 0xFF) << QByteArray("KX") << true;
+    QTest::newRow("name runs to the end") << reply("KX Travix").left(26) << QByteArray("KX Travi") << true;
     QTest::newRow("other address bytes") << withByte(wellFormed, 4, 0xA6) << QByteArray() << true;
     QTest::newRow("byte 5 not FF") << withByte(wellFormed, 5, 0xFE) << QByteArray() << true;
     QTest::newRow("byte 18 is a dash") << reply("-KX") << QByteArray() << false;
@@ -118,10 +130,18 @@ void TestDiscovery::acceptance()
     QCOMPARE(log.lines(), logged ? expectedLog : QStringList());
 }
 
+void TestDiscovery::recordFields_data()
+{
+    QTest::addColumn<uint8_t>("modelId");
+    QTest::newRow("Kel edition") << uint8_t(0x28);
+    QTest::newRow("model id FF") << uint8_t(0xFF);
+}
+
 void TestDiscovery::recordFields()
 {
+    QFETCH(uint8_t, modelId);
     DiscoveryProbe probe;
-    QByteArray datagram = reply("KX-Travix-Kel", 0x28);
+    QByteArray datagram = reply("KX-Travix-Kel", modelId);
     const int n = datagram.size();
     datagram[n - 6] = char(0x61);
     datagram[n - 5] = char(0x62);
@@ -134,7 +154,7 @@ void TestDiscovery::recordFields()
     QCOMPARE(r.ipText(), QStringLiteral("10.77.0.2"));
     QCOMPARE(r.addressByte1, uint8_t(0xA5));
     QCOMPARE(r.addressByte2, uint8_t(0xFF));
-    QCOMPARE(r.modelId, uint8_t(0x28));
+    QCOMPARE(r.modelId, modelId);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(r.tailBytes), 3), QByteArray("abc"));
     QCOMPARE(r.secondIpv4, uint32_t(0));
     QCOMPARE(r.secondIpText(), QStringLiteral("0.0.0.0"));
@@ -164,10 +184,9 @@ void TestDiscovery::countSignalAndScanReset()
 {
     DiscoveryProbe probe;
     QSignalSpy added(&probe, &SWITCHER_DATA::sigend_datapack);
-    // No duplicate check: the same switcher twice gives two records.
-    for (const char *name : {"KX-A", "KX-B", "KX-B"}) {
+    for (const char *address : {"10.77.0.2", "10.77.0.3", "10.77.0.4"}) {
         const int before = added.count();
-        probe.handleDatagram(Sender, reply(name));
+        probe.handleDatagram(QHostAddress(QString::fromLatin1(address)), reply("KX-B"));
         QCOMPARE(added.count(), before + 1);
     }
     QCOMPARE(probe.deviceCount(), 3);
@@ -185,20 +204,69 @@ void TestDiscovery::countSignalAndScanReset()
     QVERIFY(log.lines().first().startsWith(QStringLiteral("SendBroadcastBuf \"a5 6c 1b 00 81 ff 01")));
 }
 
+void TestDiscovery::listedAddressUpdatesItsRecord()
+{
+    DiscoveryProbe probe;
+    QSignalSpy changed(&probe, &SWITCHER_DATA::sigend_datapack);
+    probe.handleDatagram(Sender, reply("KX-Travix-4K", 0x69));
+    probe.handleDatagram(QHostAddress("10.77.0.3"), reply("KX-Travix-4K", 0x69));
+    QCOMPARE(changed.count(), 2);
+
+    // The same answer again (another scan, another broadcast address) changes
+    // nothing: no second line, no rebuild; it is still logged.
+    LogCapture log;
+    probe.handleDatagram(Sender, reply("KX-Travix-4K", 0x69));
+    QCOMPARE(probe.deviceCount(), 2);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(log.lines().value(0), QStringLiteral("addrIP: \"10.77.0.2\""));
+
+    // A new name or model from a listed address replaces that record in place
+    // and the list is told, so it shows what the switcher says now.
+    QByteArray renamed = reply("KXB-Travix", 0x28);
+    renamed[renamed.size() - 4] = 'z';
+    probe.handleDatagram(QHostAddress("::ffff:10.77.0.2"), renamed);
+    QCOMPARE(probe.deviceCount(), 2);
+    QCOMPARE(changed.count(), 3);
+    const SWITCHER_INFO &r = probe.deviceTable[0];
+    QCOMPARE(r.ipText(), QStringLiteral("10.77.0.2"));
+    QCOMPARE(r.nameText(), QStringLiteral("KXB"));
+    QCOMPARE(r.modelId, uint8_t(0x28));
+    QCOMPARE(r.tailBytes[2], uint8_t('z'));
+    QCOMPARE(probe.deviceTable[1].ipText(), QStringLiteral("10.77.0.3"));
+    QVERIFY(isZero(probe.deviceTable[2]));
+}
+
+void TestDiscovery::floodFromOneAddressHidesNoOther()
+{
+    DiscoveryProbe probe;
+    QSignalSpy changed(&probe, &SWITCHER_DATA::sigend_datapack);
+    for (int i = 0; i < 2 * SWITCHER_DATA::TableCapacity; ++i)
+        probe.handleDatagram(Sender, reply("KX-flood", uint8_t(i % 2 ? 0x69 : 0x28)));
+    probe.handleDatagram(QHostAddress("10.77.0.99"), reply("KX-late"));
+    QCOMPARE(probe.deviceCount(), 2);
+    QCOMPARE(probe.deviceTable[1].ipText(), QStringLiteral("10.77.0.99"));
+    QCOMPARE(changed.count(), 2 * SWITCHER_DATA::TableCapacity + 1);
+}
+
 void TestDiscovery::fullTableDropsFurtherReplies()
 {
     DiscoveryProbe probe;
     QSignalSpy added(&probe, &SWITCHER_DATA::sigend_datapack);
     for (int i = 0; i < SWITCHER_DATA::TableCapacity; ++i)
-        probe.handleDatagram(Sender, reply("KX-full"));
+        probe.handleDatagram(QHostAddress(quint32(0x0A4D0000 + i)), reply("KX-full"));
     QCOMPARE(probe.deviceCount(), 1024);
 
     LogCapture log;
-    probe.handleDatagram(QHostAddress("10.77.0.99"), reply("KX-late"));
+    probe.handleDatagram(QHostAddress("10.78.0.1"), reply("KX-late"));
     QCOMPARE(probe.deviceCount(), 1024);
     QCOMPARE(added.count(), 1024);
-    QCOMPARE(probe.deviceTable[1023].ipText(), QStringLiteral("10.77.0.2"));
-    QCOMPARE(log.lines().value(0), QStringLiteral("addrIP: \"10.77.0.99\""));
+    QCOMPARE(probe.deviceTable[1023].ipText(), QStringLiteral("10.77.3.255"));
+    QCOMPARE(log.lines().value(0), QStringLiteral("addrIP: \"10.78.0.1\""));
+
+    // A listed switcher is still updated in a full table.
+    probe.handleDatagram(QHostAddress("10.77.0.7"), reply("KXC", 0x22));
+    QCOMPARE(probe.deviceTable[7].modelId, uint8_t(0x22));
+    QCOMPARE(added.count(), 1025);
 }
 
 void TestDiscovery::socketDrainsEveryDatagram()
@@ -224,7 +292,9 @@ void TestDiscovery::socketDrainsEveryDatagram()
 
     peer.writeDatagram(QByteArray(), to, socket->localPort());
     QTRY_VERIFY(!socket->hasPendingDatagrams());
-    peer.writeDatagram(reply("KX-two"), to, socket->localPort());
+    QUdpSocket second;
+    QVERIFY(second.bind(QHostAddress("127.0.0.3"), 0));
+    second.writeDatagram(reply("KX-two"), to, socket->localPort());
     QTRY_COMPARE(link.deviceCount(), 2);
     QTest::qWait(50);
     QCOMPARE(added.count(), 2);

@@ -35,7 +35,9 @@ private slots:
     void replyKinds_data();
     void replyKinds();
     void pendingDatagramsInOrder();
+    void repliesFollowTheTargetsAsTheyChange();
     void receivedLogMasksStreamSlots();
+    void largestDatagramLogsItsHeadAndLength();
     void failedBindWarnsOnce();
     void twoLinksShareThePortSilently();
     void linkDeletedByItsOwnReplySlot();
@@ -167,6 +169,42 @@ void TestDispatch::pendingDatagramsInOrder()
     QVERIFY(lines[2].contains(QString::fromLatin1(lever.toHex(' '))));
 }
 
+void TestDispatch::repliesFollowTheTargetsAsTheyChange()
+{
+    // Sends one heartbeat reply from each board in turn, byte 17 naming it
+    // by the last octet of its address, then a fence from a board that is a
+    // target; answers which boards were heard.
+    auto heardFrom = [&](TestSwitcher *fenceBoard) {
+        emitted.clear();
+        for (TestSwitcher *board : {mainBoard.get(), stranger.get(), hisBoard.get()}) {
+            const char octet = char(board->address().toIPv4Address() & 0xFF);
+            board->sendReply(TestSwitcher::frame(0xA5, 0xFF, 0x06, QByteArray(1, octet)), LinkAddress, 7000);
+        }
+        const QByteArray fence = TestSwitcher::popStateReply(0xEE);
+        fenceBoard->sendReply(fence, LinkAddress, 7000);
+        QList<int> from;
+        if (!QTest::qWaitFor([&] { return !emitted.isEmpty() && emitted.last().second == fence; }, 3000))
+            return QList<int>{-1};
+        for (const auto &e : emitted)
+            if (e.first == Heart)
+                from << uint8_t(e.second[17]);
+        return from;
+    };
+    QCOMPARE(heardFrom(mainBoard.get()), (QList<int>{2, 5}));
+
+    // The main board moves to the stranger's address.
+    link->setDeviceIp(QByteArray::fromHex("7f000003"), StrangerAddress.toString());
+    QCOMPARE(heardFrom(stranger.get()), (QList<int>{3, 5}));
+
+    // The stream board is told to be where the main board was.
+    link->setStreamBoardInfo(MainAddress.toString(), "255.0.0.0", "127.0.0.1", "127.0.0.53");
+    QCOMPARE(heardFrom(stranger.get()), (QList<int>{2, 3}));
+
+    // An unusable address accepts nothing from its former host.
+    link->setMainTarget(QStringLiteral("switcher"), 0xA5, 0xFF);
+    QCOMPARE(heardFrom(mainBoard.get()), (QList<int>{2}));
+}
+
 void TestDispatch::receivedLogMasksStreamSlots()
 {
     const QByteArray url = "rtmp://10.77.0.9/live/streamkey-123";
@@ -181,6 +219,20 @@ void TestDispatch::receivedLogMasksStreamSlots()
     QVERIFY(!line.contains(QString::fromLatin1(QByteArray("studio").toHex(' '))));
     // The signal still carries the whole record.
     QVERIFY(emitted.first().second.contains(url));
+}
+
+void TestDispatch::largestDatagramLogsItsHeadAndLength()
+{
+    // A 64 KB datagram would otherwise be a 196 KB log line.
+    const QByteArray huge = sealed(TestSwitcher::frame(0xA5, 0xFF, 0x0A, QByteArray(65487, '\x11')));
+    QCOMPARE(huge.size(), 65507);
+    LogCapture log;
+    QVERIFY(mainBoard->sendReply(huge, LinkAddress, 7000));
+    QTRY_COMPARE(log.lines().size(), 1);
+    const QString line = log.lines().first();
+    QCOMPARE(line, QStringLiteral("接收到buf的数据 \"%1 ... (65507 bytes)\"")
+                       .arg(QString::fromLatin1(huge.left(1056).toHex(' '))));
+    QVERIFY(emitted.isEmpty());
 }
 
 void TestDispatch::failedBindWarnsOnce()
@@ -198,6 +250,9 @@ void TestDispatch::failedBindWarnsOnce()
     QVERIFY2(warnings.first().contains(QStringLiteral("7000")), qPrintable(warnings.first()));
     QVERIFY2(warnings.first().contains(blocked.findChildren<QUdpSocket *>().last()->errorString()),
              qPrintable(warnings.first()));
+    // The link also says so to whoever can tell the operator.
+    QVERIFY(!blocked.commandPortError().isEmpty());
+    QVERIFY2(warnings.first().contains(blocked.commandPortError()), qPrintable(warnings.first()));
 }
 
 void TestDispatch::linkDeletedByItsOwnReplySlot()
@@ -227,6 +282,8 @@ void TestDispatch::twoLinksShareThePortSilently()
     Estrin_workdata second;
     Estrin_workdata third;
     QVERIFY(log.lines().isEmpty());
+    QCOMPARE(second.commandPortError(), QString());
+    QCOMPARE(third.commandPortError(), QString());
 }
 
 void TestDispatch::signalsCarryTheDatagramAsBy()

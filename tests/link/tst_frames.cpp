@@ -57,6 +57,8 @@ private slots:
     void streamBoardUrlFrameLayout();
     void logTextMasksStreamRecords_data();
     void logTextMasksStreamRecords();
+    void logTextStopsAfter1056Bytes_data();
+    void logTextStopsAfter1056Bytes();
 };
 
 void TestFrames::clockFrame()
@@ -299,6 +301,45 @@ void TestFrames::logTextMasksStreamRecords()
     const QString text = sent ? FrameLog::sentText(frame) : FrameLog::receivedText(frame);
     QCOMPARE(text, expected);
     QVERIFY(!text.contains(QString::fromLatin1(QByteArray("secret").toHex(' '))));
+}
+
+void TestFrames::logTextStopsAfter1056Bytes_data()
+{
+    QTest::addColumn<int>("kind"); // 0 hex, 1 sent, 2 received
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QString>("expected");
+
+    auto hex = [](const QByteArray &b) { return QString::fromLatin1(b.toHex(' ')); };
+    QByteArray status(65507, '\x5a');
+    status[4] = char(0xA5);
+    status[5] = char(0xFF);
+    status[16] = 0x0A;
+    QTest::newRow("1056 bytes whole") << 0 << status.left(1056) << hex(status.left(1056));
+    QTest::newRow("1057 bytes") << 0 << status.left(1057) << hex(status.left(1056)) + " ... (1057 bytes)";
+    QTest::newRow("largest datagram received") << 2 << status
+                                               << hex(status.left(1056)) + " ... (65507 bytes)";
+    QTest::newRow("largest datagram as sent") << 1 << status
+                                              << hex(status.left(1056)) + " ... (65507 bytes)";
+
+    // An oversized stream-slot reply keeps its record masked.
+    QByteArray slot(4000, 's');
+    slot[4] = char(0xE0);
+    slot[5] = char(0xFF);
+    slot[16] = 0x6A;
+    QTest::newRow("oversized slot reply") << 2 << slot
+        << hex(slot.left(20)) + " <masked 16 bytes> " + hex(slot.mid(36, 2)) + " <masked 768 bytes> "
+               + hex(slot.mid(806, 250)) + " ... (4000 bytes)";
+}
+
+void TestFrames::logTextStopsAfter1056Bytes()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, frame);
+    QFETCH(QString, expected);
+    const QString text = kind == 0   ? FrameLog::hex(frame)
+                         : kind == 1 ? FrameLog::sentText(frame)
+                                     : FrameLog::receivedText(frame);
+    QCOMPARE(text, expected);
 }
 
 QTEST_GUILESS_MAIN(TestFrames)
