@@ -130,6 +130,13 @@ void onlyFun::initWorkdataAndTimers()
     connect(watchdogTimer, &QTimer::timeout, this, &onlyFun::onWatchdogTimeout);
     watchdogTimer->start(watchdogIntervalMs);
 
+    // Precise, so the read never goes out sooner than the switcher expects.
+    streamSlotReadTimer = new QTimer(this);
+    streamSlotReadTimer->setSingleShot(true);
+    streamSlotReadTimer->setTimerType(Qt::PreciseTimer);
+    streamSlotReadTimer->setInterval(streamSlotFollowUpMs);
+    connect(streamSlotReadTimer, &QTimer::timeout, this, &onlyFun::requestChosenStreamSlot);
+
     connect(link, &Estrin_workdata::on_signals_allData, this, &onlyFun::getDateSignals);
     connect(link, &Estrin_workdata::on_signals_tx_sliderData, this,
             &onlyFun::getTXSliderDateSignals);
@@ -741,14 +748,25 @@ void onlyFun::m_on_SendCMD_REC_SET_USB()
     waitThenRequestFullState();
 }
 
+// Called from the device's replies too (the menu page shows the slot they
+// report), so it must not wait: the read is left to the hub's own timer,
+// which goes with the window and keeps the socket's read loop running.
 void onlyFun::m_on_SendCMD_SET_STREAM_INDEX(int idx)
 {
     // A slot chosen by the device's status is not sent back, but its name
     // and URL are still read.
     if (!echoGuardRaised())
         link->sendStreamIndex(uint8_t(idx));
-    if (waitSurvived(streamSlotFollowUpMs))
-        link->requestStreamSettings(uint8_t(idx));
+    // A newer choice within the delay restarts it, and only the latest slot
+    // is read: the page shows the slot of each record that comes back, so
+    // reading the earlier ones would turn the box back to them.
+    chosenStreamSlot = uint8_t(idx);
+    streamSlotReadTimer->start();
+}
+
+void onlyFun::requestChosenStreamSlot()
+{
+    link->requestStreamSettings(chosenStreamSlot);
 }
 
 // ---------------------------------------------------------------------------

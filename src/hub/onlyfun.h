@@ -37,7 +37,11 @@ public:
                        QString ip2, uint8_t b4b, uint8_t b5b);
 
     // Button-feedback wait: returns after ms milliseconds on a monotonic
-    // clock, handling events (replies, ticks, clicks) meanwhile.
+    // clock, handling events (replies, ticks, clicks) meanwhile. For clicks
+    // only, never on the way of a reply: a reader runs inside the link's read
+    // loop, so a wait there holds back every later reply (heartbeats too)
+    // and lets the window be deleted under the reader. What a reader must
+    // do later goes on a timer of the object that does it.
     static void waitMsec(int ms);
 
     // SET / SYNC. STATUS / EXIT keys and the version label of a title bar.
@@ -177,13 +181,14 @@ public:
     void m_on_SendCMD_POP_WINDOW();        // guarded
     void m_on_SendCMD_POP_BORDER_ENABLE(); // guarded
 
-    // ---- Recording and streaming (each follow-up request after a wait) -----
+    // ---- Recording and streaming (REC to USB: status request after a wait) -
     void m_on_SendCMD_REC();
     void m_on_SendCMD_Pause();
     void m_on_SendCMD_RTMP();
     void m_on_SendCMD_REC_SET_SSD();
     void m_on_SendCMD_REC_SET_USB();
-    void m_on_SendCMD_SET_STREAM_INDEX(int idx); // index guarded, read request always
+    // Index guarded; the read request always, 100 ms after the last change.
+    void m_on_SendCMD_SET_STREAM_INDEX(int idx);
 
     // ---- POP positions, keyers, addresses, reset (guarded but reset) ------
     void m_on_SendCMD_POP_H(int v);
@@ -310,6 +315,7 @@ private:
     void onWatchdogTimeout();
     void onHeartReply();
     void warnCommandPortTaken();
+    void requestChosenStreamSlot();
     void videoFaderReverse(int v);
     void advance_Trans_Pattern(int idx);
     template <typename... Params, typename... Args>
@@ -321,4 +327,7 @@ private:
     // Waits; false when the hub was deleted meanwhile (touch nothing then).
     bool waitSurvived(int ms);
     void waitThenRequestFullState();
+
+    QTimer *streamSlotReadTimer = nullptr; // single shot: the chosen slot's read request
+    uint8_t chosenStreamSlot = 0;
 };

@@ -405,20 +405,31 @@ void MainMenu::on_combURL_editingFinished()
                        static_cast<uint16_t>(url.size()), url.data());
 }
 
+bool MainMenu::isListedSlot(uint8_t index) const
+{
+    return index < ui->combIndex->count();
+}
+
 void MainMenu::readStreamData(QByteArray data)
 {
-    ui->combName->clear();
-    ui->combURL->clear();
     // A short reply reads as zeros beyond its end.
     const int missing = StreamSlotReply::MinimumSize - data.size();
     if (missing > 0)
         data.append(QByteArray(missing, '\0'));
     const std::optional<StreamSlotReply> reply = StreamSlotReply::fromDatagram(data);
-    if (!reply || reply->leadingByte != 0)
+    const bool slotData = reply && reply->leadingByte == 0;
+    // The record of a slot the box does not list cannot be shown under any
+    // slot it does (a URL typed next would go to the wrong slot): the page
+    // keeps what it shows.
+    if (slotData && !isListedSlot(reply->record.slotIndex))
+        return;
+    ui->combName->clear();
+    ui->combURL->clear();
+    if (!slotData)
         return;
     {
         // Showing the device's slot must not send that slot back; the hub
-        // still reads the slot's record after its wait.
+        // still reads the slot's record a moment later.
         EchoGuardScope guard;
         ui->combIndex->setCurrentIndex(reply->record.slotIndex);
     }
@@ -429,7 +440,9 @@ void MainMenu::readStreamData(QByteArray data)
 void MainMenu::setStreamFromDevice(uint8_t index, uint8_t rtmpRate, uint8_t videoQuality,
                                    uint8_t encoding, uint8_t storage)
 {
-    ui->combIndex->setCurrentIndex(index);
+    // An unlisted slot would blank the box and ask for that slot's record.
+    if (isListedSlot(index))
+        ui->combIndex->setCurrentIndex(index);
     ui->combRtmpRate->setCurrentIndex(rtmpRate);
     ui->combEncoding->setCurrentIndex(encoding);
     ui->combVideoQuality->setCurrentIndex(videoQuality);

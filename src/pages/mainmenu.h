@@ -34,7 +34,8 @@ public:
     // Network block: the address the device was found under.
     void setCurrentIP(const QString &ip);
 
-    // Stream column, from the status trailer.
+    // Stream column, from the status trailer. A slot index the slot box does
+    // not list leaves the box as it is; the other values are applied.
     void setStreamFromDevice(uint8_t index, uint8_t rtmpRate, uint8_t videoQuality,
                              uint8_t encoding, uint8_t storage);
 
@@ -89,6 +90,7 @@ private:
     void setGpiFromDevice(int port, uint8_t index);
     QComboBox *gpiBox(int port) const;
     bool refuseOverlongText(int size, int limit, const char *message);
+    bool isListedSlot(uint8_t index) const;
 
     Ui::MainMenu *ui;
     onlyFun *hub;

@@ -1,7 +1,8 @@
 // The hub's waits and its life with its window: the follow-up requests after
-// recording and streaming keys, a window closed while a member waits or while
-// the offline warning is open, the feedback wait itself, the device targets
-// and the title-bar keys; the warning when port 7000 is taken.
+// recording and streaming keys, the stream slot's read, a window closed while
+// a member waits, before the slot's read or while the offline warning is
+// open, the feedback wait itself, the device targets and the title-bar keys;
+// the warning when port 7000 is taken.
 
 #include "echoguardscope.h"
 #include "estrin_workdata.h"
@@ -76,8 +77,11 @@ private slots:
     void followUpRequests_data();
     void followUpRequests();
     void recordOffSendsPauseStyleBeforeTheFrame();
+    void streamSlotRead_data();
+    void streamSlotRead();
     void windowClosedDuringAWait_data();
     void windowClosedDuringAWait();
+    void windowClosedBeforeTheSlotIsRead();
     void windowClosedWhileOfflineWarningIsOpen();
     void waitMsecHandlesEventsUntilItsEnd();
     void setDeviceInfoRequestsTheFullState();
@@ -121,12 +125,6 @@ void tst_onlyfun_lifecycle::followUpRequests_data()
                          << false << QStringList{"53", "0a"} << 800;
     QTest::newRow("USB") << none << HubAction([](onlyFun &f) { f.m_on_SendCMD_REC_SET_USB(); })
                          << false << QStringList{"52", "0a"} << 800;
-    QTest::newRow("stream slot chosen by the user")
-        << none << HubAction([](onlyFun &f) { f.m_on_SendCMD_SET_STREAM_INDEX(3); }) << false
-        << QStringList{"6c 00 03", "6a 03"} << 80;
-    QTest::newRow("stream slot set by the device's status")
-        << none << HubAction([](onlyFun &f) { f.m_on_SendCMD_SET_STREAM_INDEX(3); }) << true
-        << QStringList{"6a 03"} << 0;
 }
 
 void tst_onlyfun_lifecycle::followUpRequests()
@@ -171,6 +169,64 @@ void tst_onlyfun_lifecycle::recordOffSendsPauseStyleBeforeTheFrame()
     QVERIFY(!hub.pauseOn);
 }
 
+void tst_onlyfun_lifecycle::streamSlotRead_data()
+{
+    QTest::addColumn<QVector<int>>("choices"); // slots chosen one after the other
+    QTest::addColumn<int>("stepMs");           // between two choices
+    QTest::addColumn<bool>("guard");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("chosen by the user") << QVector<int>{3} << 0 << false
+                                        << QStringList{"6c 00 03", "6a 03"};
+    QTest::newRow("set by the device's status") << QVector<int>{3} << 0 << true
+                                                << QStringList{"6a 03"};
+    QTest::newRow("chosen again before the read: only the latest is read")
+        << QVector<int>{1, 2} << 40 << false << QStringList{"6c 00 01", "6c 00 02", "6a 02"};
+    QTest::newRow("set again by the device before the read")
+        << QVector<int>{1, 2, 1} << 40 << true << QStringList{"6a 01"};
+    QTest::newRow("chosen again after the read")
+        << QVector<int>{1, 2} << 250 << false << QStringList{"6c 00 01", "6a 01", "6c 00 02", "6a 02"};
+}
+
+// The member is reached from the device's replies too (the menu page shows
+// the slot a reply names), so it must return at once, handling no event, and
+// leave the read to the hub. The read still follows the last change by at
+// least 100 ms.
+void tst_onlyfun_lifecycle::streamSlotRead()
+{
+    QFETCH(QVector<int>, choices);
+    QFETCH(int, stepMs);
+    QFETCH(bool, guard);
+    QFETCH(QStringList, expected);
+
+    HubBench bench(modelId4KEdition);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastReadAt = -1;
+    QObject::connect(&bench.switcher(), &TestSwitcher::frameReceived, bench.hub(),
+                     [&](const ReceivedFrame &frame) {
+                         if (frame.code() == 0x6A)
+                             lastReadAt = clock.elapsed();
+                     });
+    qint64 lastChoiceAt = 0;
+    bool eventHandled = false;
+    for (int i = 0; i < choices.size(); ++i) {
+        if (i > 0)
+            QTest::qWait(stepMs);
+        eventHandled = false;
+        QTimer::singleShot(0, bench.hub(), [&eventHandled] { eventHandled = true; });
+        lastChoiceAt = clock.elapsed();
+        {
+            std::unique_ptr<EchoGuardScope> scope(guard ? new EchoGuardScope : nullptr);
+            bench.hub()->m_on_SendCMD_SET_STREAM_INDEX(choices[i]);
+        }
+        QVERIFY(!eventHandled);
+    }
+    QTest::qWait(300);
+    QCOMPARE(bench.received(), expected);
+    QVERIFY2(lastReadAt - lastChoiceAt >= 95, qPrintable(QString::number(lastReadAt - lastChoiceAt)));
+}
+
 void tst_onlyfun_lifecycle::windowClosedDuringAWait_data()
 {
     QTest::addColumn<HubAction>("action");
@@ -188,9 +244,6 @@ void tst_onlyfun_lifecycle::windowClosedDuringAWait_data()
                          << QStringLiteral("53");
     QTest::newRow("USB") << HubAction([](onlyFun &f) { f.m_on_SendCMD_REC_SET_USB(); })
                          << QStringLiteral("52");
-    QTest::newRow("stream slot")
-        << HubAction([](onlyFun &f) { f.m_on_SendCMD_SET_STREAM_INDEX(2); })
-        << QStringLiteral("6c 00 02");
 }
 
 // The member returns into a hub that no longer exists: it must send nothing
@@ -212,6 +265,23 @@ void tst_onlyfun_lifecycle::windowClosedDuringAWait()
     for (const ReceivedFrame &frame : bench.switcher().frames())
         frames << HubBench::describe(frame.bytes);
     QCOMPARE(frames, QStringList{sent});
+}
+
+// The slot's read is the hub's: a window closed after the slot changed takes
+// the pending read with it (AddressSanitizer reports any use after free).
+void tst_onlyfun_lifecycle::windowClosedBeforeTheSlotIsRead()
+{
+    HubBench bench(modelId4KEdition);
+    QPointer<QObject> window = bench.owner();
+    bench.hub()->m_on_SendCMD_SET_STREAM_INDEX(2);
+    QTimer::singleShot(30, [window] { delete window.data(); });
+    QTRY_VERIFY(window.isNull());
+
+    QTest::qWait(300);
+    QStringList frames;
+    for (const ReceivedFrame &frame : bench.switcher().frames())
+        frames << HubBench::describe(frame.bytes);
+    QCOMPARE(frames, QStringList{"6c 00 02"});
 }
 
 void tst_onlyfun_lifecycle::windowClosedWhileOfflineWarningIsOpen()

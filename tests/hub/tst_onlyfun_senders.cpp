@@ -70,7 +70,7 @@ private slots:
     void sourceCycle_data();
     void sourceCycle();
     void toggleSignals();
-    void nestedEchoGuardAcrossAReaderInsideAWait();
+    void readerSettingTheStreamSlotRunsToItsEnd();
 };
 
 // Each row runs twice on a fresh hub: guard down, then guard raised. A member
@@ -699,18 +699,21 @@ void tst_onlyfun_senders::toggleSignals()
     QCOMPARE(bench.received().last(), QStringLiteral("0b"));
 }
 
-// A reader that waits for a stream slot inside its guard: a VOL+ click
-// handled during that wait raises and lowers the guard itself, and must not
-// leave the reader's remaining widget updates unguarded.
-void tst_onlyfun_senders::nestedEchoGuardAcrossAReaderInsideAWait()
+// A reader that shows the device's stream slot runs to its end: a VOL+ click
+// that comes meanwhile is handled after it, so the reader's later widget
+// updates stay guarded and the click still sends, from the level the reader
+// left.
+void tst_onlyfun_senders::readerSettingTheStreamSlotRunsToItsEnd()
 {
     HubBench bench(modelId4KEdition);
     onlyFun &hub = *bench.hub();
+    bool clickInsideReader = true;
     bool applied = false;
     QObject::connect(&hub, &onlyFun::getDateSignals, [&](const QByteArray &) {
         EchoGuardScope guard;
-        QTimer::singleShot(30, &hub, [&hub] { hub.m_on_SendCMD_CH1_VolAdd(); });
-        hub.m_on_SendCMD_SET_STREAM_INDEX(3); // waits 100 ms
+        QTimer::singleShot(0, &hub, [&hub] { hub.m_on_SendCMD_CH1_VolAdd(); });
+        hub.m_on_SendCMD_SET_STREAM_INDEX(3);
+        clickInsideReader = hub.ch1Level != 0;
         hub.m_on_SendCMD_AudioFader_CH1(40);
         hub.m_on_SendCMD_PIP_Size(1);
         applied = true;
@@ -718,8 +721,10 @@ void tst_onlyfun_senders::nestedEchoGuardAcrossAReaderInsideAWait()
     bench.switcher().setAnswersFullState(true);
     hub.m_on_SendCMD_DS();
     QVERIFY(QTest::qWaitFor([&] { return applied; }, 3000));
+    QVERIFY(!clickInsideReader);
+    QTest::qWait(300); // the slot's read request follows
     QCOMPARE(sendSuppressed, 0);
-    QCOMPARE(bench.received(), (QStringList{"0a", "b8 00 05", "6a 03"}));
+    QCOMPARE(bench.received(), (QStringList{"0a", "b8 00 2d", "6a 03"}));
 }
 
 QTEST_MAIN(tst_onlyfun_senders)

@@ -1,12 +1,16 @@
 // The stream column of the main menu page: slot choice after the deferred
-// connection, slot replies from the switcher, and writing a slot record.
+// connection, slot replies from the switcher (one by one and as a flood),
+// slots the box does not list, and writing a slot record.
 
 #include "tst_mainmenu_harness.h"
 
 #include "echoguardscope.h"
+#include "estrin_workdata.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -53,6 +57,10 @@ private slots:
     void slotReplyDecoding();
     void ignoredReplies_data();
     void ignoredReplies();
+    void unlistedSlotReply_data();
+    void unlistedSlotReply();
+    void unlistedSlotFromTrailer();
+    void slotFloodKeepsTheDeviceAlive();
     void writeSlot_data();
     void writeSlot();
     void pageGoneBeforeDeferredConnection();
@@ -67,12 +75,23 @@ void tst_MainMenuStream::slotChoiceWaitsForDeferredConnection()
     QVERIFY(h.settingFramesAfterQuiet().isEmpty());
 
     waitForDeferredConnection();
+    QElapsedTimer clock;
+    QVector<qint64> arrivals;
+    QObject::connect(&h.switcher, &TestSwitcher::frameReceived, slot,
+                     [&](const ReceivedFrame &f) {
+                         if (f.byteAt(4) == 0xE0)
+                             arrivals << clock.elapsed();
+                     });
+    clock.start();
     MenuHarness::stepDown(slot);
     QVERIFY(h.switcher.waitForFrameWithCode(0x6A));
     const QVector<ReceivedFrame> frames = streamFrames(h);
     QCOMPARE(frames.size(), 2);
     QCOMPARE(frames[0].bytes.toHex(' '), TestSwitcher::frame(0xE0, 0xFF, 0x6C, QByteArray("\x00\x02", 2)).toHex(' '));
     QCOMPARE(frames[1].bytes.toHex(' '), TestSwitcher::frame(0xE0, 0xFF, 0x6A, QByteArray("\x02", 1)).toHex(' '));
+    // The switcher takes the index before it is asked for the slot's record.
+    QCOMPARE(arrivals.size(), 2);
+    QVERIFY2(arrivals[1] - arrivals[0] >= 90, qPrintable(QString::number(arrivals[1] - arrivals[0])));
 }
 
 void tst_MainMenuStream::slotReplyFillsFieldsWithoutEcho()
@@ -156,6 +175,95 @@ void tst_MainMenuStream::ignoredReplies()
     QCOMPARE(name->text(), nameAfter);
     QCOMPARE(h.child<QComboBox>("combIndex")->currentIndex(), 0);
     QVERIFY(h.settingFrames().isEmpty());
+}
+
+void tst_MainMenuStream::unlistedSlotReply_data()
+{
+    QTest::addColumn<quint8>("slot");
+    QTest::newRow("slot 8") << quint8(8);
+    QTest::newRow("slot 0xFF") << quint8(0xFF);
+}
+
+// The box lists slots 0 to 7. A record for any other slot cannot be shown
+// under one of them: the page keeps the slot and record it shows and asks
+// for nothing.
+void tst_MainMenuStream::unlistedSlotReply()
+{
+    QFETCH(quint8, slot);
+
+    MenuHarness h(0x28);
+    waitForDeferredConnection();
+    QVERIFY(h.switcher.replyToLastSender(TestSwitcher::streamSlotReply(2, "cam", "rtmp://a/b")));
+    QVERIFY(h.switcher.waitForFrameWithCode(0x6A));
+    const int framesBefore = h.settingFrames().size();
+
+    QVERIFY(h.switcher.replyToLastSender(TestSwitcher::streamSlotReply(slot, "other", "rtmp://c/d")));
+    QCOMPARE(h.settingFramesAfterQuiet().size(), framesBefore);
+    QCOMPARE(h.child<QComboBox>("combIndex")->currentText(), QStringLiteral("3"));
+    QCOMPARE(h.child<QLineEdit>("combName")->text(), QStringLiteral("cam"));
+    QCOMPARE(h.child<QLineEdit>("combURL")->text(), QStringLiteral("rtmp://a/b"));
+}
+
+// A status reader hands the trailer's slot on as it is; an unlisted one
+// leaves the box alone, while the other stream values still apply.
+void tst_MainMenuStream::unlistedSlotFromTrailer()
+{
+    MenuHarness h(0x28);
+    waitForDeferredConnection();
+    h.child<QComboBox>("combIndex")->setCurrentIndex(2);
+    QVERIFY(h.switcher.waitForFrameWithCode(0x6A));
+    const int framesBefore = h.settingFrames().size();
+    {
+        EchoGuardScope guard;
+        h.page->setStreamFromDevice(8, 4, 2, 0, 1);
+    }
+    QCOMPARE(h.settingFramesAfterQuiet().size(), framesBefore);
+    QCOMPARE(h.child<QComboBox>("combIndex")->currentText(), QStringLiteral("3"));
+    QCOMPARE(h.child<QComboBox>("combRtmpRate")->currentText(), QStringLiteral("5 Mbps"));
+    QCOMPARE(h.child<QComboBox>("combVideoQuality")->currentText(), QStringLiteral("High"));
+    QCOMPARE(h.child<QComboBox>("combEncoding")->currentText(), QStringLiteral("CBR"));
+    QCOMPARE(h.child<QComboBox>("combStorageType")->currentText(), QStringLiteral("USB"));
+    QVERIFY(!h.child<QComboBox>("combStorageType")->isEnabled());
+}
+
+// A switcher whose slot replies keep changing the slot (every 5 ms, slot
+// bytes 0 and 1 in turn) must not keep the page from reading the socket: the
+// heartbeat replies behind them are still heard, so two watchdog periods
+// pass without "Device offline". Once the replies stop, the page shows the
+// last slot and reads its record.
+void tst_MainMenuStream::slotFloodKeepsTheDeviceAlive()
+{
+    constexpr qint64 pastSecondWatchdogTickMs = 10500;
+    QElapsedTimer hubAge;
+    hubAge.start();
+    MenuHarness h(0x28);
+    waitForDeferredConnection();
+
+    int heartbeatsHeard = 0;
+    QObject::connect(h.hub->link, &Estrin_workdata::on_signals_heartData, h.page.get(),
+                     [&heartbeatsHeard] { ++heartbeatsHeard; });
+    quint8 lastSlot = 0;
+    QTimer flood;
+    QObject::connect(&flood, &QTimer::timeout, [&] {
+        lastSlot = lastSlot == 0 ? 1 : 0;
+        h.switcher.replyToLastSender(TestSwitcher::streamSlotReply(lastSlot, "cam", "rtmp://a/b"));
+    });
+    flood.start(5);
+    // Stopped by a timer of its own: a page that stalls the read loop would
+    // never return to the test's wait while replies keep coming.
+    QTimer::singleShot(int(pastSecondWatchdogTickMs - hubAge.elapsed()), &flood, &QTimer::stop);
+    QTRY_VERIFY_WITH_TIMEOUT(!flood.isActive(), 30000);
+
+    QCOMPARE(h.boxes.texts(), QStringList());
+    QVERIFY(h.hub->heartbeatTimer->isActive());
+    // About one a second over eight seconds of flood.
+    QVERIFY2(heartbeatsHeard >= 5, qPrintable(QString::number(heartbeatsHeard)));
+
+    QTRY_COMPARE(h.child<QComboBox>("combIndex")->currentIndex(), int(lastSlot));
+    QTRY_VERIFY(!h.switcher.framesWithCode(0x6A).isEmpty()
+                && h.switcher.framesWithCode(0x6A).last().byteAt(17) == lastSlot);
+    for (const ReceivedFrame &f : streamFrames(h))
+        QVERIFY2(f.code() == 0x6A && f.byteAt(17) <= 1, f.bytes.left(18).toHex(' ').constData());
 }
 
 void tst_MainMenuStream::writeSlot_data()

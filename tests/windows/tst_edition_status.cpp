@@ -378,52 +378,50 @@ private slots:
         noFrameSent();
     }
 
-    // A reader running inside another reader's wait (the menu page's
-    // stream-slot read waits 100 ms) must not lift the guard for the rest of
-    // the outer reader: the stream settings it applies afterwards send nothing.
-    void nestedReaderKeepsTheGuard()
+    // A reader that changes the menu page's stream slot does not wait for
+    // the slot's record: a reply that comes meanwhile is read after it, with
+    // no reader on the stack, and the stream settings it applied send
+    // nothing. Only the slot's read request follows.
+    void slotChangedByAReader()
     {
         EditionWindow *w = openWindow(QStringLiteral("Kel"));
-        // Runs inside the outer reader, just before the hub's slot member
-        // (connected by the menu page 2 s after construction) starts its wait.
         bool innerRan = false;
-        int guardAfterInner = -1;
+        int guardAtInner = -1;
         connect(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex")),
                 QOverload<int>::of(&QComboBox::currentIndexChanged), this, [&] {
-                    QTimer::singleShot(30, this, [&] {
+                    QTimer::singleShot(0, this, [&] {
+                        guardAtInner = sendSuppressed;
                         emit w->fun->getPOPWinStateSignals(TestSwitcher::popStateReply(0));
                         innerRan = true;
-                        guardAfterInner = sendSuppressed;
                     });
                 });
         QTest::qWait(2100);
         fx.clearTimeline();
         applyAll({statusWithTrailer({}, 0, 0, 0x13, 0x52)});
-        QVERIFY(innerRan);
+        QTRY_VERIFY(innerRan);
+        QCOMPARE(guardAtInner, 0);
         QTest::qWait(300);
         checkAll({"combo menu combIndex 3", "combo menu combRtmpRate 5", "combo menu combVideoQuality 2"});
-        // Only the slot read that follows a slot change may go out.
-        QVERIFY(!fx.receivedFrames().isEmpty());
-        for (const QString &f : fx.receivedFrames())
-            QVERIFY2(quint8(QByteArray::fromHex(f.toLatin1()).at(16)) == 0x6A, qPrintable(f));
-        QCOMPARE(guardAfterInner, 1); // the outer reader's hold was still on
+        QCOMPARE(fx.receivedFrames(),
+                 QStringList{QString::fromLatin1(TestSwitcher::frame(0xE0, 0xFF, 0x6A, QByteArray("\x03", 1)).toHex())});
         QCOMPARE(sendSuppressed, 0);
     }
 
-    // The window can be closed while a reader is inside the menu page's
-    // stream-slot read (the hub waits there); the deletion waits for the
-    // reader, so neither the page nor the window is used after it is gone.
+    // The slot's read belongs to the window's hub: a window closed after a
+    // reader changed the slot, before the read is due, takes it along.
     // Run under AddressSanitizer.
-    void closedWhileReaderWaits()
+    void closedBeforeTheSlotIsRead()
     {
         EditionWindow *w = openWindow(QStringLiteral("Kel"));
         connect(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex")),
                 QOverload<int>::of(&QComboBox::currentIndexChanged), w,
                 [w] { QTimer::singleShot(30, w, &QWidget::close); });
         QTest::qWait(2100);
+        fx.clearTimeline();
         fx.reply(statusWithTrailer({}, 0, 0, 0x13, 0x52));
         QTRY_VERIFY(fx.window.isNull());
         QTest::qWait(200);
+        QCOMPARE(fx.receivedFrames(), QStringList());
     }
 };
 
