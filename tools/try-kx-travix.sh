@@ -4,18 +4,35 @@
 # the program in the other (10.77.0.1). The program's discovery broadcasts
 # stay inside the pair. Everything is removed again when the program ends.
 #
-# usage (as root, from a desktop session): tools/try-kx-travix.sh [BUILD_DIR]
-# BUILD_DIR defaults to the repository's build folder.
+# usage (as root, from a desktop session):
+#   tools/try-kx-travix.sh [BUILD_DIR] [SWITCHER_OPTIONS...]
+# BUILD_DIR defaults to the repository's build folder. Every other argument
+# goes to the test switcher, for example --model 28 --name KX-Travix-Kel for a
+# Kel edition switcher; --help lists them all.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath -m "${1:-$repo/build}")
+build=$repo/build
+if [[ $# -gt 0 && $1 != -* ]]; then
+  build=$1
+  shift
+fi
+build=$(realpath -m "$build")
 program=$build/src/app/kx-travix
 switcher=$build/tests/support/kx-test-switcher
 
 die() { echo "try-kx-travix: $*" >&2; exit 1; }
 
-[[ $(id -u) -eq 0 ]] || die "needs root to create network namespaces (try: sudo -E $0 ${1:-})"
+for argument in "$@"; do
+  if [[ $argument == -h || $argument == --help ]]; then
+    sed -n '2,/^set -euo/p' "$0" | sed '$d' | sed 's/^# \{0,1\}//'
+    echo
+    [[ -x $switcher ]] && exec "$switcher" --help
+    exit 0
+  fi
+done
+
+[[ $(id -u) -eq 0 ]] || die "needs root to create network namespaces (try: sudo -E $0 $*)"
 [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] ||
   die "DISPLAY is not set: the program opens a window and needs a display (the offscreen platform is for the tests)"
 command -v ip >/dev/null || die "the ip tool (iproute2) is missing"
@@ -53,11 +70,15 @@ for side in "$pc_ns:$pc_dev" "$sw_ns:$sw_dev"; do
   ip -n "${side%%:*}" link set lo up
 done
 
-echo "Test switcher on 10.77.0.2 (KX-Travix-4K); every frame it receives is printed below."
-ip netns exec "$sw_ns" "$switcher" &
+echo "Test switcher on 10.77.0.2${*:+ with $*}; every frame it receives is printed below,"
+echo "its name first (\"PGM 2\", \"CUT\"), then its bytes."
+ip netns exec "$sw_ns" "$switcher" "$@" &
 switcher_pid=$!
+# A wrong option ends the switcher at once, with its reason on stderr.
+sleep 0.5
+kill -0 "$switcher_pid" 2>/dev/null || die "the test switcher did not start"
 
-echo "Starting kx-travix on 10.77.0.1: its list should show \"KX-Travix-4K: 10.77.0.2\"."
+echo "Starting kx-travix on 10.77.0.1: its list should show the switcher at 10.77.0.2."
 status=0
 ip netns exec "$pc_ns" "$program" || status=$?
 exit "$status"

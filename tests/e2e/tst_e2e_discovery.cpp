@@ -4,6 +4,7 @@
 #include "logcapture.h"
 #include "netnamespace.h"
 #include "showsearch.h"
+#include "switcheroutput.h"
 #include "testswitcher.h"
 
 #include <QDateTime>
@@ -19,53 +20,6 @@ const QString pcCidr = QStringLiteral("10.77.30.1/24");
 const QString switcherCidr = QStringLiteral("10.77.30.2/24");
 const QString switcherAddress = QStringLiteral("10.77.30.2");
 const QString broadcastAddress = QStringLiteral("10.77.30.255");
-
-bool waitUntilListening(QProcess *switcher)
-{
-    QByteArray said;
-    QDeadlineTimer deadline(10000);
-    while (!said.contains("listening") && !deadline.hasExpired()) {
-        switcher->waitForReadyRead(200);
-        said += switcher->readAllStandardError();
-    }
-    return said.contains("listening");
-}
-
-// One frame as kx-test-switcher prints it: hex bytes, "from ...", "to ADDR".
-struct PrintedFrame
-{
-    QByteArray bytes;
-    QString destination;
-};
-
-PrintedFrame parseLine(const QByteArray &line)
-{
-    const QList<QByteArray> fields = line.trimmed().split('\t');
-    PrintedFrame frame;
-    frame.bytes = QByteArray::fromHex(fields.value(0));
-    frame.destination = QString::fromLatin1(fields.value(2)).section(QLatin1Char(' '), 1);
-    return frame;
-}
-
-bool waitForDiscoveryFrame(QProcess *switcher, PrintedFrame *found)
-{
-    QByteArray pending;
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        switcher->waitForReadyRead(200);
-        pending += switcher->readAllStandardOutput();
-        int end;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const PrintedFrame frame = parseLine(pending.left(end));
-            pending.remove(0, end + 1);
-            if (frame.bytes.size() > 16 && quint8(frame.bytes.at(16)) == TestSwitcher::codeDiscovery) {
-                *found = frame;
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 int bcd(const QByteArray &bytes, int offset)
 {
@@ -105,15 +59,16 @@ void TestE2eDiscovery::programBroadcastsThePcClock()
 {
     NetNamespace net(pcCidr, switcherCidr);
     QVERIFY2(net.isReady(), qPrintable(net.errorString()));
-    QProcess *switcher = net.start(NetNamespace::B, TestSwitcher::programPath());
-    QVERIFY(waitUntilListening(switcher));
+    SwitcherOutput switcher(net.start(NetNamespace::B, TestSwitcher::programPath()));
+    QVERIFY(switcher.waitUntilListening());
 
     // Options of its own the program does not have: it ignores them.
     QProcess *program = net.start(NetNamespace::A, QStringLiteral(KX_TRAVIX_PROGRAM),
                                   {QStringLiteral("--no-such-option"), QStringLiteral("extra")});
     QVERIFY(program->waitForStarted());
     PrintedFrame frame;
-    QVERIFY(waitForDiscoveryFrame(switcher, &frame));
+    QVERIFY(switcher.waitForCode(TestSwitcher::codeDiscovery, &frame));
+    QCOMPARE(frame.name, QByteArray("scan"));
     const QDateTime now = QDateTime::currentDateTime();
     QCOMPARE(frame.destination, broadcastAddress);
     QCOMPARE(frame.bytes.size(), 27);
@@ -129,9 +84,9 @@ void TestE2eDiscovery::kxAnswerIsListedAndOtherNamesAreNot()
 {
     NetNamespace net(pcCidr, switcherCidr);
     QVERIFY2(net.isReady(), qPrintable(net.errorString()));
-    QProcess *stranger = net.start(NetNamespace::B, TestSwitcher::programPath(),
-                                   {QStringLiteral("--name"), QStringLiteral("Travix-4K")});
-    QVERIFY(waitUntilListening(stranger));
+    SwitcherOutput stranger(net.start(NetNamespace::B, TestSwitcher::programPath(),
+                                      {QStringLiteral("--name"), QStringLiteral("Travix-4K")}));
+    QVERIFY(stranger.waitUntilListening());
 
     // The test's own device list, built inside the PC's namespace, so that
     // its lines can be read.
@@ -143,8 +98,8 @@ void TestE2eDiscovery::kxAnswerIsListedAndOtherNamesAreNot()
     QTRY_COMPARE_WITH_TIMEOUT(examinedReplies(log), 1, 5000);
     QVERIFY(lines(*list).isEmpty());
 
-    QProcess *switcher = net.start(NetNamespace::B, TestSwitcher::programPath());
-    QVERIFY(waitUntilListening(switcher));
+    SwitcherOutput switcher(net.start(NetNamespace::B, TestSwitcher::programPath()));
+    QVERIFY(switcher.waitUntilListening());
     log.clear();
     clickSearch(*list);
     QTRY_COMPARE_WITH_TIMEOUT(examinedReplies(log), 2, 5000);

@@ -1,6 +1,8 @@
 // From the device list into the 4K edition window and back, over a real
 // link: the PC side (this test's own device list and window) and the switcher
-// program live in two network namespaces joined by a veth pair.
+// program live in two network namespaces joined by a veth pair. The switcher
+// program is also what a person tries the program with, so its buses must
+// visibly follow the window's clicks.
 #include "devicelistprobe.h"
 #include "kestiv.h"
 #include "modalboxcloser.h"
@@ -23,6 +25,14 @@ const QString switcherCidr = QStringLiteral("10.77.31.2/24");
 const QString switcherAddress = QStringLiteral("10.77.31.2");
 const QString broadcastAddress = QStringLiteral("10.77.31.255");
 
+// Whether the button shows a face of the colour: "red" on program, "green"
+// on preview, "default" idle.
+bool lit(Kestiv *window, const char *objectName, const char *colour)
+{
+    QWidget *widget = window->findChild<QWidget *>(QLatin1String(objectName));
+    return widget && widget->styleSheet().contains(QStringLiteral("/4k/%1/").arg(QLatin1String(colour)));
+}
+
 QList<Kestiv *> openWindows()
 {
     QList<Kestiv *> windows;
@@ -42,6 +52,7 @@ class TestE2eWindow : public QObject
 private slots:
     void initTestCase();
     void silentSwitcherSendsTheUserBackToTheList();
+    void busesFollowTheClicks();
 };
 
 void TestE2eWindow::initTestCase()
@@ -96,6 +107,51 @@ void TestE2eWindow::silentSwitcherSendsTheUserBackToTheList()
     QCOMPARE(scan.destination, broadcastAddress);
     QTRY_COMPARE_WITH_TIMEOUT(lines(*list), QStringList{line}, 5000);
 
+    list.reset();
+    net.leave();
+}
+
+void TestE2eWindow::busesFollowTheClicks()
+{
+    NetNamespace net(pcCidr, switcherCidr);
+    QVERIFY2(net.isReady(), qPrintable(net.errorString()));
+    QProcess *switcher = net.start(NetNamespace::B, TestSwitcher::programPath());
+    SwitcherOutput output(switcher);
+    QVERIFY(output.waitUntilListening());
+
+    QVERIFY(net.enter(NetNamespace::A));
+    auto list = std::make_unique<showsearch>();
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+    const QString line = QStringLiteral("KX-Travix-4K: ") + switcherAddress;
+    QTRY_COMPARE_WITH_TIMEOUT(lines(*list), QStringList{line}, 5000);
+    doubleClick(*list, lineWithText(*list, line));
+    QCOMPARE(openWindows().size(), 1);
+    QPointer<Kestiv> window = openWindows().first();
+
+    // A switcher just switched on: input 1 on program, 2 on preview.
+    QTRY_VERIFY_WITH_TIMEOUT(lit(window, "btn_pgm_1", "red"), 5000);
+    QVERIFY(lit(window, "btn_pvw_2", "green"));
+
+    const auto click = [&](const char *objectName, quint8 code, const char *printedName) {
+        QTest::mouseClick(window->findChild<QWidget *>(QLatin1String(objectName)), Qt::LeftButton);
+        PrintedFrame frame;
+        QVERIFY(output.waitForCode(code, &frame));
+        QCOMPARE(frame.name, QByteArray(printedName));
+    };
+    click("btn_pvw_3", 0x81, "PVW 3");
+    QTRY_VERIFY_WITH_TIMEOUT(lit(window, "btn_pvw_3", "green"), 5000);
+    // The window does not swap the buses itself: the switcher's answer does.
+    click("btn_cut", 0x83, "CUT");
+    QTRY_VERIFY_WITH_TIMEOUT(lit(window, "btn_pgm_3", "red"), 5000);
+    QVERIFY(lit(window, "btn_pvw_1", "green"));
+    QVERIFY(!lit(window, "btn_pgm_1", "red"));
+    click("btn_auto", 0x84, "AUTO");
+    QTRY_VERIFY_WITH_TIMEOUT(lit(window, "btn_pgm_1", "red"), 5000);
+    QVERIFY(lit(window, "btn_pvw_3", "green"));
+    QVERIFY(!lit(window, "btn_pgm_3", "red"));
+
+    delete window.data();
     list.reset();
     net.leave();
 }

@@ -1,9 +1,14 @@
-// kx-test-switcher: the test switcher as a program of its own, for scripts and
-// end-to-end tests that run it in a network namespace. It answers discovery
-// scans, heartbeats and full-state requests and prints every frame it receives
-// on stdout, one line each: the bytes in hexadecimal, a tab, "from ADDR:PORT",
-// a tab, "to ADDR".
+// kx-test-switcher: the test switcher as a program of its own, for trying the
+// program (tools/try-kx-travix.sh) and for end-to-end tests that run it in a
+// network namespace. It answers discovery scans, heartbeats and full-state
+// requests, follows the commands that change its program and preview sources,
+// transition and fade to black, answering each with its full status, and
+// prints every frame it receives on stdout, one line each (PrintedFrame):
+// a short name such as "PGM 2" or "CUT", the bytes in hexadecimal, the sender
+// and the address the frame was sent to.
 
+#include "printedframe.h"
+#include "switcherstate.h"
 #include "testswitcher.h"
 
 #include <QCommandLineParser>
@@ -15,9 +20,7 @@
 namespace {
 void printFrame(const ReceivedFrame &frame)
 {
-    const QByteArray line = frame.bytes.toHex(' ') + "\tfrom " + frame.sender.toString().toLatin1() + ':'
-        + QByteArray::number(frame.senderPort) + "\tto " + frame.destination.toString().toLatin1() + '\n';
-    std::fputs(line.constData(), stdout);
+    std::fputs(PrintedFrame::lineFor(frame).constData(), stdout);
     std::fflush(stdout);
 }
 
@@ -40,7 +43,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption name("name", "Device name reported in discovery (default KX-Travix-4K).", "TEXT",
                                   TestSwitcher::defaultDeviceName);
     const QCommandLineOption noHeartbeat("no-heartbeat", "Do not answer heartbeat requests.");
-    const QCommandLineOption statusFile("status-file", "Raw full-status datagram to report on a full-state request.", "FILE");
+    const QCommandLineOption statusFile("status-file",
+                                        "Raw full-status datagram to start from (default: input 1 on program, 2 on "
+                                        "preview, MIX).",
+                                        "FILE");
     parser.addOptions({bind, port, model, name, noHeartbeat, statusFile});
     parser.process(app);
 
@@ -62,6 +68,8 @@ int main(int argc, char *argv[])
     switcher.setModelId(quint8(modelId));
     switcher.setDeviceName(parser.value(name).toUtf8());
     switcher.setAnswersHeartbeat(!parser.isSet(noHeartbeat));
+    switcher.setFollowsCommands(true);
+    switcher.setStatus(SwitcherState::initialStatus());
     if (parser.isSet(statusFile)) {
         QFile file(parser.value(statusFile));
         if (!file.open(QIODevice::ReadOnly))

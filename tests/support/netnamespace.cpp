@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -16,6 +17,17 @@ constexpr int stopTimeoutMs = 3000;
 QString ipProgram()
 {
     return QStandardPaths::findExecutable(QStringLiteral("ip"), {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+}
+
+// Named namespaces are files under the machine's /run/netns: only the
+// machine's own root may add them, not the root of a user namespace (which
+// is how a test program without root gets its private network).
+bool isMachineRoot()
+{
+    QFile map(QStringLiteral("/proc/self/uid_map"));
+    if (geteuid() != 0 || !map.open(QIODevice::ReadOnly))
+        return false;
+    return map.readAll().simplified() == "0 0 4294967295";
 }
 } // namespace
 
@@ -42,7 +54,7 @@ NetNamespace::~NetNamespace()
 
 bool NetNamespace::available()
 {
-    return geteuid() == 0 && !ipProgram().isEmpty();
+    return isMachineRoot() && !ipProgram().isEmpty();
 }
 
 QString NetNamespace::name(Side side) const

@@ -1,6 +1,7 @@
 #include "testswitcher.h"
 
 #include "statusreplybuilder.h"
+#include "switcherstate.h"
 
 #include <QNetworkDatagram>
 #include <QTest>
@@ -132,6 +133,8 @@ void TestSwitcher::answer(const ReceivedFrame &frame)
     else if (m_answersHeartbeat && frame.code() == codeHeartbeat)
         reply = heartbeatReply();
     else if (m_answersFullState && frame.code() == codeFullState)
+        reply = m_status;
+    else if (m_followsCommands && SwitcherState::follow(frame.bytes, m_status))
         reply = m_status;
     // A scan arrives by broadcast; the answer goes to the sender's own address.
     if (!reply.isEmpty())

@@ -13,8 +13,11 @@
 
 // A stand-in switcher on a UDP socket: it records every datagram sent to it
 // and, as configured, answers discovery, heartbeat and full-state requests the
-// way a switcher does. It speaks the wire format on its own (no product code),
-// so tests that use it check the program's link independently.
+// way a switcher does; told to follow commands, it also keeps its program and
+// preview sources, transition and fade to black in its status and answers
+// each command that changes them with that status (SwitcherState). It speaks
+// the wire format on its own (no product code), so tests that use it check
+// the program's link independently.
 class TestSwitcher : public QObject
 {
     Q_OBJECT
@@ -55,7 +58,10 @@ public:
     bool answersDiscovery() const { return m_answersDiscovery; }
     void setAnswersFullState(bool on) { m_answersFullState = on; }
     bool answersFullState() const { return m_answersFullState; }
-    // The datagram sent back on a full-state request, as is (at most 1066 bytes).
+    // Off unless set: the tests that click expect no answer to a click.
+    void setFollowsCommands(bool on) { m_followsCommands = on; }
+    // The datagram sent back on a full-state request, as is (at most 1066
+    // bytes); while following commands, the state they change.
     void setStatus(const QByteArray &datagram);
     QByteArray status() const { return m_status; }
 
@@ -97,6 +103,7 @@ private:
     bool m_answersHeartbeat = true;
     bool m_answersDiscovery = true;
     bool m_answersFullState = true;
+    bool m_followsCommands = false;
     QByteArray m_status;
 };
 

@@ -1,16 +1,23 @@
+#include "commandname.h"
 #include "logcapture.h"
 #include "modalboxcloser.h"
 #include "netnamespace.h"
+#include "printedframe.h"
+#include "privatenetwork.h"
 #include "statusreplybuilder.h"
+#include "switcherstate.h"
 #include "testswitcher.h"
 
 #include <QMessageBox>
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QUdpSocket>
+
+#include <unistd.h>
 
 namespace {
 const QHostAddress switcherAddress(QStringLiteral("127.0.0.2"));
@@ -27,9 +34,25 @@ QByteArray scanFrame()
     return hexBytes("a5 6c 1b 00 81 ff 01 00 00 00 00 00 00 00 00 00 ff 23 12 31 07 23 59 58 ed 04 ae");
 }
 
-QByteArray request(quint8 code)
+QByteArray request(quint8 code, const QByteArray &params = {})
 {
-    return TestSwitcher::frame(0xA5, 0xFF, code);
+    return TestSwitcher::frame(0xA5, 0xFF, code, params);
+}
+
+// The fields a following switcher keeps: PGM, PVW, transition type, its
+// effect, fade to black.
+QByteArray stateOf(const QByteArray &status)
+{
+    return QByteArray() + status.at(18) + status.at(19) + status.at(29) + status.at(30) + status.at(41);
+}
+
+// "net:[inode]" of a process, or empty when it cannot be read.
+QByteArray networkNamespaceOf(const QString &process)
+{
+    char target[64] = {};
+    const QByteArray link = QStringLiteral("/proc/%1/ns/net").arg(process).toLatin1();
+    const ssize_t n = readlink(link.constData(), target, sizeof target - 1);
+    return n > 0 ? QByteArray(target, int(n)) : QByteArray();
 }
 
 // Reads a discovery reply the way the program's discovery side does: the
@@ -80,6 +103,13 @@ private slots:
     void answersAsConfigured_data();
     void answersAsConfigured();
     void servesALinkSharingPort7000();
+    void followsCommands_data();
+    void followsCommands();
+    void followingKeepsToTheStatusItHas();
+    void namesCommands_data();
+    void namesCommands();
+    void printedLinesReadBack();
+    void runsInANetworkOfItsOwn();
     void closesMessageBoxes();
     void logCaptureNestsAndChains();
     void programAnswersAcrossNamespaces();
@@ -301,6 +331,167 @@ void TestTestSwitcher::servesALinkSharingPort7000()
     QVERIFY(!link.hasPendingDatagrams());
 }
 
+void TestTestSwitcher::followsCommands_data()
+{
+    QTest::addColumn<QList<QByteArray>>("commands");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<QByteArray>("state"); // PGM, PVW, transition, effect, FTB afterwards
+
+    const QByteArray cut = request(0x83);
+    const QByteArray ftb = request(0x85);
+    // Switched on: input 1 on program, 2 on preview, MIX, no fade to black.
+    QTest::newRow("PGM") << QList<QByteArray>{request(0x80, hexBytes("03"))} << 1 << hexBytes("03 02 01 00 00");
+    QTest::newRow("PVW") << QList<QByteArray>{request(0x81, hexBytes("04"))} << 1 << hexBytes("01 04 01 00 00");
+    QTest::newRow("CUT swaps") << QList<QByteArray>{cut} << 1 << hexBytes("02 01 01 00 00");
+    QTest::newRow("AUTO swaps") << QList<QByteArray>{request(0x84)} << 1 << hexBytes("02 01 01 00 00");
+    QTest::newRow("PGM, PVW, CUT") << QList<QByteArray>{request(0x80, hexBytes("03")), request(0x81, hexBytes("09")), cut}
+                                   << 3 << hexBytes("09 03 01 00 00");
+    QTest::newRow("FTB on") << QList<QByteArray>{ftb} << 1 << hexBytes("01 02 01 00 01");
+    QTest::newRow("FTB on and off") << QList<QByteArray>{ftb, ftb} << 2 << hexBytes("01 02 01 00 00");
+    QTest::newRow("FADE") << QList<QByteArray>{request(0x8E)} << 1 << hexBytes("01 02 02 00 00");
+    // The 4K edition names the group; its byte (first effect 30, plus one) is the effect.
+    QTest::newRow("4K effect group 3") << QList<QByteArray>{request(0x92, hexBytes("76"))} << 1
+                                       << hexBytes("01 02 04 1f 00");
+    // The other models send WIPE first, then the wipe code.
+    QTest::newRow("wipe DOWN") << QList<QByteArray>{request(0x8F), request(0x92, hexBytes("29"))} << 1
+                               << hexBytes("01 02 04 06 00");
+    QTest::newRow("MIX after an effect") << QList<QByteArray>{request(0x92, hexBytes("7d")), request(0x8D)} << 2
+                                         << hexBytes("01 02 01 59 00");
+    QTest::newRow("PGM without its source") << QList<QByteArray>{request(0x80)} << 0 << hexBytes("01 02 01 00 00");
+    QTest::newRow("other commands leave it") << QList<QByteArray>{request(0xB8, hexBytes("00 4b")), request(0x8F)}
+                                             << 0 << hexBytes("01 02 01 00 00");
+}
+
+void TestTestSwitcher::followsCommands()
+{
+    QFETCH(QList<QByteArray>, commands);
+    QFETCH(int, answers);
+    QFETCH(QByteArray, state);
+
+    TestSwitcher switcher;
+    QVERIFY(switcher.isBound());
+    switcher.setFollowsCommands(true);
+    switcher.setStatus(SwitcherState::initialStatus());
+    QUdpSocket client;
+    QVERIFY(client.bind(clientAddress, 0));
+    for (const QByteArray &command : commands)
+        client.writeDatagram(command, switcherAddress, 7000);
+    // The heartbeat comes back last, behind every answer to a command.
+    client.writeDatagram(request(0x06), switcherAddress, 7000);
+
+    QList<QByteArray> replies;
+    for (;;) {
+        const QNetworkDatagram datagram = nextDatagram(client);
+        QVERIFY2(datagram.isValid(), "an answer is missing");
+        if (datagram.data() == TestSwitcher::heartbeatReply())
+            break;
+        replies << datagram.data();
+    }
+    QCOMPARE(replies.size(), answers);
+    const QByteArray status = switcher.status();
+    verifyEnvelope(status);
+    QCOMPARE(stateOf(status).toHex(' '), state.toHex(' '));
+    // Each answer is the whole status as it stood after its command.
+    if (answers > 0)
+        QCOMPARE(replies.last(), status);
+}
+
+void TestTestSwitcher::followingKeepsToTheStatusItHas()
+{
+    // A crafted short status lacks the fields beyond its data: nothing is
+    // written past it, and the frame stays whole.
+    QByteArray shortStatus = StatusReplyBuilder(30).setByte(18, 5).setByte(19, 6).build();
+    QVERIFY(SwitcherState::follow(request(0x83), shortStatus));
+    QVERIFY(SwitcherState::follow(request(0x85), shortStatus));
+    QCOMPARE(shortStatus.size(), 30);
+    verifyEnvelope(shortStatus);
+    QCOMPARE(shortStatus.mid(18, 2).toHex(' '), QByteArray("06 05"));
+
+    QByteArray tiny = TestSwitcher::frame(0xA5, 0xFF, 0x0A);
+    const QByteArray before = tiny;
+    QVERIFY(SwitcherState::follow(request(0x80, hexBytes("02")), tiny));
+    QCOMPARE(tiny, before);
+
+    // A runt is no command at all.
+    QByteArray status = SwitcherState::initialStatus();
+    QVERIFY(!SwitcherState::follow(request(0x83).left(17), status));
+    QCOMPARE(status, SwitcherState::initialStatus());
+}
+
+void TestTestSwitcher::namesCommands_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QByteArray>("name");
+
+    QTest::newRow("PGM") << request(0x80, hexBytes("02")) << QByteArray("PGM 2");
+    QTest::newRow("CUT") << request(0x83) << QByteArray("CUT");
+    QTest::newRow("T-bar at its end") << request(0x82, hexBytes("00 80")) << QByteArray("T-bar 0 128");
+    QTest::newRow("16-bit position") << request(0xA0, hexBytes("e8 03")) << QByteArray("PIP H 1000");
+    QTest::newRow("pattern item and value") << request(0xDB, hexBytes("03 1c 02")) << QByteArray("pattern 3 540");
+    QTest::newRow("fan speed") << request(0x6D, hexBytes("dc 05")) << QByteArray("fan speed 1500");
+    QTest::newRow("fan mode") << request(0x6C, hexBytes("02")) << QByteArray("fan mode 2");
+    QTest::newRow("stream slot shares 0x6C") << TestSwitcher::frame(0xE0, 0xFF, 0x6C, hexBytes("00 03"))
+                                             << QByteArray("stream slot 0 3");
+    QTest::newRow("stream slot read") << TestSwitcher::frame(0xE0, 0xFF, 0x6A, hexBytes("05"))
+                                      << QByteArray("read stream slot 5");
+    QTest::newRow("His URL read") << TestSwitcher::frame(0x00, 0x00, 0x6A, hexBytes("05"))
+                                  << QByteArray("read His URL 5");
+    QTest::newRow("long frames by name only") << TestSwitcher::frame(0xE0, 0xFF, 0x67, QByteArray(788, '\0'))
+                                              << QByteArray("stream settings");
+    QTest::newRow("scan") << scanFrame() << QByteArray("scan");
+    QTest::newRow("heartbeat") << request(0x06) << QByteArray("heartbeat");
+    QTest::newRow("unknown code") << request(0x3B) << QByteArray("code 0x3B");
+    QTest::newRow("runt") << hexBytes("a5 6c 05") << QByteArray("runt");
+}
+
+void TestTestSwitcher::namesCommands()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(QByteArray, name);
+    QCOMPARE(CommandName::of(frame), name);
+}
+
+void TestTestSwitcher::printedLinesReadBack()
+{
+    const ReceivedFrame frame{request(0x80, hexBytes("02")), clientAddress, 7000, switcherAddress};
+    const QByteArray line = PrintedFrame::lineFor(frame);
+    QVERIFY(line.endsWith('\n'));
+    const QList<QByteArray> fields = line.trimmed().split('\t');
+    QCOMPARE(fields.size(), 4);
+    QCOMPARE(fields.at(0).trimmed(), QByteArray("PGM 2"));
+    QCOMPARE(fields.at(1), frame.bytes.toHex(' '));
+    QCOMPARE(fields.at(2), QByteArray("from 127.0.0.1:7000"));
+    QCOMPARE(fields.at(3), QByteArray("to 127.0.0.2"));
+    // Short names are padded, so the bytes of most lines start in one column.
+    QCOMPARE(line.indexOf('\t'), 15);
+
+    const PrintedFrame read = PrintedFrame::parse(line);
+    QCOMPARE(read.name, QByteArray("PGM 2"));
+    QCOMPARE(read.bytes, frame.bytes);
+    QCOMPARE(read.code(), 0x80);
+    QCOMPARE(read.destination, QStringLiteral("127.0.0.2"));
+}
+
+void TestTestSwitcher::runsInANetworkOfItsOwn()
+{
+    // Registered with PORT7000: the program left its parent's network before
+    // main(), and sees loopback alone.
+    const QByteArray own = networkNamespaceOf(QStringLiteral("self"));
+    const QByteArray parents = networkNamespaceOf(QString::number(getppid()));
+    QVERIFY(!own.isEmpty());
+    if (!parents.isEmpty())
+        QVERIFY2(own != parents, own.constData());
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    QCOMPARE(interfaces.size(), 1);
+    QVERIFY(interfaces.first().flags() & QNetworkInterface::IsLoopBack);
+    QVERIFY(interfaces.first().flags() & QNetworkInterface::IsUp);
+
+    // Entering again keeps the namespace (and whatever a test built in it).
+    QString error;
+    QVERIFY2(PrivateNetwork::enter(&error), qPrintable(error));
+    QCOMPARE(networkNamespaceOf(QStringLiteral("self")), own);
+}
+
 void TestTestSwitcher::closesMessageBoxes()
 {
     ModalBoxCloser closer;
@@ -348,7 +539,7 @@ void TestTestSwitcher::programAnswersAcrossNamespaces()
     if (!NetNamespace::available())
         QSKIP("needs root for network namespaces");
     QTemporaryFile statusFile;
-    const QByteArray status = TestSwitcher::statusReply({{18, 2}});
+    const QByteArray status = TestSwitcher::statusReply({{18, 2}, {19, 3}});
     QVERIFY(statusFile.open());
     statusFile.write(status);
     statusFile.flush();
@@ -374,19 +565,36 @@ void TestTestSwitcher::programAnswersAcrossNamespaces()
         pc.writeDatagram(scanFrame(), broadcast, 7000);
         pc.writeDatagram(request(0x06), switcher, 7000);
         pc.writeDatagram(request(0x0A), switcher, 7000);
+        pc.writeDatagram(request(0x83), switcher, 7000);
 
-        // The broadcast is answered to the PC's own address; the heartbeat is not.
+        // The broadcast is answered to the PC's own address; the heartbeat is
+        // not; the CUT with the status it brought about.
         const QNetworkDatagram found = nextDatagram(pc, 10000);
         QCOMPARE(found.data().toHex(' '), TestSwitcher::discoveryReply(0x28, "KX-Travix-Kel").toHex(' '));
         QCOMPARE(found.senderAddress(), switcher);
         QCOMPARE(found.destinationAddress(), net.address(NetNamespace::A));
         QCOMPARE(nextDatagram(pc, 10000).data(), status);
+        const QByteArray afterCut = nextDatagram(pc, 10000).data();
+        verifyEnvelope(afterCut);
+        QCOMPARE(afterCut.mid(18, 2).toHex(' '), QByteArray("03 02"));
 
-        QVERIFY(QTest::qWaitFor([&] { return program->canReadLine(); }, 10000));
-        const QList<QByteArray> scanLine = program->readLine().trimmed().split('\t');
-        QCOMPARE(scanLine.value(0), scanFrame().toHex(' '));
-        QCOMPARE(scanLine.value(1), "from 10.77.0.1:" + QByteArray::number(pc.localPort()));
-        QCOMPARE(scanLine.value(2), QByteArray("to 10.77.0.255"));
+        QList<QByteArray> printed;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                while (program->canReadLine())
+                    printed << program->readLine();
+                return printed.size() >= 4;
+            },
+            10000));
+        const QList<QByteArray> scanLine = printed.first().trimmed().split('\t');
+        QCOMPARE(scanLine.value(0).trimmed(), QByteArray("scan"));
+        QCOMPARE(scanLine.value(1), scanFrame().toHex(' '));
+        QCOMPARE(scanLine.value(2), "from 10.77.0.1:" + QByteArray::number(pc.localPort()));
+        QCOMPARE(scanLine.value(3), QByteArray("to 10.77.0.255"));
+        QStringList printedNames;
+        for (const QByteArray &line : printed)
+            printedNames << QString::fromLatin1(PrintedFrame::parse(line).name);
+        QCOMPARE(printedNames, QStringList({"scan", "heartbeat", "status request", "CUT"}));
     }
     QByteArray list;
     QProcess ip;

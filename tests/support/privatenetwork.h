@@ -4,16 +4,20 @@
 #include <QStringList>
 #include <QtTest>
 
-// The device list broadcasts as soon as it is built, so these tests move the
-// whole process into a network namespace of its own before anything else
-// runs: whoever starts them, no frame reaches a real network.
+// The device list broadcasts as soon as it is built and every control window
+// binds UDP port 7000, so such tests move the whole process into a network
+// namespace of its own before anything else runs: whoever starts them, no
+// frame reaches a real network, and any number of them run side by side.
+// Tests registered with PORT7000 link privatenetworkentry.cpp, which enters
+// it before main().
 namespace PrivateNetwork {
 
 // Status a test program exits with when it cannot get a namespace.
 constexpr int skipExitCode = 77;
 
 // Unshares the network namespace (with a user namespace where that is the
-// only way) and brings loopback up. Call before any thread is started.
+// only way) and brings loopback up. Call before any thread is started; once
+// inside, further calls do nothing and succeed.
 bool enter(QString *error);
 
 // Runs `ip` with the arguments inside the private namespace.

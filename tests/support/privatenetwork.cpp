@@ -16,6 +16,8 @@
 namespace PrivateNetwork {
 namespace {
 
+bool inside = false;
+
 bool writeFile(const char *path, const QByteArray &text)
 {
     QFile file(QString::fromLatin1(path));
@@ -59,9 +61,14 @@ bool bringLoopbackUp(QString *error)
 
 bool enter(QString *error)
 {
+    // A second call would nest a namespace in the first and lose the
+    // interfaces a test made there.
+    if (inside)
+        return true;
     if (unshare(CLONE_NEWNET) != 0 && !unshareAsUser(error))
         return false;
-    return bringLoopbackUp(error);
+    inside = bringLoopbackUp(error);
+    return inside;
 }
 
 bool ip(const QStringList &arguments, QString *error)

@@ -1,18 +1,7 @@
 #include "switcheroutput.h"
 
-#include <QList>
 #include <QProcess>
 #include <QTest>
-
-namespace {
-
-PrintedFrame parseLine(const QByteArray &line)
-{
-    const QList<QByteArray> fields = line.trimmed().split('\t');
-    return {QByteArray::fromHex(fields.value(0)), QString::fromLatin1(fields.value(2)).section(QLatin1Char(' '), 1)};
-}
-
-} // namespace
 
 SwitcherOutput::SwitcherOutput(QProcess *switcher) : switcher(switcher) {}
 
@@ -43,7 +32,7 @@ bool SwitcherOutput::takeUntil(quint8 code, PrintedFrame *found)
     pending += switcher->readAllStandardOutput();
     int end;
     while ((end = pending.indexOf('\n')) >= 0) {
-        const PrintedFrame frame = parseLine(pending.left(end));
+        const PrintedFrame frame = PrintedFrame::parse(pending.left(end));
         pending.remove(0, end + 1);
         if (frame.code() == code) {
             *found = frame;

@@ -1,18 +1,10 @@
 #pragma once
 
+#include "printedframe.h"
+
 #include <QByteArray>
-#include <QString>
 
 class QProcess;
-
-// One frame as kx-test-switcher prints it: hex bytes, "from ...", "to ADDR".
-struct PrintedFrame
-{
-    QByteArray bytes;
-    QString destination;
-
-    int code() const { return bytes.size() > 16 ? quint8(bytes.at(16)) : -1; }
-};
 
 // Reads what a kx-test-switcher process says, in the order it says it, while
 // the event loop keeps running for the code under test.
