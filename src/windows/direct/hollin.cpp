@@ -123,12 +123,10 @@ void Hollin::setUpSideWindows()
 {
     f1Panel = new F1QWidget(nullptr, workdata);
     f1Window = sideWindow(QStringLiteral("F1"), QStringLiteral("f1Widget"), f1Panel, 222);
-    f1TitleStrip = f1Window->findChild<Jorvat_subWinTOP *>();
     f1Panel->holdHostDeletion(deletionDeferral);
 
     setPanel = new SetDialog(nullptr, workdata);
     setWindow = sideWindow(QStringLiteral("SET"), QStringLiteral("setWidget"), setPanel, 268);
-    setTitleStrip = setWindow->findChild<Jorvat_subWinTOP *>();
     setPanel->holdHostDeletion(deletionDeferral);
 
     connect(setPanel, &SetDialog::setPIPSZ_Style, this, &Hollin::setPipSizeLabel);

@@ -16,7 +16,6 @@
 class DeletionDeferral;
 class Estrin_workdata;
 class F1QWidget;
-class Jorvat_subWinTOP;
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
@@ -81,6 +80,7 @@ private slots:
 private:
     void setUpWindow();
     void setUpSideWindows();
+    // A frameless window of the window's own: the drag strip over the panel.
     QWidget *sideWindow(const QString &title, const QString &objectName, QWidget *panel, int height);
     void setUpBuses();
     void setUpControls();
@@ -132,12 +132,10 @@ private:
     QButtonGroup *pvwGroup = nullptr;
     QButtonGroup *mwfGroup = nullptr;
     QWidget *f1Window = nullptr;
-    Jorvat_subWinTOP *f1TitleStrip = nullptr;
     F1QWidget *f1Panel = nullptr;
     bool f1Shown = false;
     QWidget *setWindow = nullptr;
     SetDialog *setPanel = nullptr;
-    Jorvat_subWinTOP *setTitleStrip = nullptr;
     bool setShown = false;
     QString styleDark;
     QString styleRedText;

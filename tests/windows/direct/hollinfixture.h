@@ -2,6 +2,7 @@
 // Opens a Hollin window aimed at a test switcher on 127.0.0.2:7000 and reads
 // back what really left the window's socket.
 
+#include "directfaces.h"
 #include "hollin.h"
 #include "testswitcher.h"
 
@@ -9,6 +10,16 @@
 #include <QStringList>
 
 class QPushButton;
+
+// The window's faces, as the tests compare them.
+namespace HollinFaces {
+inline const QString dark = DirectFaces::dark(DirectFaces::Text::White);
+inline const QString redText = DirectFaces::dark(DirectFaces::Text::Red);
+inline const QString greenText = DirectFaces::dark(DirectFaces::Text::Green);
+inline const QString silver = DirectFaces::gradient(DirectFaces::Gradient::Silver);
+inline const QString red = DirectFaces::gradient(DirectFaces::Gradient::Red);
+inline const QString grey = DirectFaces::gradient(DirectFaces::Gradient::Grey);
+} // namespace HollinFaces
 
 class HollinFixture
 {

@@ -1,7 +1,6 @@
 // The Hollin window's controls, clicked for real, checked on the datagrams
 // that reach the test switcher: construction, setDeviceInfo, buses and CUT,
 // AUTO and the T-bar, audio, transitions, keyers, side windows, recording.
-#include "directfaces.h"
 #include "estrin_workdata.h"
 #include "f1qwidget.h"
 #include "hollinfixture.h"
@@ -21,12 +20,7 @@
 
 namespace {
 
-const QString dark = DirectFaces::dark(DirectFaces::Text::White);
-const QString redText = DirectFaces::dark(DirectFaces::Text::Red);
-const QString greenText = DirectFaces::dark(DirectFaces::Text::Green);
-const QString silver = DirectFaces::gradient(DirectFaces::Gradient::Silver);
-const QString red = DirectFaces::gradient(DirectFaces::Gradient::Red);
-const QString grey = DirectFaces::gradient(DirectFaces::Gradient::Grey);
+using namespace HollinFaces;
 const QString frameWhite = DirectFaces::frame(2, QStringLiteral("white"));
 const QString frameRed = DirectFaces::frame(2, QStringLiteral("rgb(210,46,0)"));
 const QString frameGreen = DirectFaces::frame(2, QStringLiteral("rgb(25,232,0)"));

@@ -1,7 +1,6 @@
 // The Hollin window's status reader (what a full status shows, that it sends
 // nothing back, short datagrams), the FTB pulse, a window deleted while one
 // of its slots waits, and pictures of the window and its side windows.
-#include "directfaces.h"
 #include "grabsaver.h"
 #include "hollinfixture.h"
 #include "pipgro.h"
@@ -15,12 +14,7 @@
 
 namespace {
 
-const QString dark = DirectFaces::dark(DirectFaces::Text::White);
-const QString redText = DirectFaces::dark(DirectFaces::Text::Red);
-const QString greenText = DirectFaces::dark(DirectFaces::Text::Green);
-const QString silver = DirectFaces::gradient(DirectFaces::Gradient::Silver);
-const QString red = DirectFaces::gradient(DirectFaces::Gradient::Red);
-const QString grey = DirectFaces::gradient(DirectFaces::Gradient::Grey);
+using namespace HollinFaces;
 
 QByteArray busyStatus()
 {
