@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTimer>
+#include <QUdpSocket>
 #include <QToolButton>
 #include <QtTest>
 
@@ -111,6 +112,13 @@ void tst_hollin_controls::asConstructed()
     QCOMPARE(set->windowTitle(), QStringLiteral("SET"));
     QCOMPARE(f1->size(), QSize(300, 222));
     QCOMPARE(set->size(), QSize(300, 268));
+    // One link and one socket on port 7000: the marker sends through the
+    // window's link, so the status replies reach the socket that reads them.
+    QCOMPARE(w->findChildren<Estrin_workdata *>().size(), 1);
+    int commandSockets = 0;
+    for (const QUdpSocket *socket : w->findChildren<QUdpSocket *>())
+        commandSockets += socket->localPort() == 7000 ? 1 : 0;
+    QCOMPARE(commandSockets, 1);
     QCOMPARE(w->findChildren<QButtonGroup *>().size(), 3);
     QCOMPARE(w->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
     QPointer<QWidget> f1Alive(f1);
