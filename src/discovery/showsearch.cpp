@@ -2,6 +2,7 @@
 #include "ui_showsearch.h"
 
 #include "dravon_new.h"
+#include "hollin.h"
 #include "kestiv.h"
 #include "programwide.h"
 #include "switcher_data.h"
@@ -232,6 +233,23 @@ void showsearch::openEditionWindow(const QString &ip, uint8_t addressByte1, uint
     // handler runs inside the window's own emission.
     connect(window, &Window::ExitSignals, window, [this, window] { returnFromWindow(window); },
             Qt::DirectConnection);
+}
+
+void showsearch::openHollin(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                            uint8_t secondByte1, uint8_t secondByte2)
+{
+    openFurtherWindow<Hollin>(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
+}
+
+template <class Window>
+void showsearch::openFurtherWindow(const QString &ip, uint8_t addressByte1, uint8_t addressByte2,
+                                   const QString &secondIp, uint8_t secondByte1, uint8_t secondByte2)
+{
+    auto *window = new Window(nullptr);
+    window->setWindowIcon(QIcon(QStringLiteral(":/images/StyleSheet/DEVapplication.png")));
+    window->setDeviceInfo(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
+    hide();
+    window->show();
 }
 
 void showsearch::returnFromWindow(QWidget *window)

@@ -41,6 +41,10 @@ public:
                     uint8_t secondByte1, uint8_t secondByte2);
     void openDravon_NEW(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                         uint8_t secondByte1, uint8_t secondByte2);
+    // Opening routines of the further windows: the window takes the list's
+    // place where it places itself; these windows have no way back.
+    void openHollin(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                    uint8_t secondByte1, uint8_t secondByte2);
     // The way back from a control window: the list centred, shown, scanning.
     void reshowAndRescan();
 
@@ -73,6 +77,9 @@ private:
     void addEditionOpeners();
     template <class Window>
     void openEditionWindow(const QString &ip, uint8_t addressByte1, uint8_t addressByte2,
+                           const QString &secondIp, uint8_t secondByte1, uint8_t secondByte2);
+    template <class Window>
+    void openFurtherWindow(const QString &ip, uint8_t addressByte1, uint8_t addressByte2,
                            const QString &secondIp, uint8_t secondByte1, uint8_t secondByte2);
     void returnFromWindow(QWidget *window);
 

@@ -1,58 +1,17 @@
 #include "top_page.h"
 
+#include "titlestrip.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace {
-// #414141 at the top to #2d2d2d at the bottom, one grey step per stop.
-QString upperStripStyle()
-{
-    const int stops = 21;
-    QStringList parts;
-    for (int i = 0; i < stops; ++i) {
-        const int grey = 0x41 - i;
-        parts << QStringLiteral("stop:%1 #%2%2%2")
-                     .arg(QString::number(i / double(stops - 1)))
-                     .arg(grey, 2, 16, QLatin1Char('0'));
-    }
-    return QStringLiteral("background:qlineargradient(spread:pad,x1:0,y1:0,x2:0,y2:1,")
-           + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
-const char lowerStripStyle[] =
-    "background:qlineargradient(spread:pad,x1:0,y1:0,x2:0,y2:1,stop:0 #404040 , stop:1 #535353)";
-
-QString titleButtonStyle(const char *image)
-{
-    return QStringLiteral("QPushButton{image: url(%1);color: white;border-radius:0px;}"
-                          "QPushButton:hover{background-color:white; color: black;}")
-        .arg(QLatin1String(image));
-}
-
-QPushButton *titleButton(QWidget *parent, const char *image)
-{
-    auto *button = new QPushButton(parent);
-    button->setStyleSheet(titleButtonStyle(image));
-    button->setFixedSize(30, 21);
-    return button;
-}
-
-QWidget *strip(QWidget *parent, const QString &style)
-{
-    auto *w = new QWidget(parent);
-    w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(style);
-    return w;
-}
-} // namespace
-
 TOP_PAGE::TOP_PAGE(QWidget *parent)
     : QWidget(parent),
-      m_upperStrip(strip(this, upperStripStyle())),
-      m_lowerStrip(strip(this, QLatin1String(lowerStripStyle))),
+      m_upperStrip(TitleStrip::stripe(this, TitleStrip::greyGradient(0x41))),
+      m_lowerStrip(TitleStrip::stripe(this, TitleStrip::lowerStripeStyle())),
       m_layout(new QVBoxLayout(this))
 {
     m_layout->setSpacing(0);
@@ -67,17 +26,13 @@ TOP_PAGE::TOP_PAGE(QWidget *parent)
 
 void TOP_PAGE::buildUpperStrip()
 {
-    m_logoLabel = new QLabel(m_upperStrip);
-    m_logoLabel->setStyleSheet(QStringLiteral("image: url(:/images/4k/default/logo.png);"));
-    m_logoLabel->setFixedSize(30, 22);
-
-    m_titleLabel = new QLabel(m_upperStrip);
-    m_titleLabel->setStyleSheet(QStringLiteral("color: white;font-size:28px;"));
-    m_titleLabel->setFixedSize(110, 21);
+    m_logoLabel = TitleStrip::logo(m_upperStrip, QStringLiteral(":/images/4k/default/logo.png"),
+                                   QSize(30, 22));
+    m_titleLabel = TitleStrip::titleText(m_upperStrip);
 
     m_spacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    m_minButton = titleButton(m_upperStrip, ":/images/StyleSheet/min.png");
-    m_closeButton = titleButton(m_upperStrip, ":/images/StyleSheet/close.png");
+    m_minButton = TitleStrip::button(m_upperStrip, QStringLiteral(":/images/StyleSheet/min.png"));
+    m_closeButton = TitleStrip::button(m_upperStrip, QStringLiteral(":/images/StyleSheet/close.png"));
 
     auto *row = new QHBoxLayout(m_upperStrip);
     row->setContentsMargins(0, 0, 2, 0);

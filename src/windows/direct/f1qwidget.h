@@ -1,0 +1,40 @@
+#pragma once
+// The panel in the Hollin window's F1 sub-window: the device's IP address and
+// six buttons that are disabled; none of them sends anything.
+
+#include "panelpress.h"
+
+#include <QString>
+#include <QWidget>
+
+class DeletionDeferral;
+class Estrin_workdata;
+
+namespace Ui {
+class F1QWidget;
+}
+
+class F1QWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The panel keeps no use for the host's link.
+    F1QWidget(QWidget *parent, Estrin_workdata *link);
+    ~F1QWidget() override;
+
+    void holdHostDeletion(DeletionDeferral *deferral) { pressFeedback.holdHostDeletion(deferral); }
+    void showDeviceIp(const QString &ip);
+
+private slots:
+    void on_btn_disk_clicked();
+    void on_btn_leuel_clicked();
+    void on_btn_rate_add_clicked();
+    void on_btn_rate_sub_clicked();
+    void on_btn_addr_add_clicked();
+    void on_btn_addr_sub_clicked();
+
+private:
+    Ui::F1QWidget *ui;
+    PanelPress pressFeedback;
+};

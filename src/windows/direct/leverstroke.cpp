@@ -1,0 +1,134 @@
+#include "leverstroke.h"
+
+#include <iterator>
+
+namespace {
+constexpr uint8_t endMark = 128;
+// Distance from the top at which a down stroke is over.
+constexpr int markedStrokeLength = 127;
+constexpr int reversedStrokeLength = 125;
+constexpr int runTops[] = {40, 72, 139};
+} // namespace
+
+LeverStroke::LeverStroke(Kind kind, bool *sharedAtEnd)
+    : kind(kind), atEnd(sharedAtEnd)
+{
+}
+
+LeverStroke::Step LeverStroke::move(int value, int minimum, int maximum)
+{
+    Step step;
+    if (runActive)
+        return step;
+    step.autoFace = autoFaceFor(value, minimum, maximum);
+    if (kind == Kind::EndMarks) {
+        step.downStroke = down;
+        if (down)
+            moveDown(step, value, maximum);
+        else
+            moveUp(step, value, maximum);
+        return step;
+    }
+    // The other kinds test the top before the stroke.
+    if (value == maximum) {
+        step.swap = arriveAtTop();
+        down = true;
+        if (kind == Kind::EndMarksDownStart)
+            step.commands.push_back({1, endMark});
+    }
+    step.downStroke = down;
+    if (down)
+        moveDown(step, value, maximum);
+    else
+        step.commands.push_back({uint8_t(kind == Kind::Reversed ? 0 : 1), uint8_t(value)});
+    return step;
+}
+
+LeverStroke::Face LeverStroke::autoFaceFor(int value, int minimum, int maximum)
+{
+    Face face = Face::Unchanged;
+    if (!atEnd || *atEnd) {
+        if (value < maximum || value > minimum)
+            face = Face::Lit;
+        if (atEnd)
+            *atEnd = false;
+    }
+    if (value == maximum || value == minimum) {
+        face = Face::Idle;
+        if (atEnd)
+            *atEnd = true;
+    }
+    return face;
+}
+
+void LeverStroke::moveUp(Step &step, int value, int maximum)
+{
+    if (value != maximum) {
+        step.commands.push_back({1, uint8_t(value)});
+        return;
+    }
+    step.swap = arriveAtTop();
+    down = true;
+    step.commands.push_back({1, endMark});
+}
+
+void LeverStroke::moveDown(Step &step, int value, int maximum)
+{
+    const int travelled = maximum - value;
+    if (kind == Kind::Reversed) {
+        step.commands.push_back({1, uint8_t(travelled)});
+        if (travelled == reversedStrokeLength) {
+            step.swap = arriveAtBottom();
+            down = false;
+        }
+        return;
+    }
+    if (travelled == markedStrokeLength) {
+        step.swap = arriveAtBottom();
+        down = false;
+        step.commands.push_back({0, endMark});
+        step.commands.push_back({1, 0});
+        return;
+    }
+    step.commands.push_back({0, uint8_t(travelled)});
+}
+
+bool LeverStroke::arriveAtTop()
+{
+    if (topSwapped)
+        return false;
+    topSwapped = true;
+    bottomSwapped = false;
+    return true;
+}
+
+bool LeverStroke::arriveAtBottom()
+{
+    if (bottomSwapped)
+        return false;
+    bottomSwapped = true;
+    topSwapped = false;
+    return true;
+}
+
+int LeverStroke::runTop(int rateIndex)
+{
+    // The windows keep their rate within 0..2.
+    return rateIndex >= 0 && rateIndex < int(std::size(runTops)) ? runTops[rateIndex] : runTops[0];
+}
+
+bool LeverStroke::runStep(int &position, int top)
+{
+    if (down) {
+        if (--position > 0)
+            return false;
+        down = false;
+        arriveAtBottom();
+        return true;
+    }
+    if (++position < top)
+        return false;
+    down = true;
+    arriveAtTop();
+    return true;
+}

@@ -1,0 +1,90 @@
+#include "setdialog.h"
+#include "ui_setdialog.h"
+
+#include "directcodes.h"
+#include "estrin_workdata.h"
+#include "serialnumberline.h"
+
+namespace {
+constexpr int pressMs = 200;
+constexpr int fanPressMs = 600;
+constexpr int rateCount = 3;
+constexpr int pipSizeCount = 3;
+
+int next(int index, int count)
+{
+    return index + 1 < count ? index + 1 : 0;
+}
+} // namespace
+
+SetDialog::SetDialog(QWidget *parent, Estrin_workdata *link)
+    : QDialog(parent), ui(new Ui::SetDialog), link(link)
+{
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Set"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setStyleSheet(PanelPress::idleFace());
+}
+
+SetDialog::~SetDialog()
+{
+    delete ui;
+}
+
+void SetDialog::showDeviceIp(const QString &ip)
+{
+    ui->label_IP->setText(QStringLiteral("IP:") + ip);
+}
+
+void SetDialog::showSerialNumber(const QByteArray &data)
+{
+    ui->label_SM->setText(SerialNumberLine::text(data));
+}
+
+void SetDialog::setPIP_size_unlock_falg_slots(bool bl)
+{
+    pipSizeUnlock = bl;
+}
+
+void SetDialog::on_btn_reso_clicked()
+{
+    pressFeedback.press(ui->btn_reso, pressMs, [this] {
+        const CodeTable &formats = DirectCodes::outputFormats();
+        resolutionIndex = next(resolutionIndex, formats.count);
+        emit setRESO_Style(formats.codes[resolutionIndex]);
+        link->sendResolution(uint8_t(resolutionIndex));
+    });
+}
+
+void SetDialog::on_btn_rate_clicked()
+{
+    pressFeedback.press(ui->btn_rate, pressMs, [this] {
+        rateIndex = next(rateIndex, rateCount);
+        emit setRATE_Style(rateIndex);
+        link->sendRate(uint8_t(rateIndex));
+    });
+}
+
+void SetDialog::on_btn_pip_s_clicked()
+{
+    if (!pipSizeUnlock)
+        return;
+    pressFeedback.press(ui->btn_pip_s, pressMs, [this] {
+        pipSizeIndex = next(pipSizeIndex, pipSizeCount);
+        emit setPIPSZ_Style(pipSizeIndex);
+        link->sendPipSize(uint8_t(pipSizeIndex));
+    });
+}
+
+void SetDialog::on_btn_reset_clicked()
+{
+    pressFeedback.press(ui->btn_reset, pressMs, [this] { link->sendReset(); });
+}
+
+// The buttons below are disabled; a press would only flash the face.
+void SetDialog::on_btn_micvol_clicked() { pressFeedback.press(ui->btn_micvol, pressMs); }
+void SetDialog::on_btn_fan_clicked() { pressFeedback.press(ui->btn_fan, fanPressMs); }
+void SetDialog::on_btn_key_clicked() { pressFeedback.press(ui->btn_key, pressMs); }
+void SetDialog::on_btn_l_1_clicked() { pressFeedback.press(ui->btn_l_1, pressMs); }
+void SetDialog::on_btn_l_2_clicked() { pressFeedback.press(ui->btn_l_2, pressMs); }

@@ -1,0 +1,271 @@
+// The Hollin window's status reader (what a full status shows, that it sends
+// nothing back, short datagrams), the FTB pulse, a window deleted while one
+// of its slots waits, and pictures of the window and its side windows.
+#include "grabsaver.h"
+#include "hollinfixture.h"
+#include "pipgro.h"
+#include "setdialog.h"
+#include "statusreplybuilder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+namespace {
+
+using namespace HollinFaces;
+
+QByteArray busyStatus()
+{
+    return StatusReplyBuilder()
+        .setByte(18, 2)   // PGM input 2
+        .setByte(19, 3)   // PVW input 3
+        .setByte(20, 1)   // MIX
+        .setByte(22, 8)   // CH1 MIC_IN1
+        .setByte(23, 40)
+        .setByte(25, 5)   // CH2 IN3
+        .setByte(26, 70)
+        .setByte(29, 4)   // wipe
+        .setByte(30, 4)   // to the right
+        .setByte(41, 1)   // FTB
+        .setByte(42, 1)   // PIP
+        .setByte(46, 0)   // size S
+        .setWord(47, 1440)
+        .setWord(49, 810)
+        .setByte(51, 1)   // STILL
+        .setByte(52, 1)   // rate 2
+        .setByte(53, 11)  // 1080P50
+        .setByte(56, 0xFF) // MUTE
+        .build();
+}
+
+// Counts the pulses of a button: the moments it grows to 56 x 33.
+class PulseCounter : public QObject
+{
+public:
+    explicit PulseCounter(QWidget *button) { button->installEventFilter(this); }
+    int pulses = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize
+            && static_cast<QResizeEvent *>(event)->size() == QSize(56, 33))
+            ++pulses;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+class tst_hollin_status : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void statusIsShownAndNothingIsSentBack();
+    void shortStatusAppliesZeros();
+    void unknownCodesLeaveTheControls();
+    void ftbPulsesWhileTheStatusSaysOn();
+    void windowDeletedWhileASlotWaits_data();
+    void windowDeletedWhileASlotWaits();
+    void grabs();
+};
+
+void tst_hollin_status::statusIsShownAndNothingIsSentBack()
+{
+    HollinFixture f;
+    Hollin *w = f.open();
+    f.reply(busyStatus());
+
+    QCOMPARE(w->pgmInput(), 2);
+    QCOMPARE(w->pvwInput(), 3);
+    QCOMPARE(f.face("btn_pgm_2"), redText);
+    QCOMPARE(f.face("btn_pvw_3"), greenText);
+    QCOMPARE(f.text("btn_afv"), QStringLiteral("MIX"));
+    QVERIFY(f.button("btn_ch1")->isEnabled());
+    QCOMPARE(f.text("label_ch1"), QStringLiteral("MIC_IN1"));
+    QCOMPARE(f.text("label_ch2"), QStringLiteral("IN3"));
+    QCOMPARE(f.find<QSlider>("slider_1")->value(), 40);
+    QCOMPARE(f.find<QSlider>("slider_2")->value(), 70);
+    QCOMPARE(f.face("btn_wipe"), red);
+    QCOMPARE(f.face("btn_mix"), silver);
+    QCOMPARE(f.text("btn_wipe"), QStringLiteral("WIPE-R"));
+    QCOMPARE(f.face("btn_ftb"), redText);
+    QCOMPARE(f.face("btn_pip"), red);
+    QCOMPARE(f.text("label_pip_sz"), QStringLiteral("PIP_SZ:S"));
+    auto *marker = f.find<PIPGro>("tbtn_pip");
+    QVERIFY(marker->isVisible());
+    QCOMPARE(marker->size(), QSize(100, 56));
+    QCOMPARE(marker->pos(), QPoint(300, 167));
+    QCOMPARE(f.face("btn_still"), redText);
+    QCOMPARE(f.face("btn_mute"), red);
+    QCOMPARE(f.text("label_rate"), QStringLiteral("RARE:2"));
+    QCOMPARE(f.text("label_reso"), QStringLiteral("1080P50"));
+    auto *panel = w->findChild<SetDialog *>();
+    QCOMPARE(panel->rate(), 1);
+    QCOMPARE(panel->resoIndex(), 1);
+    QCOMPARE(panel->pipSize(), 0);
+    QVERIFY(panel->pipSizeUnlocked());
+    QVERIFY(panel->findChild<QLabel *>("label_SM")->text().startsWith(QStringLiteral("SN:a5 6c 99 a5 ff 1 a ")));
+    // The T-bar, the keyer flag and the window's own states stay.
+    QCOMPARE(f.find<QSlider>("slider_3")->value(), 0);
+    QCOMPARE(f.face("btn_rec"), silver);
+
+    QVERIFY(f.nothingSent());
+    // Applying it again changes nothing and still sends nothing.
+    f.reply(busyStatus());
+    QVERIFY(f.nothingSent());
+}
+
+// Positions beyond a 20-byte datagram read as 0.
+void tst_hollin_status::shortStatusAppliesZeros()
+{
+    HollinFixture f;
+    Hollin *w = f.open(busyStatus());
+    f.reply(TestSwitcher::frame(0xA5, 0xFF, 0x0A));
+
+    QCOMPARE(f.text("btn_afv"), QStringLiteral("AFV"));
+    QCOMPARE(f.face("btn_ch1"), grey);
+    QVERIFY(!f.find<QSlider>("slider_2")->isEnabled());
+    QCOMPARE(f.text("label_ch1"), QStringLiteral("MIC_IN2"));
+    QCOMPARE(f.text("label_ch2"), QStringLiteral("MIC_IN2"));
+    QCOMPARE(f.find<QSlider>("slider_1")->value(), 0);
+    QCOMPARE(f.face("btn_wipe"), silver);
+    QCOMPARE(f.text("btn_wipe"), QStringLiteral("WIPE-L"));
+    QCOMPARE(f.face("btn_ftb"), dark);
+    QCOMPARE(f.face("btn_pip"), silver);
+    QVERIFY(f.find<PIPGro>("tbtn_pip")->isHidden());
+    QCOMPARE(f.find<PIPGro>("tbtn_pip")->pos(), QPoint(0, 0));
+    QCOMPARE(f.face("btn_still"), dark);
+    QCOMPARE(f.face("btn_mute"), silver);
+    QCOMPARE(f.text("label_rate"), QStringLiteral("RARE:1"));
+    QCOMPARE(w->rate(), 0);
+    // No format has code 0.
+    QCOMPARE(f.text("label_reso"), QStringLiteral("1080P50"));
+    QVERIFY(f.nothingSent());
+}
+
+void tst_hollin_status::unknownCodesLeaveTheControls()
+{
+    HollinFixture f;
+    Hollin *w = f.open(busyStatus());
+    f.reply(StatusReplyBuilder()
+                .setByte(20, 1)
+                .setByte(22, 1)  // no source
+                .setByte(25, 2)  // no source
+                .setByte(29, 3)  // no transition
+                .setByte(30, 5)  // no direction
+                .setByte(46, 3)  // no size
+                .setByte(52, 5)  // no rate
+                .setByte(53, 2)  // no format
+                .build());
+    QCOMPARE(f.text("label_ch1"), QStringLiteral("MIC_IN1"));
+    QCOMPARE(f.text("label_ch2"), QStringLiteral("IN3"));
+    QCOMPARE(f.text("btn_wipe"), QStringLiteral("WIPE-R"));
+    QCOMPARE(f.face("btn_wipe"), silver);
+    QCOMPARE(f.text("label_pip_sz"), QStringLiteral("PIP_SZ:S"));
+    QCOMPARE(f.text("label_rate"), QStringLiteral("RARE:2"));
+    QCOMPARE(w->rate(), 1);
+    QCOMPARE(f.text("label_reso"), QStringLiteral("1080P50"));
+    // A CH1 click goes on from the device's source.
+    QTest::mouseClick(f.button("btn_ch1"), Qt::LeftButton);
+    QCOMPARE(f.text("label_ch1"), QStringLiteral("MIC_IN2"));
+    QVERIFY(f.waitForCommands(1));
+    QCOMPARE(f.commands(), QStringList{"B9 06"});
+}
+
+void tst_hollin_status::ftbPulsesWhileTheStatusSaysOn()
+{
+    HollinFixture f;
+    f.open();
+    PulseCounter counter(f.button("btn_ftb"));
+    f.reply(StatusReplyBuilder().setByte(41, 1).build());
+    QCOMPARE(f.face("btn_ftb"), redText);
+    QTRY_VERIFY_WITH_TIMEOUT(counter.pulses >= 1, 3000);
+    QTRY_COMPARE(f.button("btn_ftb")->size(), QSize(55, 32));
+
+    f.reply(StatusReplyBuilder().setByte(41, 0).build());
+    QCOMPARE(f.face("btn_ftb"), dark);
+    const int pulses = counter.pulses;
+    QTest::qWait(1300);
+    QCOMPARE(counter.pulses, pulses);
+    QVERIFY(f.nothingSent());
+}
+
+void tst_hollin_status::windowDeletedWhileASlotWaits_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<bool>("onSetPanel");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("CH1, 200 ms") << "btn_ch1" << false << "B9 02";
+    QTest::newRow("AUTO, 1 ms steps") << "btn_auto" << false << "84";
+    QTest::newRow("SET panel RESO, 200 ms") << "btn_reso" << true << "A3 01";
+}
+
+// The deletion is asked for by an event handled inside the slot's wait (a
+// close, say), where it would be carried out at the wait's next turn: the
+// window, its side windows and its link outlive the slot, which ends as
+// usual; then the window goes.
+void tst_hollin_status::windowDeletedWhileASlotWaits()
+{
+    QFETCH(QString, object);
+    QFETCH(bool, onSetPanel);
+    QFETCH(QString, command);
+    HollinFixture f;
+    Hollin *w = f.open();
+    QPushButton *button = f.button(object);
+    if (onSetPanel) {
+        QTest::mouseClick(f.button("btn_set"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(f.find<QWidget>("setWidget")));
+    }
+    QPointer<QWidget> setWindow(f.find<QWidget>("setWidget"));
+
+    bool slotReturned = false;
+    bool aliveAtReturn = false;
+    QTimer::singleShot(0, w, [&] {
+        QTimer::singleShot(5, w, [w] { w->deleteLater(); });
+        QTest::mouseClick(button, Qt::LeftButton);
+        slotReturned = true;
+        aliveAtReturn = !f.window.isNull();
+    });
+    QTRY_VERIFY(slotReturned);
+    QVERIFY(aliveAtReturn);
+    QVERIFY(f.waitForCommands(1));
+    QCOMPARE(f.commands(), QStringList{command});
+
+    QTest::qWait(300);
+    // The deferral re-posts the deletion with deleteLater() when the slot is
+    // done; after widget updates inside the wait (the lever moving) Qt 5.15
+    // drops that second request, and the window stays.
+    QEXPECT_FAIL("AUTO, 1 ms steps", "the deferred deletion is lost after updates during the wait", Continue);
+    QVERIFY(f.window.isNull());
+    if (f.window.isNull())
+        QVERIFY(setWindow.isNull());
+}
+
+void tst_hollin_status::grabs()
+{
+    HollinFixture f;
+    f.open(busyStatus());
+    QTest::mouseClick(f.button("btn_pop"), Qt::LeftButton);
+    QTest::mouseClick(f.button("btn_pip"), Qt::LeftButton);
+    QVERIFY(GrabSaver::save(f.window, QStringLiteral("direct/hollin.png")));
+
+    QTest::mouseClick(f.button("btn_f1"), Qt::LeftButton);
+    auto *f1 = f.find<QWidget>("f1Widget");
+    QVERIFY(QTest::qWaitForWindowExposed(f1));
+    QVERIFY(GrabSaver::save(f1, QStringLiteral("direct/hollin_f1.png")));
+
+    QTest::mouseClick(f.button("btn_set"), Qt::LeftButton);
+    auto *set = f.find<QWidget>("setWidget");
+    QVERIFY(QTest::qWaitForWindowExposed(set));
+    QVERIFY(GrabSaver::save(set, QStringLiteral("direct/hollin_set.png")));
+    // The side windows paint their own dark background.
+    const QColor background = set->grab().toImage().pixelColor(280, 250);
+    QCOMPARE(background, QColor(32, 30, 32));
+}
+
+QTEST_MAIN(tst_hollin_status)
+#include "tst_hollin_status.moc"
