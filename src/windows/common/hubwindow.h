@@ -177,17 +177,6 @@ protected:
     // The four readers and the hub's ExitSignals, the last connections made.
     void connectRepliesAndExit();
 
-    template <class Window>
-    static FaceStep ownStep(void (Window::*step)())
-    {
-        return static_cast<FaceStep>(step);
-    }
-    template <class Window>
-    static SelectStep ownSelect(void (Window::*step)(uint8_t))
-    {
-        return static_cast<SelectStep>(step);
-    }
-
     QAbstractButton *button(const QString &object) const;
     QSlider *slider(const QString &object) const;
     // Lit face, wait, idle face. False when the window is gone or on its way

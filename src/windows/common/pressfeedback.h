@@ -20,6 +20,19 @@ using FaceStep = void (HubWindow::*)();
 // A window member that shows the button of a group id.
 using SelectStep = void (HubWindow::*)(uint8_t id);
 
+// A face step or selector of a window derived from HubWindow, as the rows
+// hold it.
+template <class Window>
+constexpr FaceStep faceStep(void (Window::*step)())
+{
+    return static_cast<FaceStep>(step);
+}
+template <class Window>
+constexpr SelectStep selectStep(void (Window::*step)(uint8_t))
+{
+    return static_cast<SelectStep>(step);
+}
+
 struct KeyPress {
     const char *key;            // the button's object name
     PressSignal signal;
