@@ -146,7 +146,9 @@ Kestiv *openedWindow()
     return nullptr;
 }
 
-// From the double-click on the device's line until the window is exposed.
+// From the double-click on the device's line until the window is exposed and
+// the event loop has had its first turn, in which the hidden pages and the
+// menu page are polished.
 void BM_OpenFromDoubleClick(benchmark::State &state)
 {
     showsearch list;
@@ -170,6 +172,7 @@ void BM_OpenFromDoubleClick(benchmark::State &state)
             state.SkipWithError("no 4K window");
             return;
         }
+        QCoreApplication::processEvents();
 
         state.PauseTiming();
         // The way back: the list closes the window and scans again, which
