@@ -22,6 +22,7 @@
 
 #include "devicelistprobe.h"
 #include "kestiv.h"
+#include "modalboxcloser.h"
 #include "privatenetwork.h"
 #include "programwide.h"
 #include "showsearch.h"
@@ -221,6 +222,9 @@ int main(int argc, char **argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Nothing answers the windows' heartbeats: a "Device offline" warning in
+    // a slow run (under valgrind, say) is closed instead of waiting forever.
+    ModalBoxCloser boxCloser;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -146,7 +146,8 @@ private slots:
 
     // Every face, fader and page the readers drive, through changes, repeats
     // and values the windows do not know. The recorded timelines lie beside
-    // this file; the one of this run is written to grabs/screens/.
+    // this file; the one of this run is written to grabs/screens/ (after an
+    // intended change of what a window shows, it replaces the recorded one).
     void screensOfASequence_data()
     {
         QTest::addColumn<QString>("which");
