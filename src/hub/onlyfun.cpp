@@ -180,12 +180,15 @@ void onlyFun::setDeviceInfo(QString ip, uint8_t b4, uint8_t b5, QString ip2, uin
 
 void onlyFun::m_on_SendCMD_HEART()
 {
+    if (!unansweredSince.isValid())
+        unansweredSince.start();
     link->sendHeartbeat();
 }
 
 void onlyFun::onHeartReply()
 {
     deviceAlive = true;
+    unansweredSince.invalidate();
 }
 
 void onlyFun::onWatchdogTimeout()
@@ -194,6 +197,11 @@ void onlyFun::onWatchdogTimeout()
         deviceAlive = false;
         return;
     }
+    // After the program was held up (a slow start, a busy machine) both timers
+    // fire in one pass: the request that just went out has had no chance of
+    // an answer yet, so the device is judged at the next check.
+    if (!unansweredSince.isValid() || unansweredSince.elapsed() < heartbeatIntervalMs)
+        return;
     heartbeatTimer->stop();
     watchdogTimer->stop();
 

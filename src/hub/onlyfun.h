@@ -13,6 +13,7 @@
 // member-function pointers; the meta-object declares signals only.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -269,6 +270,8 @@ public:
     QTimer *heartbeatTimer = nullptr;
     QTimer *watchdogTimer = nullptr;
     bool deviceAlive = false;
+    // Runs from the first heartbeat request that is still unanswered.
+    QElapsedTimer unansweredSince;
     const int *sourceTable = nullptr;
     bool camGroupOn = false;
     QString whiteStyle;

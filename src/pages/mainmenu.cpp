@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 
@@ -125,11 +126,11 @@ const GpiList *findGpiList(int sourceCount, int modelId)
 } // namespace
 
 MainMenu::MainMenu(QWidget *parent, onlyFun *fun)
-    : QWidget(parent), ui(new Ui::MainMenu), hub(fun)
+    // Flags set after the form is built would restyle the whole tree again.
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::MainMenu), hub(fun)
 {
     ui->setupUi(this);
 
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("KX-Travix"));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_StyledBackground);
@@ -168,6 +169,11 @@ void MainMenu::applyEditionLook()
                           .arg(QString::fromLatin1(look.background))
                       + QString::fromLatin1(PageStyle::pageSpin) + QString::fromLatin1(lineEditStyle)
                       + QString::fromLatin1(PageStyle::pageCombo));
+        // The controls read the form's sheet as they were built, and Qt keeps
+        // its parsed copy of it until the page has been polished with rules
+        // of its own (setStyleSheet restyles only a polished page). Polishing
+        // the page alone now makes its first showing read this sheet.
+        style()->polish(this);
         ui->label_bk_4K_Kel->setFixedWidth(look.badgeWidth);
         ui->label_bk_4K_Kel->setStyleSheet(QString::fromLatin1(look.badgeSheet));
         return;

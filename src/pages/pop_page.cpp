@@ -8,6 +8,7 @@
 #include "mylable.h"
 #include "onlyfun.h"
 #include "pagestyles.h"
+#include "restyle.h"
 
 namespace {
 
@@ -98,9 +99,10 @@ POP_PAGE::POP_PAGE(QWidget *parent, onlyFun *fun)
 
 void POP_PAGE::setPositionEnabled(bool enable)
 {
+    // Every full status calls this, mostly with the state the page shows.
     const QString style = enable ? whiteLabel() : greyLabel();
-    hPositionLabel->setStyleSheet(style);
-    vPositionLabel->setStyleSheet(style);
+    restyle(hPositionLabel, style);
+    restyle(vPositionLabel, style);
     hPosition->setEnabled(enable);
     vPosition->setEnabled(enable);
 }

@@ -30,14 +30,13 @@ const int placedInputWidth = 80;
 
 SettingsPage::SettingsPage(QWidget *parent, onlyFun *fun, const QString &windowTitle,
                            const QString &objectName)
-    : QWidget(parent)
+    // Dialog plus frameless makes the page its own window even with a parent.
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , fun(fun)
 {
     setWindowIcon(QIcon(QStringLiteral(":/images/4k/default/logo.png")));
     setWindowTitle(windowTitle);
     setMinimumSize(pageMinimum);
-    // Dialog plus frameless makes the page its own window even with a parent.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setObjectName(objectName);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#%1{background-image:url(:/images/4k/default/childer_bk.png);};")

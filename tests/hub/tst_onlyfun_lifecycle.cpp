@@ -305,7 +305,10 @@ void tst_onlyfun_lifecycle::windowClosedWhileOfflineWarningIsOpen()
         box->accept();
     });
     poll.start(20);
-    hub->watchdogTimer->start(50); // no heartbeat reply ever came
+    // Heartbeats go out and none is answered.
+    bench.switcher().setAnswersHeartbeat(false);
+    hub->heartbeatTimer->start(50);
+    hub->watchdogTimer->start(50);
 
     QVERIFY(QTest::qWaitFor([&] { return window.isNull() && !poll.isActive(); }, 5000));
     QTest::qWait(200);

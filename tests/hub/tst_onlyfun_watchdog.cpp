@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -49,6 +50,7 @@ class tst_onlyfun_watchdog : public QObject
 private slots:
     void silenceAfterAnswersWarnsOnce();
     void answersFromAnotherAddressDoNotCount();
+    void heldUpProgramIsNoSilence();
 };
 
 void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
@@ -136,6 +138,24 @@ void tst_onlyfun_watchdog::answersFromAnotherAddressDoNotCount()
     QVERIFY2(shownAt >= 4500 && shownAt <= 11000, qPrintable(QString::number(shownAt)));
     // The stranger's replies did reach the link; it just did not count them.
     QVERIFY(log.contains(QStringLiteral("接收到buf的数据")));
+}
+
+void tst_onlyfun_watchdog::heldUpProgramIsNoSilence()
+{
+    TestSwitcher switcher;
+    switcher.setAnswersFullState(false);
+    ModalBoxCloser closer;
+    Window window;
+
+    // A machine too busy to run the event loop for longer than a watchdog
+    // period: when it comes back, the heartbeat that goes out then gets its
+    // answer before the device is judged.
+    QThread::msleep(5500);
+    QTest::qWait(2500);
+
+    QCOMPARE(closer.texts(), QStringList{});
+    QCOMPARE(window.exits, 0);
+    QVERIFY(window.hub->watchdogTimer->isActive());
 }
 
 QTEST_MAIN(tst_onlyfun_watchdog)

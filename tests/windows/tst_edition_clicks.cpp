@@ -179,16 +179,13 @@ private slots:
         row("audio AFV", "btn_audio_afv", {"btn_audio_afv"},
             {face("btn_audio_afv", "Kel/green/AFV-6.png"), frame(0xB6, {0})});
         // The hub lights the button before its frame; the window's own slot
-        // then clears the row and lights it once more.
+        // then finds the row as it should be and sets no face again.
         row("transition FADE", "btn_fade", {"btn_mix", "btn_fade"},
-            {face("btn_fade", "Kel/green/AFV-1.png"), frame(0x8E), face("btn_fade", "Kel/default/AFV-1.png"),
-             face("btn_fade", "Kel/green/AFV-1.png")});
+            {face("btn_fade", "Kel/green/AFV-1.png"), frame(0x8E)});
         row("effect group 1", "btnGroup1", {"btnGroup1"},
-            {face("btnGroup1", "Kel/green/AFV-4.png"), frame(0x92, {37}), face("btnGroup1", "Kel/default/AFV-4.png"),
-             face("btnGroup1", "Kel/green/AFV-4.png")});
+            {face("btnGroup1", "Kel/green/AFV-4.png"), frame(0x92, {37})});
         row("effect group 4", "btnGroup4", {"btnGroup4"},
-            {face("btnGroup4", "Kel/green/AFV-3.png"), frame(0x92, {39}), face("btnGroup4", "Kel/default/AFV-3.png"),
-             face("btnGroup4", "Kel/green/AFV-3.png")});
+            {face("btnGroup4", "Kel/green/AFV-3.png"), frame(0x92, {39})});
         row("F1", "btn_F1", {"btn_F1"},
             {face("btn_F1", "Kel/green/F1.png"), face("btn_F1", "Kel/default/F1.png"), frame(0xA3, {11})});
         row("F2", "btn_F2", {}, {frame(0xAF, {1})});

@@ -4,7 +4,9 @@
 
 #include <QButtonGroup>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -29,6 +31,27 @@
 #include "source_page.h"
 #include "top_page.h"
 
+namespace {
+
+// Counts the parent changes every object of the program gets.
+class ParentChangeCounter : public QObject
+{
+public:
+    int count(QObject *o) const { return counts.value(o); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ParentChange)
+            ++counts[watched];
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QHash<QObject *, int> counts;
+};
+
+} // namespace
 
 class TestEditionStructure : public QObject
 {
@@ -75,6 +98,32 @@ private slots:
         QCOMPARE(w->maximumSize(), maximum);
         QVERIFY(!w->windowIcon().isNull());
         QCOMPARE(w->metaObject()->superClass()->className(), "QWidget");
+    }
+
+    // The window, its pages and the menu page are frameless dialogs from
+    // their construction on: none is made a window again once its widgets
+    // are built (that restyles the whole tree and was most of the opening
+    // time). A page with a parent is adopted once, by its construction.
+    void windowFlagsFromConstruction_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("4K") << "4K";
+        QTest::newRow("Kel") << "Kel";
+    }
+    void windowFlagsFromConstruction()
+    {
+        QFETCH(QString, which);
+        ParentChangeCounter counter;
+        qApp->installEventFilter(&counter);
+        EditionWindow *w = openWindow(which);
+        qApp->removeEventFilter(&counter);
+        const QList<QWidget *> windows{w, w->pipPage, w->popPage, w->lumaKeyPage, w->chromaKeyPage,
+                                       w->patternPage, w->camPage, w->audioPage, w->mainMenu,
+                                       w->sourcePage};
+        for (QWidget *window : windows) {
+            QCOMPARE(int(window->windowFlags()), 0x803);
+            QCOMPARE(counter.count(window), window->parentWidget() ? 1 : 0);
+        }
     }
 
     // The signals and the first slots stand in the same meta-object order in

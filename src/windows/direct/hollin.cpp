@@ -64,7 +64,7 @@ int nextPosition(int index, int count)
 } // namespace
 
 Hollin::Hollin(QWidget *parent)
-    : QWidget(parent),
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
       ui(new Ui::Hollin),
       deletionDeferral(new DeletionDeferral(this)),
       tbar(LeverStroke::Kind::EndMarks, &tbarAtEnd)
@@ -89,7 +89,6 @@ Hollin::~Hollin()
 
 void Hollin::setUpWindow()
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("dialog"));
     setWindowTitle(QStringLiteral("Velk"));

@@ -18,11 +18,10 @@ int next(int index, int count)
 } // namespace
 
 SetDialog::SetDialog(QWidget *parent, Estrin_workdata *link)
-    : QDialog(parent), ui(new Ui::SetDialog), link(link)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::SetDialog), link(link)
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Set"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setStyleSheet(PanelPress::idleFace());
 }

@@ -105,7 +105,7 @@ void Dravon_NEW::initFaces()
         (this->*setter)(false);
     clearTransStyle();
     setPIPStyle(false);
-    pipPage->close();
+    setPageOpen(pipPage, false);
     setStillStyle(false);
 
     // Recording, pause and streaming: the faces follow the device's state.
@@ -166,24 +166,17 @@ void Dravon_NEW::setF7Widget(uint8_t idx, bool state1, bool state2)
     KEY_PAGE *other = idx == 1 ? chromaKeyPage : lumaKeyPage;
     const bool on = idx == 1 ? state1 : state2;
     setF7Style(on);
-    if (!on) {
-        page->close();
-        return;
-    }
-    page->show();
-    if (other->isActiveWindow())
+    setPageOpen(page, on);
+    if (on && other->isActiveWindow())
         other->close();
 }
 
 void Dravon_NEW::set_Function_Enable(uint8_t idx, bool pip_e, bool, bool, bool, bool)
 {
-    setPIPStyle(false);
-    pipPage->close();
-    if (idx != 1)
-        return;
-    setPIPStyle(pip_e);
-    if (pip_e)
-        pipPage->show();
+    // The window has no other function button; its keyer pages belong to F7.
+    const bool lit = idx == 1 && pip_e;
+    setPIPStyle(lit);
+    setPageOpen(pipPage, lit);
 }
 
 // ---- transitions ------------------------------------------------------------------
@@ -209,8 +202,7 @@ void Dravon_NEW::setTransStyle(uint8_t Trans, uint8_t wipe, uint8_t Group0, uint
 
 void Dravon_NEW::m_on_btnGrp_TRANSITONS_clicked(uint8_t idx)
 {
-    clearTransStyle();
-    lightTransition(idx);
+    showTransitionRow(idx);
 }
 
 // ---- click slots ------------------------------------------------------------------

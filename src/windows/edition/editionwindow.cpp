@@ -58,7 +58,11 @@ const char *const leverStyle =
 } // namespace
 
 EditionWindow::EditionWindow(QWidget *parent, const EditionWindowLook &look)
-    : QWidget(parent), deletionDeferral(new DeletionDeferral(this)), look(look)
+    // A frameless dialog-type window from the start: flags set once the form
+    // is built would restyle the whole tree again.
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      deletionDeferral(new DeletionDeferral(this)),
+      look(look)
 {
     // The slots' index and state parameters go by this name.
     qRegisterMetaType<uint8_t>("uint8_t");
@@ -127,9 +131,8 @@ void EditionWindow::createPages(QWidget *pageParent)
     sourcePage = new SOURCE_PAGE(pageParent, fun);
 }
 
-void EditionWindow::initWindowFlags()
+void EditionWindow::initWindowAttributes()
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_StyledBackground);
     setWindowTitle(QString::fromLatin1(look.title));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -301,12 +304,10 @@ void EditionWindow::setLightDownStyle(bool lit) { showFace(QStringLiteral("label
 
 void EditionWindow::showRow(const GroupMember *row, int count, int litId)
 {
+    // One pass: every button gets its final face once, so a face that stays
+    // lit is not put out and lit again.
     for (int i = 0; i < count; ++i)
-        showFace(QLatin1String(row[i].object), false);
-    for (int i = 0; i < count; ++i) {
-        if (row[i].id == litId)
-            showFace(QLatin1String(row[i].object), true);
-    }
+        showFace(QLatin1String(row[i].object), row[i].id == litId);
 }
 
 void EditionWindow::clearPGMStyle() { showRow(pgmRow, int(std::size(pgmRow)), -1); }
@@ -319,14 +320,13 @@ void EditionWindow::setRateStyle(uint8_t idx) { showRow(rateRow, int(std::size(r
 
 void EditionWindow::clearTransStyle()
 {
-    for (const QString &object : transitionRow)
-        showFace(object, false);
+    showTransitionRow(-1);
 }
 
-void EditionWindow::lightTransition(int id)
+void EditionWindow::showTransitionRow(int litId)
 {
-    if (id >= 0 && id < transitionRow.size())
-        showFace(transitionRow[id], true);
+    for (int id = 0; id < transitionRow.size(); ++id)
+        showFace(transitionRow[id], id == litId);
 }
 
 void EditionWindow::showTransitionState(uint8_t trans, const uint8_t groups[10], int wipeButtonId)
@@ -334,21 +334,33 @@ void EditionWindow::showTransitionState(uint8_t trans, const uint8_t groups[10],
     // A byte 0 stores -1; the faces show such a group as its first effect.
     for (int g = 0; g < transitionGroupCount; ++g)
         transitionPattern[g] = int(groups[g]) - 1;
-    clearTransStyle();
+    int litId = -1;
     if (trans == 1)
-        lightTransition(0);
+        litId = 0;
     else if (trans == 2)
-        lightTransition(1);
+        litId = 1;
     else if (trans == 4 || trans == 8)
-        lightTransition(wipeButtonId);
+        litId = wipeButtonId;
+    showTransitionRow(litId);
 }
 
 void EditionWindow::setIconCurrentIndex(uint8_t idx, uint8_t value)
 {
-    clearTransStyle();
     if (idx >= 2 && idx <= look.effectGroupCount + 1)
         transitionPattern[idx - 2] = value;
-    lightTransition(idx);
+    showTransitionRow(idx);
+}
+
+void EditionWindow::setPageOpen(QWidget *page, bool open)
+{
+    // Every status reply repeats the call; a show or a close that changes
+    // nothing is skipped (closing a closed page still sends a close event and
+    // looks for the last open window). A page the user closed while its
+    // function stays on is shown again.
+    if (open && page->isHidden())
+        page->show();
+    else if (!open && !page->isHidden())
+        page->close();
 }
 
 // ---- click feedback -------------------------------------------------------------
@@ -402,10 +414,9 @@ void EditionWindow::toggleStill()
 
 void EditionWindow::showAudioMode(uint8_t idx)
 {
-    clearAFVorMIXStyle();
+    showRow(afvMixPair, int(std::size(afvMixPair)), idx);
     if (idx > 1)
         return;
-    showRow(afvMixPair, int(std::size(afvMixPair)), idx);
     // The audio-source keys only work in MIX mode.
     form.src1->setEnabled(idx == 1);
     form.src2->setEnabled(idx == 1);

@@ -148,7 +148,7 @@ protected:
 
     void bindForm();
     void createPages(QWidget *pageParent);
-    void initWindowFlags();
+    void initWindowAttributes();
     void initTransitionGroup();
     void initPgmPvwGroups();
     void initAudioSliders();
@@ -180,8 +180,11 @@ protected:
     void ftbBlinkStep();
     void toggleStill();
     void showAudioMode(uint8_t idx);
+    // Shows or closes a settings page, only when that changes it.
+    static void setPageOpen(QWidget *page, bool open);
     void showRecording(bool on);
-    void lightTransition(int id);
+    // Lights the transition button of that id, every other one idle.
+    void showTransitionRow(int litId);
     // Stores the ten group bytes (each the group's number plus one), then
     // lights MIX for trans 1, FADE for 2, or wipeButtonId for 4 and 8.
     void showTransitionState(uint8_t trans, const uint8_t groups[10], int wipeButtonId);
@@ -226,7 +229,7 @@ void EditionWindow::build(Window *self, QWidget *pageParent, const GroupMember *
     timerour_FTB = new QTimer(this);
     connect(timerour_FTB, &QTimer::timeout, self, &Window::m_on_timerour_FTB);
     self->initFaces();
-    initWindowFlags();
+    initWindowAttributes();
     initTransitionGroup();
     initPgmPvwGroups();
     connect(btnGrp_PGM, &QButtonGroup::idClicked, self, &Window::m_on_btnGrp_PGM_clicked);

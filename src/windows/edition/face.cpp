@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "programwide.h"
+#include "restyle.h"
 
 namespace {
 
@@ -27,17 +28,23 @@ Face::Face(QWidget *widget, const QString &windowFolder, const FaceSpec &spec)
       form(spec.form),
       effectGroup(spec.effectGroup)
 {
+    // An effect-group face follows the stored effect number, so its sheet is
+    // made when it is shown; every other face has two sheets for good.
+    if (effectGroup == 0) {
+        idleSheet = styleSheet(form, image(false));
+        litSheet = styleSheet(form, image(true));
+    }
 }
 
 void Face::show(bool lit) const
 {
     if (!widget)
         return;
-    // Every status reply redraws whole rows; an unchanged sheet is not set
-    // again, which spares the widget a repolish.
-    const QString sheet = styleSheet(form, image(lit));
-    if (widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
+    // Every status reply shows whole rows; only a changed sheet is set.
+    if (effectGroup > 0)
+        restyle(widget, styleSheet(form, image(lit)));
+    else
+        restyle(widget, lit ? litSheet : idleSheet);
 }
 
 QString Face::image(bool lit) const

@@ -31,6 +31,7 @@ public:
     Face() = default;
     Face(QWidget *widget, const QString &folder, const FaceSpec &spec);
 
+    // Sets the idle or the lit sheet, unless the widget already has it.
     void show(bool lit) const;
 
     // Resource path (after ":/images/") of the idle or lit image.
@@ -50,4 +51,6 @@ private:
     QString litFile;
     FaceForm form = FaceForm::Semicolon;
     int effectGroup = 0;
+    QString idleSheet;
+    QString litSheet;
 };

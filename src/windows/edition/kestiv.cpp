@@ -171,13 +171,22 @@ void Kestiv::setMuteBtnStyle(bool lit) { showFace(QStringLiteral("btn_mute"), li
 
 void Kestiv::clearFunctionStyle()
 {
-    setPIPStyle(false);
-    setPOPStyle(false);
-    setLumaStyle(false);
-    setChromaStyle(false);
-    setPatternStyle(false);
-    for (QWidget *page : functionPages())
-        page->close();
+    showFunction(0);
+}
+
+void Kestiv::showFunction(int litId)
+{
+    // The other pages are closed before the lit one is shown, so that one
+    // ends up the active window.
+    const std::array<QWidget *, 5> pages = functionPages();
+    for (int i = 0; i < functionCount; ++i) {
+        const bool lit = functionButtons[i].id == litId;
+        showFace(QLatin1String(functionButtons[i].object), lit);
+        if (!lit)
+            setPageOpen(pages[i], false);
+    }
+    if (litId >= 1 && litId <= functionCount)
+        setPageOpen(pages[litId - 1], true);
 }
 
 std::array<QWidget *, 5> Kestiv::functionPages() const
@@ -188,14 +197,10 @@ std::array<QWidget *, 5> Kestiv::functionPages() const
 void Kestiv::set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool key1_e, bool key2_e,
                                  bool key3_e)
 {
-    clearFunctionStyle();
-    if (idx < 1 || idx > functionCount)
-        return;
+    // Only the function named by idx is shown, whatever the others say.
     const bool states[] = {pip_e, pop_e, key1_e, key2_e, key3_e};
-    const bool on = states[idx - 1];
-    showFace(QLatin1String(functionButtons[idx - 1].object), on);
-    if (on)
-        functionPages()[idx - 1]->show();
+    const bool known = idx >= 1 && idx <= functionCount;
+    showFunction(known && states[idx - 1] ? idx : 0);
 }
 
 // ---- transitions ------------------------------------------------------------------

@@ -78,6 +78,9 @@ private:
     void initFaces();
     void connectSignals();
     int setWipeGroupStyle(uint8_t wipe, const uint8_t groups[10]) const;
+    // Lights the function button of that id (0: none) and opens its page;
+    // every other function face idle and its page closed.
+    void showFunction(int litId);
     // The pages of the function buttons, in id order 1 to 5.
     std::array<QWidget *, 5> functionPages() const;
 
