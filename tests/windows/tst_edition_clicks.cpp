@@ -21,21 +21,12 @@ namespace {
 
 QString face(const char *object, const char *image)
 {
-    return QStringLiteral("face %1 %2").arg(QLatin1String(object), QString::fromUtf8(image));
+    return WindowFixture::faceEntry(QLatin1String(object), QString::fromUtf8(image));
 }
 
 QString frame(quint8 code, std::initializer_list<quint8> params = {})
 {
-    QByteArray bytes;
-    for (quint8 p : params)
-        bytes.append(char(p));
-    return QStringLiteral("frame ") + EditionFixture::frameHex(code, bytes);
-}
-
-int frameCount(const QStringList &timeline)
-{
-    return int(std::count_if(timeline.begin(), timeline.end(),
-                             [](const QString &e) { return e.startsWith(QLatin1String("frame ")); }));
+    return WindowFixture::frameEntry(code, params);
 }
 
 } // namespace
@@ -54,20 +45,6 @@ private:
         QWidget *button = fx.widget(object);
         QVERIFY2(button, qPrintable(object));
         QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    // Clicks and compares the whole timeline once the frames are in.
-    void checkClick(const QString &object, const QStringList &watched, const QStringList &expected)
-    {
-        fx.watch(watched);
-        click(object);
-        const int frames = frameCount(expected);
-        if (frames == 0)
-            QTest::qWait(300);
-        QVERIFY2(fx.waitForSent(frames), qPrintable(fx.timeline().join('\n')));
-        QTest::qWait(30);
-        QCOMPARE(fx.timeline(), expected);
-        QCOMPARE(fx.receivedFrames(), fx.sentFrames());
     }
 
     static void addClickColumns()
@@ -199,7 +176,7 @@ private slots:
         QFETCH(QStringList, watched);
         QFETCH(QStringList, expected);
         openWindow(which);
-        checkClick(object, watched, expected);
+        fx.clickAndCompare(object, watched, expected);
     }
 
     void clickSideEffects()
