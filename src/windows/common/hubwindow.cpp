@@ -213,11 +213,6 @@ bool HubWindow::runFace(const QString &key, int pulseMs, FaceStep face)
     return true;
 }
 
-bool HubWindow::pulseFace(const QString &object, int ms)
-{
-    return runFace(object, ms, nullptr);
-}
-
 // ---- faces ---------------------------------------------------------------------
 
 void HubWindow::showFace(const QString &object, bool lit)

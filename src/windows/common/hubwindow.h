@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 #include <QWidget>
 #include <cstdint>
 
@@ -103,7 +102,7 @@ public:
     // ---- face steps of the keys every window has (run by the press rows) ----
     void on_btn_ftb_clicked();
     void on_btn_still_clicked();
-    // The group slots of the rows, which the status reader calls too.
+    // The rows' selectors of the PGM, PVW and RATE groups.
     void m_on_btnGrp_PGM_clicked(uint8_t idx);
     void m_on_btnGrp_PVW_clicked(uint8_t idx);
     void m_on_btnGrp_Rate_clicked(uint8_t idx);
@@ -181,9 +180,6 @@ protected:
 
     QAbstractButton *button(const QString &object) const;
     QSlider *slider(const QString &object) const;
-    // Lit face, wait, idle face. False when the window is gone or on its way
-    // out after the wait: the caller must then do nothing more.
-    bool pulseFace(const QString &object, int ms);
 
     // ---- hooks ------------------------------------------------------------------
     // SET: the menu page shown, or closed when it is the active window.
@@ -210,8 +206,10 @@ protected:
 private:
     void runKey(const KeyPress &row);
     void runGroup(const GroupPress &row, int id);
+    // Lit face, wait, the face step, idle face (or the face step alone).
+    // False when the window is gone or on its way out after the wait: the
+    // row must then do nothing more.
     bool runFace(const QString &key, int pulseMs, FaceStep face);
-    void ftbBlinkStep();
     QWidget *functionPage(int id) const;
 
     void applyFullStatus(const StatusFrame &s);

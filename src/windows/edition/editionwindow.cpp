@@ -184,21 +184,12 @@ void EditionWindow::connectEditionSignals()
 
 // ---- faces --------------------------------------------------------------------
 
-void EditionWindow::setF1Style(bool lit) { showFace(QStringLiteral("btn_F1"), lit); }
-void EditionWindow::setF2Style(bool lit) { showFace(QStringLiteral("btn_F2"), lit); }
 void EditionWindow::setF3Style(bool lit) { showFace(QStringLiteral("btn_F3"), lit); }
 void EditionWindow::setF4Style(bool lit) { showFace(QStringLiteral("btn_F4"), lit); }
 void EditionWindow::setF5Style(bool lit) { showFace(QStringLiteral("btn_F5"), lit); }
 void EditionWindow::setF6Style(bool lit) { showFace(QStringLiteral("btn_F6"), lit); }
 void EditionWindow::setF7Style(bool lit) { showFace(QStringLiteral("btn_F7"), lit); }
 void EditionWindow::setF8Style(bool lit) { showFace(QStringLiteral("btn_F8"), lit); }
-void EditionWindow::setPIPStyle(bool lit) { showFace(QStringLiteral("btn_pip"), lit); }
-void EditionWindow::setSrc1Style(bool lit) { showFace(QStringLiteral("btn_src1"), lit); }
-void EditionWindow::setSrc2Style(bool lit) { showFace(QStringLiteral("btn_src2"), lit); }
-void EditionWindow::setCh1VolAddStyle(bool lit) { showFace(QStringLiteral("btn_ch1_vol_add"), lit); }
-void EditionWindow::setCh1VolSubStyle(bool lit) { showFace(QStringLiteral("btn_ch1_vol_sub"), lit); }
-void EditionWindow::setCh2VolAddStyle(bool lit) { showFace(QStringLiteral("btn_ch2_vol_add"), lit); }
-void EditionWindow::setCh2VolSubStyle(bool lit) { showFace(QStringLiteral("btn_ch2_vol_sub"), lit); }
 void EditionWindow::setLightUPStyle(bool lit) { showFace(QStringLiteral("label_lightUP"), lit); }
 void EditionWindow::setLightDownStyle(bool lit) { showFace(QStringLiteral("label_lightDown"), lit); }
 

@@ -30,21 +30,12 @@ public:
     ~EditionWindow() override;
 
     // ---- faces ----------------------------------------------------------------
-    void setF1Style(bool lit);
-    void setF2Style(bool lit);
     void setF3Style(bool lit);
     void setF4Style(bool lit);
     void setF5Style(bool lit);
     void setF6Style(bool lit);
     void setF7Style(bool lit);
     void setF8Style(bool lit);
-    void setPIPStyle(bool lit);
-    void setSrc1Style(bool lit);
-    void setSrc2Style(bool lit);
-    void setCh1VolAddStyle(bool lit);
-    void setCh1VolSubStyle(bool lit);
-    void setCh2VolAddStyle(bool lit);
-    void setCh2VolSubStyle(bool lit);
     void setLightUPStyle(bool lit);
     void setLightDownStyle(bool lit);
 

@@ -157,8 +157,6 @@ void Kestiv::connectSignals()
 
 // ---- the 4K window's own keys ------------------------------------------------------
 
-void Kestiv::setF9Style(bool lit) { showFace(QStringLiteral("btn_F9"), lit); }
-void Kestiv::setKeyPatternStyle(bool lit) { showFace(QStringLiteral("btn_key_pattern"), lit); }
 void Kestiv::setMuteBtnStyle(bool lit) { showFace(QStringLiteral("btn_mute"), lit); }
 
 void Kestiv::on_btn_mute_clicked()

@@ -19,8 +19,6 @@ public:
     explicit Kestiv(QWidget *parent = nullptr);
     ~Kestiv() override;
 
-    void setF9Style(bool lit);
-    void setKeyPatternStyle(bool lit);
     void setMuteBtnStyle(bool lit);
 
     void on_btn_mute_clicked();

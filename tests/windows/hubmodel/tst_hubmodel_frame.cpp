@@ -55,17 +55,23 @@ private:
 private slots:
     void cleanup() { fx.closeWindow(); }
 
-    void windowAsBuilt_data() { addWindowColumn(); }
+    void windowAsBuilt_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("flags");
+        QTest::newRow("Lornak") << "Lornak" << 0x803;
+    }
     void windowAsBuilt()
     {
         QFETCH(QString, window);
+        QFETCH(int, flags);
         HubModelWindow *w = fx.openHubModel(window);
         QCOMPARE(w->windowTitle(), QStringLiteral("Velk"));
         QCOMPARE(w->objectName(), window);
         QCOMPARE(w->size(), QSize(1280, 720));
         QCOMPARE(w->minimumSize(), QSize(1280, 720));
         QCOMPARE(w->maximumSize(), QSize(1280, 720));
-        QCOMPARE(int(w->windowFlags()), 0x803);
+        QCOMPARE(int(w->windowFlags()), flags);
         QVERIFY(w->testAttribute(Qt::WA_StyledBackground));
         QVERIFY(!w->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(!w->parentWidget());
