@@ -2,6 +2,7 @@
 #include "ui_showsearch.h"
 
 #include "dravon_new.h"
+#include "farnel.h"
 #include "hollin.h"
 #include "kestiv.h"
 #include "programwide.h"
@@ -82,6 +83,7 @@ showsearch::showsearch(QWidget *parent)
     connect(ui->groupBox_rightWidget, &GroupBox_right::btnScan_clicked, this, &showsearch::m_on_SendCMD_Scan);
     connect(ui->groupBox_rightWidget, &GroupBox_right::btnGrp_clicked, this, &showsearch::m_on_Radbtn_select);
     connect(link, &SWITCHER_DATA::sigend_datapack, this, &showsearch::m_on_ReceiveDatagram);
+    connect(ui->groupBox_rightWidget, &GroupBox_right::btnFarnel_clicked, this, &showsearch::openFarnel);
     listNetworkInterfaces();
     styleInterfaceBox();
     addEditionOpeners();
@@ -248,6 +250,14 @@ void showsearch::openFurtherWindow(const QString &ip, uint8_t addressByte1, uint
     auto *window = new Window(nullptr);
     window->setWindowIcon(QIcon(QStringLiteral(":/images/StyleSheet/DEVapplication.png")));
     window->setDeviceInfo(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
+    hide();
+    window->show();
+}
+
+void showsearch::openFarnel()
+{
+    auto *window = new Farnel(nullptr);
+    window->setWindowIcon(QIcon(QStringLiteral(":/images/StyleSheet/DEVapplication.png")));
     hide();
     window->show();
 }
