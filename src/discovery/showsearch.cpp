@@ -4,6 +4,7 @@
 #include "dravon_new.h"
 #include "farnel.h"
 #include "hollin.h"
+#include "ivrel.h"
 #include "kestiv.h"
 #include "programwide.h"
 #include "switcher_data.h"
@@ -241,6 +242,12 @@ void showsearch::openHollin(QString ip, uint8_t addressByte1, uint8_t addressByt
                             uint8_t secondByte1, uint8_t secondByte2)
 {
     openFurtherWindow<Hollin>(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
+}
+
+void showsearch::openIvrel(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                           uint8_t secondByte1, uint8_t secondByte2)
+{
+    openFurtherWindow<Ivrel>(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
 }
 
 template <class Window>
