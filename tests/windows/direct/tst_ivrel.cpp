@@ -24,6 +24,19 @@ const QString red = DirectFaces::gradient(DirectFaces::Gradient::Red);
 const QString tileRed = DirectFaces::frame(1, QStringLiteral("red"));
 const QString tileWhite = DirectFaces::frame(1, QStringLiteral("white"));
 
+// Counts the style sheet changes of one widget.
+struct StyleChangeCounter : QObject
+{
+    explicit StyleChangeCounter(QWidget *watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
 
 class tst_ivrel : public QObject
@@ -37,6 +50,9 @@ private slots:
     void clicksSend_data();
     void clicksSend();
     void inputTilesSwapTheirFrames();
+    void autoRunsTheLeverAndSendsOnlyAuto();
+    void tbarStrokeUpThenDown();
+    void stillPulseStopsWithTheStatus();
     void secondSetClickDuringTheWaitLeavesItHidden();
     void setWindowOpensAfterASecond();
     void statusIsShownAndNothingIsSentBack_data();
@@ -178,6 +194,83 @@ void tst_ivrel::inputTilesSwapTheirFrames()
     QCOMPARE(commands(), QStringList{"80 02"});
     QCOMPARE(face("g_left1"), tileWhite);
     QCOMPARE(face("g_left2"), tileRed);
+}
+
+void tst_ivrel::autoRunsTheLeverAndSendsOnlyAuto()
+{
+    QTest::mouseClick(find<QToolButton>("tbtn_in1"), Qt::LeftButton);
+    QVERIFY(switcher->waitForFrames(1));
+    switcher->clear();
+    auto *tbar = find<QSlider>("slider_auto");
+
+    QTest::mouseClick(find<QPushButton>("btn_auto"), Qt::LeftButton);
+    QCOMPARE(tbar->value(), 127);
+    QCOMPARE(tbar->maximum(), 127);
+    QVERIFY(window->lever().downMode());
+    QCOMPARE(window->pgmInput(), uint8_t(2));
+    QCOMPARE(face("btn_auto"), silver);
+    QVERIFY(switcher->waitForFrames(1));
+    QTest::qWait(100);
+    QCOMPARE(commands(), QStringList{"84"});
+
+    // Between the ends AUTO does nothing.
+    switcher->clear();
+    tbar->setValue(64);
+    QVERIFY(switcher->waitForFrames(1));
+    switcher->clear();
+    QTest::mouseClick(find<QPushButton>("btn_auto"), Qt::LeftButton);
+    QVERIFY(nothingSent());
+    QCOMPARE(tbar->value(), 64);
+}
+
+void tst_ivrel::tbarStrokeUpThenDown()
+{
+    QTest::mouseClick(find<QToolButton>("tbtn_in1"), Qt::LeftButton);
+    QVERIFY(switcher->waitForFrames(1));
+    switcher->clear();
+    auto *tbar = find<QSlider>("slider_auto");
+    for (int value : {1, 126, 127})
+        tbar->setValue(value);
+    QVERIFY(switcher->waitForFrames(3));
+    QTest::qWait(50);
+    QCOMPARE(commands(), (QStringList{"82 01 01", "82 01 7E", "82 01 80"}));
+    QCOMPARE(window->pgmInput(), uint8_t(2));
+
+    switcher->clear();
+    for (int value : {100, 0})
+        tbar->setValue(value);
+    QVERIFY(switcher->waitForFrames(3));
+    QTest::qWait(50);
+    QCOMPARE(commands(), (QStringList{"82 00 1B", "82 00 80", "82 01 00"}));
+    QCOMPARE(window->pgmInput(), uint8_t(1));
+}
+
+void tst_ivrel::stillPulseStopsWithTheStatus()
+{
+    QTest::mouseClick(find<QPushButton>("btn_still"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("btn_still"), Qt::LeftButton);
+    QVERIFY(switcher->waitForFrames(2));
+    QTest::qWait(50);
+    const QStringList sent = commands();
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(0), sent.at(1));
+    switcher->clear();
+
+    StatusReplyBuilder on;
+    on.setByte(51, 1);
+    reply(on.build());
+    QCOMPARE(face("btn_still"), red);
+    // Each pulse flashes the face red and back: two style changes a second.
+    StyleChangeCounter changes(find<QWidget>("btn_still"));
+    QTRY_VERIFY_WITH_TIMEOUT(changes.count >= 2, 2500);
+    QCOMPARE(face("btn_still"), silver);
+
+    reply(StatusReplyBuilder().build());
+    changes.count = 0;
+    QTest::qWait(1300);
+    QCOMPARE(changes.count, 0);
+    QCOMPARE(face("btn_still"), silver);
+    QVERIFY(nothingSent());
 }
 
 void tst_ivrel::secondSetClickDuringTheWaitLeavesItHidden()
