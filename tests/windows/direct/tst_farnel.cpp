@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QtTest>
 
@@ -93,8 +94,14 @@ void tst_farnel::sidePanelSignalOpensTheWindow()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QVERIFY(!shownFarnel());
+    // The side panel's Farnel radio is never shown; only its signal opens the window.
+    auto *panel = list.findChild<GroupBox_right *>();
+    for (QRadioButton *radio : panel->findChildren<QRadioButton *>()) {
+        if (radio->text() == QLatin1String("Farnel"))
+            QVERIFY(!radio->isVisible());
+    }
 
-    emit list.findChild<GroupBox_right *>()->btnFarnel_clicked();
+    emit panel->btnFarnel_clicked();
     QVERIFY(!list.isVisible());
     QScopedPointer<Farnel> window(shownFarnel());
     QVERIFY(window);
