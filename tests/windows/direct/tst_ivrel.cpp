@@ -58,6 +58,8 @@ private slots:
     void statusIsShownAndNothingIsSentBack_data();
     void statusIsShownAndNothingIsSentBack();
     void shortStatusAppliesZeros();
+    void windowDeletedWhileASlotWaits_data();
+    void windowDeletedWhileASlotWaits();
     void openIvrelReplacesTheList();
     void grabs();
 
@@ -356,6 +358,47 @@ void tst_ivrel::shortStatusAppliesZeros()
     QCOMPARE(face("g_left2"), tileRed);
     QCOMPARE(text("label_reso"), QStringLiteral("1080P50"));
     QVERIFY(nothingSent());
+}
+
+void tst_ivrel::windowDeletedWhileASlotWaits_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<bool>("onSetPanel");
+    QTest::addColumn<QStringList>("commands");
+    QTest::newRow("RESO, 200 ms") << "btn_reso" << false << QStringList{"A3 01"};
+    QTest::newRow("SET, 1000 ms") << "btn_set" << false << QStringList{};
+    QTest::newRow("SET panel RESET, 200 ms") << "btn_reset" << true << QStringList{"0B"};
+}
+
+// The deletion is asked for by an event handled inside the slot's wait: the
+// window, its SET window and its link outlive the slot; then the window goes.
+void tst_ivrel::windowDeletedWhileASlotWaits()
+{
+    QFETCH(QString, object);
+    QFETCH(bool, onSetPanel);
+    QFETCH(QStringList, commands);
+    if (onSetPanel) {
+        QTest::mouseClick(find<QPushButton>("btn_set"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(find<QWidget>("setWidget")));
+    }
+    QPushButton *button = window->findChild<QPushButton *>(object);
+    QPointer<QWidget> setWindow(find<QWidget>("setWidget"));
+    Ivrel *w = window;
+
+    bool slotReturned = false;
+    bool aliveAtReturn = false;
+    QTimer::singleShot(0, w, [&] {
+        QTimer::singleShot(5, w, [w] { w->deleteLater(); });
+        QTest::mouseClick(button, Qt::LeftButton);
+        slotReturned = true;
+        aliveAtReturn = !window.isNull();
+    });
+    QTRY_VERIFY(slotReturned);
+    QVERIFY(aliveAtReturn);
+    QTest::qWait(300);
+    QCOMPARE(this->commands(), commands);
+    QVERIFY(window.isNull());
+    QVERIFY(setWindow.isNull());
 }
 
 void tst_ivrel::openIvrelReplacesTheList()
