@@ -1,5 +1,6 @@
 #include "middle_widget.h"
 
+#include "directcodes.h"
 #include "estrin_workdata.h"
 #include "pagestyles.h"
 
@@ -16,16 +17,8 @@
 
 namespace {
 
-struct Source
-{
-    const char *text;
-    uint8_t statusCode;
-};
-
 // Indexed by the combo position, which is what goes out.
-const Source sources[] = {
-    {"PHONE_IN", 7}, {"IN1", 3}, {"IN2", 4}, {"IN3", 5}, {"IN4", 6}, {"MIC_IN1", 8}, {"MIC_IN2", 0},
-};
+const CodeTable &sources = DirectCodes::hollinAudioSources;
 
 struct Transition
 {
@@ -172,8 +165,8 @@ QComboBox *Middle_widget::makeSourceCombo(const char *name)
 {
     auto *combo = new QComboBox;
     combo->setObjectName(QLatin1String(name));
-    for (const Source &source : sources)
-        combo->addItem(QLatin1String(source.text));
+    for (int position = 0; position < sources.count; ++position)
+        combo->addItem(DirectCodes::audioSourceText(sources.codes[position]));
     combo->setCurrentIndex(0);
     combo->setMaximumWidth(75);
     combo->setStyleSheet(QLatin1String(PageStyle::classicCombo));
@@ -330,15 +323,13 @@ void Middle_widget::setAudioModeStyle(uint8_t mode)
 // change the device.
 void Middle_widget::showSource(QComboBox *combo, uint8_t code)
 {
-    for (int position = 0; position < int(std::size(sources)); ++position) {
-        if (sources[position].statusCode != code)
-            continue;
-        const QSignalBlocker quiet(combo);
-        combo->setCurrentIndex(position);
-        if (combo == m_ch1Source)
-            qDebug() << sources[position].text;
+    const int position = DirectCodes::position(sources, code);
+    if (position < 0)
         return;
-    }
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(position);
+    if (combo == m_ch1Source)
+        qDebug() << combo->currentText();
 }
 
 void Middle_widget::showLevel(QSpinBox *spin, uint8_t level)

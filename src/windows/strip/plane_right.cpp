@@ -1,5 +1,6 @@
 #include "plane_right.h"
 
+#include "directcodes.h"
 #include "estrin_workdata.h"
 #include "pagestyles.h"
 
@@ -14,19 +15,8 @@
 
 namespace {
 
-struct SizeRange
-{
-    const char *text;
-    int hMaximum;
-    int vMaximum;
-};
-
-// Indexed by the size combo's position.
-const SizeRange sizeRanges[] = {
-    {"Small", 1440, 810},
-    {"Medium", 1280, 720},
-    {"Large", 960, 540},
-};
+// The size combo's items; the ranges are the kit's PIP sizes at the same positions.
+const char *const sizeTexts[] = {"Small", "Medium", "Large"};
 
 const char *const borderColours[] = {"White", "Red", "Blue", "Green"};
 
@@ -94,7 +84,6 @@ void Plane_Right::buildLayout()
 
     hPositionSpin = makeSpin("hPositionSpin", 0, 960, 10);
     vPositionSpin = makeSpin("vPositionSpin", 0, 960, 10);
-    const char *const sizeTexts[] = {sizeRanges[0].text, sizeRanges[1].text, sizeRanges[2].text};
     sizeCombo = makeCombo("sizeCombo", sizeTexts);
     const char *const onOff[] = {"OFF", "ON"};
     borderEnableCombo = makeCombo("borderEnableCombo", onOff);
@@ -140,10 +129,10 @@ void Plane_Right::connectControls()
 
 void Plane_Right::applySizeRanges(int idx)
 {
-    if (!inRange(idx, 0, 2))
+    if (!DirectCodes::isPipSize(idx))
         return;
-    hPositionSpin->setRange(0, sizeRanges[idx].hMaximum);
-    vPositionSpin->setRange(0, sizeRanges[idx].vMaximum);
+    hPositionSpin->setRange(0, DirectCodes::pipSizes[idx].hRange);
+    vPositionSpin->setRange(0, DirectCodes::pipSizes[idx].vRange);
 }
 
 // A narrower range pulls a position down and runs its slot, so the clamped
@@ -215,7 +204,7 @@ void Plane_Right::setBorderWidthFromDevice(uint8_t value)
 
 void Plane_Right::setSizeFromDevice(uint8_t value)
 {
-    if (value > 2)
+    if (!DirectCodes::isPipSize(value))
         return;
     const QSignalBlocker quietSize(sizeCombo);
     const QSignalBlocker quietH(hPositionSpin);
