@@ -2,10 +2,9 @@
 
 #include "estrin_workdata.h"
 #include "ipv4rule.h"
+#include "screenfit.h"
 
-#include <QApplication>
 #include <QBoxLayout>
-#include <QDesktopWidget>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,8 +12,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
-#include <QWindow>
 
 namespace {
 
@@ -60,15 +57,6 @@ QPoint Plane_Botton::dialogPosition(const QSize &desktop, bool normalSize)
     return normalSize ? QPoint(base - 120, half + 360) : QPoint(base - 160, half - 40);
 }
 
-QPoint Plane_Botton::keptInside(const QPoint &topLeft, const QSize &size, const QRect &area)
-{
-    const int x = qMax(area.left(), qMin(topLeft.x(), area.right() + 1 - size.width()));
-    const int y = qMax(area.top(), qMin(topLeft.y(), area.bottom() + 1 - size.height()));
-    return QPoint(x, y);
-}
-
-// The formula was drawn for one desktop; on a smaller one the dialog would
-// open off screen, so it is kept inside the owning window's screen.
 void Plane_Botton::on_btnclicked_SET()
 {
     dialog = new QDialog;
@@ -105,10 +93,7 @@ void Plane_Botton::on_btnclicked_SET()
     dialog->setLayout(column);
 
     dialog->resize(110, 20);
-    const QScreen *screen = window()->screen();
-    const QSize desktop = QApplication::desktop()->geometry().size();
-    dialog->move(keptInside(dialogPosition(desktop, normalSize), dialog->sizeHint().expandedTo(QSize(110, 20)),
-                            screen->availableGeometry()));
+    ScreenFit::place(dialog, dialogPosition(ScreenFit::desktopSize(), normalSize), this);
 
     // Nothing accepts the dialog: every run ends rejected and deletes it.
     QPointer<Plane_Botton> alive(this);

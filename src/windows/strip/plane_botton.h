@@ -8,7 +8,6 @@ class QDialog;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QRect;
 class QSize;
 
 // The bottom bar of the strip dialogs: its SET key opens the modal
@@ -29,9 +28,6 @@ public:
 
     // Where SET places its dialog on a desktop of that size.
     static QPoint dialogPosition(const QSize &desktop, bool normalSize);
-    // The top-left corner moved so that a window of that size lies inside
-    // the area, as far as it fits.
-    static QPoint keptInside(const QPoint &topLeft, const QSize &size, const QRect &area);
 
 private slots:
     void on_btnclicked_SET();

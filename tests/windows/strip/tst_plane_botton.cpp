@@ -4,6 +4,7 @@
 #include "estrin_workdata.h"
 #include "modalboxcloser.h"
 #include "plane_botton.h"
+#include "screenfit.h"
 #include "testswitcher.h"
 
 #include <QDialog>
@@ -125,7 +126,7 @@ void tst_plane_botton::keptInsideTheArea()
     QFETCH(QPoint, topLeft);
     QFETCH(QRect, area);
     QFETCH(QPoint, kept);
-    QCOMPARE(Plane_Botton::keptInside(topLeft, QSize(300, 60), area), kept);
+    QCOMPARE(ScreenFit::keptInside(topLeft, QSize(300, 60), area), kept);
 }
 
 void tst_plane_botton::dialogOpensInsideTheScreenAndIsDeletedOnClose()
