@@ -3,6 +3,7 @@
 #include "directcodes.h"
 #include "estrin_workdata.h"
 #include "pagestyles.h"
+#include "stripstyles.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -59,24 +60,6 @@ const KeyImages keyImages[] = {
     {"btn_menu_up", "white/MENU_UP.bmp", "green/MENU_UP.bmp"},
     {"btn_menu_down", "white/MENU_DOWN.bmp", "green/MENU_DOWN.bmp"},
 };
-
-const char boxSheet[] =
-    "QGroupBox{font-size:18px;font-weight:bold;margin-top:2ex;color:#898989;border:2px solid rgb(137,137,137);"
-    "border-radius:15px}QGroupBox::title{subcontrol-origin: margin;subcontrol-position:top centre;padding:3 3px;}";
-
-const char levelSpinSheet[] =
-    "QSpinBox{color:rgb(225,225,225);padding-right:15px;border:1px solid rgb(100,100,100);border-radius:5px;"
-    "background:rgb(100,100,100);}"
-    "QSpinBox::up-button{subcontrol-origin:border;subcontrol-position:right;"
-    "border-image:url(:/images/StyleSheet/toright.png);width: 12px;height: 20px;"
-    "border-top-right-radius:5px;border-bottom-right-radius:5px;"
-    "border:1px solid rgb(54,54,54);background:rgb(54,54,54);}"
-    "QSpinBox::down-button{subcontrol-origin:border;subcontrol-position:left;"
-    "border-image:url(:/images/StyleSheet/toleft.png);width: 12px;height: 20px;"
-    "border-top-left-radius:5px;border-bottom-left-radius:5px;"
-    "border:1px solid rgb(54,54,54);background:rgb(54,54,54);}"
-    "QSpinBox::up-button:pressed {background:rgb(25,25,25);border-style:flat;}"
-    "QSpinBox::down-button:pressed {background:rgb(25,25,25);border-style:flat;}";
 
 const KeyImages *imagesOf(const QString &name)
 {
@@ -140,7 +123,7 @@ QGroupBox *Middle_widget::makeTitledBox(const QString &title)
 {
     auto *box = new QGroupBox(title, this);
     box->setObjectName(QStringLiteral("groupBox_") + title.toLower());
-    box->setStyleSheet(QLatin1String(boxSheet));
+    box->setStyleSheet(QLatin1String(StripStyle::groupBox));
     return box;
 }
 
@@ -181,7 +164,7 @@ QSpinBox *Middle_widget::makeLevelSpin(const char *name)
     spin->setValue(50);
     spin->setSingleStep(5);
     spin->setMaximumWidth(75);
-    spin->setStyleSheet(QLatin1String(levelSpinSheet));
+    spin->setStyleSheet(QLatin1String(StripStyle::spinBox));
     return spin;
 }
 

@@ -3,6 +3,7 @@
 #include "estrin_workdata.h"
 #include "ipv4rule.h"
 #include "screenfit.h"
+#include "stripstyles.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -14,10 +15,6 @@
 #include <QPushButton>
 
 namespace {
-
-const char groupSheet[] =
-    "QGroupBox{font-size:18px;font-weight:bold;margin-top:2ex;color:#898989;border:2px solid rgb(137,137,137);"
-    "border-radius:15px}QGroupBox::title{subcontrol-origin: margin;subcontrol-position:top centre;padding:3 3px;}";
 
 void warn(QWidget *parent, const QString &text)
 {
@@ -86,7 +83,7 @@ void Plane_Botton::on_btnclicked_SET()
     title->addWidget(close);
     connect(close, &QPushButton::clicked, this, &Plane_Botton::on_btnclicked_Close);
     switcherGroup = new QGroupBox(QStringLiteral("SWITCHER IP"));
-    switcherGroup->setStyleSheet(QLatin1String(groupSheet));
+    switcherGroup->setStyleSheet(QLatin1String(StripStyle::groupBox));
     column->addLayout(title, 0);
     column->addWidget(switcherGroup, 1);
     buildMainIpGroup();

@@ -3,6 +3,7 @@
 #include "directcodes.h"
 #include "estrin_workdata.h"
 #include "pagestyles.h"
+#include "stripstyles.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,31 +21,13 @@ const char *const sizeTexts[] = {"Small", "Medium", "Large"};
 
 const char *const borderColours[] = {"White", "Red", "Blue", "Green"};
 
-const char groupSheet[] =
-    "QGroupBox{font-size:18px;font-weight:bold;margin-top:2ex;color:#898989;border:2px solid rgb(137,137,137);"
-    "border-radius:15px}QGroupBox::title{subcontrol-origin: margin;subcontrol-position:top centre;padding:3 3px;}";
-
-const char spinSheet[] =
-    "QSpinBox{color:rgb(225,225,225);padding-right:15px;border:1px solid rgb(100,100,100);border-radius:5px;"
-    "background:rgb(100,100,100);}"
-    "QSpinBox::up-button{subcontrol-origin:border;subcontrol-position:right;"
-    "border-image:url(:/images/StyleSheet/toright.png);width: 12px;height: 20px;"
-    "border-top-right-radius:5px;border-bottom-right-radius:5px;"
-    "border:1px solid rgb(54,54,54);background:rgb(54,54,54);}"
-    "QSpinBox::down-button{subcontrol-origin:border;subcontrol-position:left;"
-    "border-image:url(:/images/StyleSheet/toleft.png);width: 12px;height: 20px;"
-    "border-top-left-radius:5px;border-bottom-left-radius:5px;"
-    "border:1px solid rgb(54,54,54);background:rgb(54,54,54);}"
-    "QSpinBox::up-button:pressed {background:rgb(25,25,25);border-style:flat;}"
-    "QSpinBox::down-button:pressed {background:rgb(25,25,25);border-style:flat;}";
-
 QSpinBox *makeSpin(const char *name, int minimum, int maximum, int step)
 {
     auto *spin = new QSpinBox;
     spin->setObjectName(QLatin1String(name));
     spin->setRange(minimum, maximum);
     spin->setSingleStep(step);
-    spin->setStyleSheet(QLatin1String(spinSheet));
+    spin->setStyleSheet(QLatin1String(StripStyle::spinBox));
     return spin;
 }
 
@@ -80,7 +63,7 @@ void Plane_Right::buildLayout()
 {
     m_group = new QGroupBox(QStringLiteral("PIP"), this);
     m_group->setObjectName(QStringLiteral("groupBox_pip"));
-    m_group->setStyleSheet(QLatin1String(groupSheet));
+    m_group->setStyleSheet(QLatin1String(StripStyle::groupBox));
 
     hPositionSpin = makeSpin("hPositionSpin", 0, 960, 10);
     vPositionSpin = makeSpin("vPositionSpin", 0, 960, 10);
