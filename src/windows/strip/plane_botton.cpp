@@ -122,9 +122,9 @@ void Plane_Botton::buildMainIpGroup()
     connect(mainSetIpButton, &QPushButton::clicked, this, &Plane_Botton::on_btnclicked_SetIP);
 }
 
-// Four parts that do not make an address (an empty or out-of-range number,
-// a fifth part) would send a wrong address and aim every later command at
-// it, so they are refused aloud.
+// Text that does not make a whole address (too few parts, an empty or
+// out-of-range number, a fifth part) would send a wrong address and aim every
+// later command at it, so it is refused, as an unfinished address always was.
 void Plane_Botton::on_btnclicked_SetIP()
 {
     const QString text = mainIpEdit->text();
@@ -132,12 +132,8 @@ void Plane_Botton::on_btnclicked_SetIP()
         warn(this, QStringLiteral("Text cannot be empty"));
         return;
     }
-    if (text.split(QLatin1Char('.')).size() < 4)
+    if (!Ipv4Rule::isComplete(text))
         return;
-    if (!Ipv4Rule::isComplete(text)) {
-        warn(this, QStringLiteral("Invalid IP address"));
-        return;
-    }
     m_link->setDeviceIp(Ipv4Rule::bytes(text), text);
 }
 

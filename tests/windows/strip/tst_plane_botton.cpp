@@ -160,9 +160,9 @@ void tst_plane_botton::setIp_data()
     QTest::addColumn<bool>("sent");
     QTest::newRow("empty") << "" << QStringList{"Text cannot be empty"} << false;
     QTest::newRow("three parts") << "192.168.1" << QStringList{} << false;
-    QTest::newRow("empty fourth part") << "192.168.1." << QStringList{"Invalid IP address"} << false;
-    QTest::newRow("five parts") << "1.2.3.4.5" << QStringList{"Invalid IP address"} << false;
-    QTest::newRow("number too large") << "127.0.0.300" << QStringList{"Invalid IP address"} << false;
+    QTest::newRow("empty fourth part") << "192.168.1." << QStringList{} << false;
+    QTest::newRow("five parts") << "1.2.3.4.5" << QStringList{} << false;
+    QTest::newRow("number too large") << "127.0.0.300" << QStringList{} << false;
     QTest::newRow("complete") << "127.0.0.3" << QStringList{} << true;
 }
 
