@@ -6,6 +6,7 @@
 #include "hollin.h"
 #include "ivrel.h"
 #include "kestiv.h"
+#include "lornak.h"
 #include "programwide.h"
 #include "switcher_data.h"
 
@@ -210,55 +211,65 @@ void showsearch::addEditionOpeners()
     }
 }
 
+// The opening routines, one row each: the window, how it is shown, and the
+// signal that takes the user back.
+const showsearch::Opening showsearch::editionOpening = {false, true, false};
+const showsearch::Opening showsearch::furtherOpening = {true, false, true};
+
 void showsearch::openKestiv(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                             uint8_t secondByte1, uint8_t secondByte2)
 {
-    openEditionWindow<Kestiv>(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
+    openWindow<Kestiv>(editionOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                       secondByte2, &Kestiv::ExitSignals);
 }
 
 void showsearch::openDravon_NEW(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                                 uint8_t secondByte1, uint8_t secondByte2)
 {
-    openEditionWindow<Dravon_NEW>(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
-}
-
-template <class Window>
-void showsearch::openEditionWindow(const QString &ip, uint8_t addressByte1, uint8_t addressByte2,
-                                   const QString &secondIp, uint8_t secondByte1, uint8_t secondByte2)
-{
-    // A top-level window of its own that deletes itself when closed.
-    auto *window = new Window(nullptr);
-    window->setDeviceInfo(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
-    hide();
-    moveToScreenCentre(window);
-    window->show();
-    // The window owns the connection, so it goes when the window goes; the
-    // handler runs inside the window's own emission.
-    connect(window, &Window::ExitSignals, window, [this, window] { returnFromWindow(window); },
-            Qt::DirectConnection);
+    openWindow<Dravon_NEW>(editionOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                           secondByte2, &Dravon_NEW::ExitSignals);
 }
 
 void showsearch::openHollin(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                             uint8_t secondByte1, uint8_t secondByte2)
 {
-    openFurtherWindow<Hollin>(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
+    openWindow<Hollin>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                       secondByte2);
 }
 
 void showsearch::openIvrel(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                            uint8_t secondByte1, uint8_t secondByte2)
 {
-    openFurtherWindow<Ivrel>(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
+    openWindow<Ivrel>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                      secondByte2);
 }
 
-template <class Window>
-void showsearch::openFurtherWindow(const QString &ip, uint8_t addressByte1, uint8_t addressByte2,
-                                   const QString &secondIp, uint8_t secondByte1, uint8_t secondByte2)
+void showsearch::openLornak(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                            uint8_t secondByte1, uint8_t secondByte2)
 {
+    openWindow<Lornak>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                       secondByte2, &Lornak::ExitSignals);
+}
+
+template <class Window, class ReturnSignal>
+void showsearch::openWindow(const Opening &how, const QString &ip, uint8_t addressByte1,
+                            uint8_t addressByte2, const QString &secondIp, uint8_t secondByte1,
+                            uint8_t secondByte2, ReturnSignal returnSignal)
+{
+    // A top-level window of its own.
     auto *window = new Window(nullptr);
-    window->setWindowIcon(QIcon(QStringLiteral(":/images/StyleSheet/DEVapplication.png")));
+    if (how.deviceIcon)
+        window->setWindowIcon(QIcon(QStringLiteral(":/images/StyleSheet/DEVapplication.png")));
     window->setDeviceInfo(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
     hide();
+    if (how.centred)
+        moveToScreenCentre(window);
     window->show();
+    // The window owns the connection, so it goes when the window goes; the
+    // handler runs inside the window's own emission.
+    if constexpr (!std::is_null_pointer_v<ReturnSignal>)
+        connect(window, returnSignal, window, [this, window, &how] { returnFromWindow(window, how); },
+                Qt::DirectConnection);
 }
 
 void showsearch::openFarnel()
@@ -269,11 +280,13 @@ void showsearch::openFarnel()
     window->show();
 }
 
-void showsearch::returnFromWindow(QWidget *window)
+void showsearch::returnFromWindow(QWidget *window, const Opening &how)
 {
-    // Called from within the window's signal: close() only schedules the
-    // deletion, which the event loop carries out after the emission.
+    // Called from within the window's signal: the window is only asked to
+    // go, which the event loop carries out after the emission.
     window->close();
+    if (how.deleteOnReturn)
+        window->deleteLater();
     reshowAndRescan();
 }
 

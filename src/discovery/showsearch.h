@@ -6,8 +6,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "devicelabels.h"
 
@@ -42,13 +44,15 @@ public:
     void openDravon_NEW(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                         uint8_t secondByte1, uint8_t secondByte2);
     // Opening routines of the further windows: the window takes the list's
-    // place where it places itself; these windows have no way back.
+    // place where it places itself. Nothing calls them from the list.
     void openHollin(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                     uint8_t secondByte1, uint8_t secondByte2);
     void openIvrel(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                    uint8_t secondByte1, uint8_t secondByte2);
     // The Farnel window takes the list's place; it needs no device address.
     void openFarnel();
+    void openLornak(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                    uint8_t secondByte1, uint8_t secondByte2);
     // The way back from a control window: the list centred, shown, scanning.
     void reshowAndRescan();
 
@@ -79,13 +83,23 @@ private:
     void styleInterfaceBox();
     void fillDeviceList(DeviceListFilter filter);
     void addEditionOpeners();
-    template <class Window>
-    void openEditionWindow(const QString &ip, uint8_t addressByte1, uint8_t addressByte2,
-                           const QString &secondIp, uint8_t secondByte1, uint8_t secondByte2);
-    template <class Window>
-    void openFurtherWindow(const QString &ip, uint8_t addressByte1, uint8_t addressByte2,
-                           const QString &secondIp, uint8_t secondByte1, uint8_t secondByte2);
-    void returnFromWindow(QWidget *window);
+
+    // How a routine shows its window and what the way back does with it.
+    struct Opening {
+        bool deviceIcon;     // the routine gives the window the device icon
+        bool centred;        // else the window stays where it places itself
+        bool deleteOnReturn; // the window does not delete itself when closed
+    };
+    static const Opening editionOpening;
+    static const Opening furtherOpening;
+
+    // Builds the window, hands it the device address and shows it in the
+    // list's place; with a return signal, that signal brings the list back.
+    template <class Window, class ReturnSignal = std::nullptr_t>
+    void openWindow(const Opening &how, const QString &ip, uint8_t addressByte1,
+                    uint8_t addressByte2, const QString &secondIp, uint8_t secondByte1,
+                    uint8_t secondByte2, ReturnSignal returnSignal = nullptr);
+    void returnFromWindow(QWidget *window, const Opening &how);
 
     Ui::Showsearch *ui;
     SWITCHER_DATA *link = nullptr;

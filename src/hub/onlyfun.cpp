@@ -1054,10 +1054,10 @@ void onlyFun::update_CAMMENU_Style(uint8_t enable, uint8_t idx)
 
 void onlyFun::update_HDR_ON_Enable(uint8_t on)
 {
-    // Only the face follows; the HDR_ON key keeps toggling from its own state.
-    bool shown = false;
-    if (deviceFlag(on, &shown))
-        emit setHDR_ON_EnableSignals(shown);
+    // The device's state becomes the key's, so the next press sends the
+    // inverse of what the face shows.
+    if (deviceFlag(on, &hdrOn))
+        emit setHDR_ON_EnableSignals(hdrOn);
 }
 
 void onlyFun::update_F7Widget(uint8_t idx)

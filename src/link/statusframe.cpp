@@ -51,7 +51,9 @@ std::optional<StatusTrailer> StatusFrame::trailer() const
 {
     const int first = int(frameLength()) - TrailerStartFromEnd;
     const int last = int(frameLength()) - TrailerEndFromEnd;
-    if (first < 0 || last >= received)
+    // Inside the block, past the datagram's end the bytes read as zero, as
+    // every other field of a short status does.
+    if (first < 0 || last >= BlockSize)
         return std::nullopt;
     return StatusTrailer::fromBytes(byte(first), byte(first + 1), byte(first + 2),
                                     byte(first + 3), byte(first + 4));

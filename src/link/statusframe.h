@@ -33,8 +33,8 @@ public:
     // The frame's own length, bytes 2 and 3, low byte first.
     uint16_t frameLength() const;
 
-    // The trailer at L-8 .. L-4, only when all five bytes lie inside both the
-    // datagram and the block.
+    // The trailer at L-8 .. L-4, only when all five bytes lie inside the
+    // block (8 <= L <= 1069).
     std::optional<StatusTrailer> trailer() const;
 
     uint8_t pgm() const { return byte(18); }

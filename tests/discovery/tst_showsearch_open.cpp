@@ -7,12 +7,14 @@
 #include "privatenetwork.h"
 
 #include "editionwindow.h"
+#include "lornak.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
 #include "programwide.h"
 #include "showsearch.h"
 #include "switcher_data.h"
 #include "testswitcher.h"
+#include "top_page.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <memory>
@@ -67,9 +70,18 @@ QList<EditionWindow *> editionWindows()
     return windows;
 }
 
+Lornak *lornakWindow()
+{
+    for (QWidget *widget : parentlessWindows()) {
+        if (auto *window = qobject_cast<Lornak *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
 QPushButton *titleBarCloseButton(QWidget *window)
 {
-    QWidget *titleBar = window->findChild<QWidget *>(QStringLiteral("widget_2"));
+    QWidget *titleBar = window->findChild<TOP_PAGE *>();
     for (QPushButton *button : titleBar->findChildren<QPushButton *>()) {
         if (button->styleSheet().contains(QLatin1String("close.png")))
             return button;
@@ -94,6 +106,8 @@ private slots:
     void twoReturnsInARowLeaveOneListBehind();
     void returnKeepsTheProgramRunning();
     void titleBarCloseLeavesTheListHidden();
+    void openLornakAndComeBack();
+    void lornakTitleBarCloseOnlyHidesIt();
 
 private:
     // Shows the list on the scan interface, gives it one record of the model
@@ -102,6 +116,9 @@ private:
     // Lets the list's window go through ExitSignals, as the hub's watchdog
     // or the menu's reset command does it.
     void exitThroughHub(EditionWindow *window);
+    // The list shown on the scan interface, then its Lornak routine run for
+    // the test switcher.
+    Lornak *openLornak(showsearch &list);
 
     std::unique_ptr<TestSwitcher> device;
     std::unique_ptr<TestSwitcher> scans;
@@ -297,6 +314,73 @@ void TestShowsearchOpen::titleBarCloseLeavesTheListHidden()
         QVERIFY2(!remaining->isVisible(), remaining->metaObject()->className());
     QTest::qWait(300);
     QVERIFY(scans->framesWithCode(TestSwitcher::codeDiscovery).isEmpty());
+}
+
+Lornak *TestShowsearchOpen::openLornak(showsearch &list)
+{
+    list.show();
+    if (!QTest::qWaitForWindowExposed(&list))
+        return nullptr;
+    QComboBox *box = interfaceBox(list);
+    box->setCurrentIndex(box->findText(scanEnd.name));
+    currentModelId = 0x60;
+    device->clear();
+    scans->clear();
+    list.openLornak(deviceAddress, 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
+    return lornakWindow();
+}
+
+// The hub model routine: the device icon, the list hidden, the window shown
+// where it places itself; its EXIT key brings the list back and the window
+// is deleted, which it does not do by itself when closed.
+void TestShowsearchOpen::openLornakAndComeBack()
+{
+    showsearch list;
+    QPointer<Lornak> window = openLornak(list);
+    QVERIFY(window);
+    QVERIFY(!list.isVisible());
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->parentWidget());
+    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+
+    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
+    QTest::qWait(150);
+    const QVector<ReceivedFrame> requests = device->framesWithCode(TestSwitcher::codeFullState);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
+    QCOMPARE(requests.first().senderPort, quint16(7000));
+
+    list.move(40, 30);
+    scans->clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.pos(), screenCentreFor(list.size()));
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
+    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+}
+
+// The title bar's close only hides the window: it stays alive, says
+// nothing, and the list stays hidden.
+void TestShowsearchOpen::lornakTitleBarCloseOnlyHidesIt()
+{
+    showsearch list;
+    QPointer<Lornak> window = openLornak(list);
+    QVERIFY(window);
+    QSignalSpy exits(window.data(), &HubWindow::ExitSignals);
+    QPushButton *close = titleBarCloseButton(window);
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTest::qWait(200);
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!list.isVisible());
+    QCOMPARE(exits.count(), 0);
+    QVERIFY(scans->framesWithCode(TestSwitcher::codeDiscovery).isEmpty());
+    delete window.data();
 }
 
 KX_PRIVATE_NETWORK_TEST_MAIN(TestShowsearchOpen)

@@ -156,7 +156,7 @@ void tst_onlyfun_updaters::twoStateBytesOutsideZeroOne()
     QObject::connect(&f, &onlyFun::setHDR_ON_EnableSignals, count);
     QObject::connect(&f, &onlyFun::m_on_Style_btnStream_Signals, count);
     QObject::connect(&f, &onlyFun::m_on_Style_btnRec_Signals, count);
-    f.afvMixOn = f.camGroupOn = f.auxOn = f.streamOn = f.recOn = true;
+    f.afvMixOn = f.camGroupOn = f.auxOn = f.streamOn = f.recOn = f.hdrOn = true;
     for (uint8_t junk : {uint8_t(2), uint8_t(0xFF)}) {
         f.update_AFV_MIX_Enable(junk);
         f.update_GROUP_Style(junk);
@@ -166,7 +166,7 @@ void tst_onlyfun_updaters::twoStateBytesOutsideZeroOne()
         f.update_Rec(junk);
     }
     QCOMPARE(emitted, 0);
-    QVERIFY(f.afvMixOn && f.camGroupOn && f.auxOn && f.streamOn && f.recOn);
+    QVERIFY(f.afvMixOn && f.camGroupOn && f.auxOn && f.streamOn && f.recOn && f.hdrOn);
 }
 
 void tst_onlyfun_updaters::nextPressTogglesFromDeviceState()
@@ -177,7 +177,7 @@ void tst_onlyfun_updaters::nextPressTogglesFromDeviceState()
     f.update_GROUP_Style(1);
     f.update_AFV_MIX_Enable(1);
     f.update_Stream(1);
-    f.update_HDR_ON_Enable(1); // the face only: HDR_ON keeps its own state
+    f.update_HDR_ON_Enable(1);
     f.update_Rec(1);
     f.update_Pause(1);
     m_bench->received();
@@ -186,7 +186,7 @@ void tst_onlyfun_updaters::nextPressTogglesFromDeviceState()
     f.m_on_SendCMD_CAM_GROUP();
     f.m_on_SendCMD_MIXorAFV_Toggle();
     f.m_on_SendCMD_HDR_ON();
-    QCOMPARE(m_bench->received(), (QStringList{"c8 00", "76 00", "b6 00", "df 01"}));
+    QCOMPARE(m_bench->received(), (QStringList{"c8 00", "76 00", "b6 00", "df 00"}));
     QCOMPARE(afv.size(), 2);
     QVERIFY(f.streamOn && f.recOn && f.pauseOn);
 }

@@ -276,21 +276,23 @@ void TestStatusFrame::trailerOnlyWhenWhollyInside_data()
     QTest::addColumn<int>("lengthField");
     QTest::addColumn<int>("datagramSize");
     QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("fromDatagram");
 
-    QTest::newRow("L matches the datagram") << 153 << 153 << true;
-    QTest::newRow("smallest L") << 8 << 20 << true;
-    QTest::newRow("L below 8") << 7 << 20 << false;
-    QTest::newRow("L 0") << 0 << 20 << false;
-    // b4 at L-4 must be a byte the datagram really has.
-    QTest::newRow("last trailer byte is the last datagram byte") << 23 << 20 << true;
-    QTest::newRow("last trailer byte just past the datagram") << 24 << 20 << false;
-    QTest::newRow("L far past a short datagram") << 1000 << 153 << false;
-    QTest::newRow("L 1059 with 1056 bytes") << 1059 << 1056 << true;
-    QTest::newRow("L 1060 with 1056 bytes") << 1060 << 1056 << false;
+    QTest::newRow("L matches the datagram") << 153 << 153 << true << true;
+    QTest::newRow("smallest L") << 8 << 20 << true << true;
+    QTest::newRow("L below 8") << 7 << 20 << false << false;
+    QTest::newRow("L 0") << 0 << 20 << false << false;
+    QTest::newRow("last trailer byte is the last datagram byte") << 23 << 20 << true << true;
+    // Past the datagram's end the block holds zeros, read like any field of
+    // a short status.
+    QTest::newRow("first trailer byte just past the datagram") << 28 << 20 << true << false;
+    QTest::newRow("L far past a short datagram") << 1000 << 153 << true << false;
+    QTest::newRow("L 1059 with 1056 bytes") << 1059 << 1056 << true << true;
     // 1070 would put b4 at 1066, one past the block.
-    QTest::newRow("L 1069 with 1066 bytes") << 1069 << 1066 << true;
-    QTest::newRow("L 1070 with 1066 bytes") << 1070 << 1066 << false;
-    QTest::newRow("L 65535") << 65535 << 1056 << false;
+    QTest::newRow("L 1069 with 1056 bytes") << 1069 << 1056 << true << false;
+    QTest::newRow("L 1069 with 1066 bytes") << 1069 << 1066 << true << true;
+    QTest::newRow("L 1070 with 1066 bytes") << 1070 << 1066 << false << false;
+    QTest::newRow("L 65535") << 65535 << 1056 << false << false;
 }
 
 void TestStatusFrame::trailerOnlyWhenWhollyInside()
@@ -298,6 +300,7 @@ void TestStatusFrame::trailerOnlyWhenWhollyInside()
     QFETCH(int, lengthField);
     QFETCH(int, datagramSize);
     QFETCH(bool, present);
+    QFETCH(bool, fromDatagram);
 
     QByteArray datagram(datagramSize, char(0xFF));
     datagram[2] = char(lengthField & 0xFF);
@@ -306,8 +309,8 @@ void TestStatusFrame::trailerOnlyWhenWhollyInside()
     datagram[17] = 0x00;
     const auto t = StatusFrame(datagram).trailer();
     QCOMPARE(t.has_value(), present);
-    if (present)
-        QCOMPARE(t->rec, uint8_t(1)); // read from the datagram's 0xFF, not the zero padding
+    if (present) // b0 bit 1: the datagram's 0xFF or the block's zero
+        QCOMPARE(t->rec, uint8_t(fromDatagram ? 1 : 0));
 }
 
 void TestStatusFrame::versionReply_data()

@@ -1,53 +1,23 @@
 #include "editionfixture.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QRegularExpression>
-#include <QTest>
-
 #include "dravon_new.h"
-#include "editionwindow.h"
 #include "kestiv.h"
-#include "programwide.h"
-
-EditionFixture *EditionFixture::current = nullptr;
 
 namespace {
 
-const quint8 heartbeatCode = 0x06;
-
-// The link logs "<text> "<hex>"" for every frame it sends.
-const QRegularExpression sentLine(QStringLiteral("^(.*senbuf.*|视频推杆:.*) \"([0-9a-f ]+)\"$"));
-const QRegularExpression imageUrl(QStringLiteral(R"(url\(:/images/(.*?\.(?:png|bmp))\))"));
+// A name the fixture does not know is a fault in the test: it must not
+// quietly open some other window.
+void requireKnownEdition(const QString &which)
+{
+    if (which != QLatin1String("4K") && which != QLatin1String("Kel"))
+        qFatal("no edition window is named \"%s\"", qPrintable(which));
+}
 
 } // namespace
 
-EditionFixture::EditionFixture() = default;
-
-EditionFixture::~EditionFixture()
-{
-    closeWindow();
-}
-
-void EditionFixture::logHandler(QtMsgType type, const QMessageLogContext &context,
-                                const QString &message)
-{
-    if (current) {
-        const QRegularExpressionMatch m = sentLine.match(message);
-        if (m.hasMatch()) {
-            const QString hex = m.captured(2).remove(QLatin1Char(' '));
-            const QByteArray frame = QByteArray::fromHex(hex.toLatin1());
-            if (frame.size() <= 16 || quint8(frame.at(16)) != heartbeatCode)
-                current->entries << QStringLiteral("frame ") + hex;
-        }
-        if (current->previousHandler)
-            current->previousHandler(type, context, message);
-    }
-}
-
 EditionWindow *EditionFixture::openEdition(const QString &which, bool answerFullState)
 {
+    requireKnownEdition(which);
     if (which == QLatin1String("4K"))
         return open<Kestiv>(model4K, answerFullState);
     return open<Dravon_NEW>(modelKel, answerFullState);
@@ -55,140 +25,13 @@ EditionWindow *EditionFixture::openEdition(const QString &which, bool answerFull
 
 EditionWindow *EditionFixture::openSharedEdition(const QString &which)
 {
+    requireKnownEdition(which);
     if (which == QLatin1String("4K"))
         return openShared<Kestiv>(model4K);
     return openShared<Dravon_NEW>(modelKel);
 }
 
-void EditionFixture::prepare(int modelId, bool answerFullState)
+EditionWindow *EditionFixture::edition() const
 {
-    closeWindow();
-    // Installed per window, inside the running test, so the test framework's
-    // own handler is the one chained to.
-    current = this;
-    previousHandler = qInstallMessageHandler(&EditionFixture::logHandler);
-    currentModelId = modelId;
-    formatIndex = 0;
-    const int initialPatterns[] = {1, 12, 30, 39, 55, 64, 71, 78, 82, 88};
-    std::copy(std::begin(initialPatterns), std::end(initialPatterns), transitionPattern);
-    switcher.setAnswersFullState(answerFullState);
-    switcher.clear();
-}
-
-void EditionFixture::adopt(EditionWindow *w)
-{
-    window = w;
-}
-
-void EditionFixture::showAndSettle()
-{
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
-        qWarning("the edition window was not exposed");
-    // The opening full-state request, and its answer when there is one.
-    switcher.waitForFrameWithCode(TestSwitcher::codeFullState);
-    QTest::qWait(100);
-    clearTimeline();
-}
-
-void EditionFixture::closeWindow()
-{
-    delete window.data();
-    lastFace.clear();
-    entries.clear();
-    if (current == this) {
-        qInstallMessageHandler(previousHandler);
-        current = nullptr;
-    }
-}
-
-QWidget *EditionFixture::widget(const QString &objectName) const
-{
-    return window->findChild<QWidget *>(objectName);
-}
-
-QString EditionFixture::faceImage(const QString &styleSheet)
-{
-    return imageUrl.match(styleSheet).captured(1);
-}
-
-QString EditionFixture::faceOf(const QString &objectName) const
-{
-    QWidget *w = widget(objectName);
-    return w ? faceImage(w->styleSheet()) : QStringLiteral("<no widget %1>").arg(objectName);
-}
-
-void EditionFixture::watch(const QStringList &objectNames)
-{
-    for (const QString &name : objectNames) {
-        QWidget *w = widget(name);
-        Q_ASSERT(w);
-        lastFace.insert(w, faceImage(w->styleSheet()));
-        w->installEventFilter(this);
-    }
-}
-
-bool EditionFixture::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::StyleChange && lastFace.contains(watched)) {
-        const QString image = faceImage(static_cast<QWidget *>(watched)->styleSheet());
-        if (image != lastFace.value(watched)) {
-            lastFace.insert(watched, image);
-            entries << QStringLiteral("face %1 %2").arg(watched->objectName(), image);
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-QStringList EditionFixture::sentFrames() const
-{
-    QStringList frames;
-    for (const QString &entry : entries) {
-        if (entry.startsWith(QLatin1String("frame ")))
-            frames << entry.mid(6);
-    }
-    return frames;
-}
-
-void EditionFixture::clearTimeline()
-{
-    // Frames still on their way belong to what came before.
-    QTest::qWait(50);
-    entries.clear();
-    switcher.clear();
-    for (auto it = lastFace.begin(); it != lastFace.end(); ++it)
-        it.value() = faceImage(static_cast<QWidget *>(it.key())->styleSheet());
-}
-
-QStringList EditionFixture::receivedFrames() const
-{
-    QStringList frames;
-    for (const ReceivedFrame &f : switcher.frames()) {
-        if (f.code() != heartbeatCode)
-            frames << QString::fromLatin1(f.bytes.toHex());
-    }
-    return frames;
-}
-
-bool EditionFixture::waitForSent(int count, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        if (sentFrames().size() >= count && receivedFrames().size() >= sentFrames().size())
-            return receivedFrames() == sentFrames();
-        QTest::qWait(20);
-    }
-    return false;
-}
-
-void EditionFixture::reply(const QByteArray &datagram)
-{
-    // The link listens on port 7000 of every local address.
-    switcher.sendReply(datagram, QHostAddress::LocalHost, 7000);
-}
-
-QString EditionFixture::frameHex(quint8 code, const QByteArray &params)
-{
-    return QString::fromLatin1(TestSwitcher::frame(0xA5, 0xFF, code, params).toHex());
+    return dynamic_cast<EditionWindow *>(window.data());
 }

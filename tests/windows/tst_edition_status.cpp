@@ -77,7 +77,7 @@ private:
 
     QWidget *page(const QString &name) const
     {
-        EditionWindow *w = fx.window;
+        EditionWindow *w = fx.edition();
         const QHash<QString, QWidget *> pages{
             {"pip", w->pipPage},       {"pop", w->popPage},     {"luma", w->lumaKeyPage},
             {"chroma", w->chromaKeyPage}, {"pattern", w->patternPage}, {"cam", w->camPage},
@@ -99,7 +99,7 @@ private:
 
     int hubState(const QString &member) const
     {
-        const onlyFun *hub = fx.window->fun;
+        const onlyFun *hub = fx.edition()->fun;
         const QHash<QString, int> state{
             {"recOn", hub->recOn},           {"pauseOn", hub->pauseOn},
             {"streamOn", hub->streamOn},     {"f7Index", hub->f7Index},
@@ -137,7 +137,7 @@ private:
     void applyAll(const Replies &replies)
     {
         for (const QByteArray &reply : replies) {
-            QSignalSpy applied(fx.window->fun, &onlyFun::getDateSignals);
+            QSignalSpy applied(fx.edition()->fun, &onlyFun::getDateSignals);
             fx.reply(reply);
             QVERIFY(applied.wait(2000));
         }
@@ -261,11 +261,15 @@ private slots:
         row("Kel stream settings to the menu page", "Kel", {statusWithTrailer({}, 0, 0x0C, 0x13, 0x93)},
             {"combo menu combIndex 3", "combo menu combRtmpRate 9", "combo menu combVideoQuality 3",
              "combo menu combEncoding 1", "combo menu combStorageType 1"});
-        // The trailer is read only when it lies wholly inside the datagram.
-        row("Kel trailer past the datagram is skipped", "Kel",
-            {statusWithTrailer({}, 0x02, 0, 0, 0), statusClaimingLength(400), statusClaimingLength(0xFFFF),
+        // The trailer is read only when it lies wholly inside the status
+        // block; inside it, past the datagram's end, it reads as zeros.
+        row("Kel trailer outside the block is skipped", "Kel",
+            {statusWithTrailer({}, 0x02, 0, 0, 0), statusClaimingLength(1070), statusClaimingLength(0xFFFF),
              statusClaimingLength(5)},
             {"face btn_F4 Kel/green/F4.png", "enabled btn_F5 1", "hub recOn 1"});
+        row("Kel trailer past the datagram reads zeros", "Kel",
+            {statusWithTrailer({}, 0x02, 0, 0, 0), statusClaimingLength(400)},
+            {"face btn_F4 Kel/default/F4.png", "enabled btn_F5 0", "hub recOn 0"});
         row("Kel short status: missing fields read as zero", "Kel",
             {status({{18, 2}, {23, 40}}), status({}, 20)},
             {"face btn_pgm_2 Kel/default/1 big 2.png", "slider verticalSlider_1 0", "enabled btn_src1 0"});
@@ -305,6 +309,28 @@ private slots:
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F3")), QStringLiteral("Kel/default/F3.png"));
     }
 
+    // The device's HDR state is the 4K F8 key's: the next click sends the
+    // inverse of what the face shows.
+    void fourKHdrKeyFollowsTheDevice()
+    {
+        openWindow(QStringLiteral("4K"));
+        const QString hdrOff = EditionFixture::frameHex(0xDF, QByteArray(1, '\0'));
+        const QString hdrOn = EditionFixture::frameHex(0xDF, QByteArray(1, '\1'));
+        applyAll({status({{110, 0x05}})});
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_F8")), QStringLiteral("4k/green/f8.png"));
+        QTest::mouseClick(fx.widget(QStringLiteral("btn_F8")), Qt::LeftButton);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_F8")), QStringLiteral("4k/default/f8.png"));
+        QVERIFY(fx.waitForSent(1));
+        QCOMPARE(fx.sentFrames(), QStringList{hdrOff});
+
+        applyAll({status({{110, 0x04}})});
+        fx.clearTimeline();
+        QTest::mouseClick(fx.widget(QStringLiteral("btn_F8")), Qt::LeftButton);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_F8")), QStringLiteral("4k/green/f8.png"));
+        QVERIFY(fx.waitForSent(1));
+        QCOMPARE(fx.sentFrames(), QStringList{hdrOn});
+    }
+
     void leverReply_data()
     {
         QTest::addColumn<QString>("which");
@@ -335,7 +361,7 @@ private slots:
         QFETCH(QStringList, checks);
         openWindow(which);
         LogCapture log;
-        QSignalSpy arrived(fx.window->fun, &onlyFun::getTXSliderDateSignals);
+        QSignalSpy arrived(fx.edition()->fun, &onlyFun::getTXSliderDateSignals);
         fx.reply(reply);
         QVERIFY(arrived.wait(2000));
         checkAll(checks);
@@ -348,7 +374,7 @@ private slots:
     void leverContinuesFromDevice()
     {
         openWindow(QStringLiteral("4K"));
-        QSignalSpy arrived(fx.window->fun, &onlyFun::getTXSliderDateSignals);
+        QSignalSpy arrived(fx.edition()->fun, &onlyFun::getTXSliderDateSignals);
         fx.reply(TestSwitcher::leverReply(1, 0));
         QVERIFY(arrived.wait(2000));
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value(), 127);
@@ -365,13 +391,13 @@ private slots:
     void popAndVersionReplies()
     {
         openWindow(QStringLiteral("4K"));
-        QSignalSpy pop(fx.window->fun, &onlyFun::getPOPWinStateSignals);
+        QSignalSpy pop(fx.edition()->fun, &onlyFun::getPOPWinStateSignals);
         fx.reply(TestSwitcher::popStateReply(1));
         QVERIFY(pop.wait(2000));
-        QCOMPARE(int(fx.window->fun->popCutState), 1);
-        QVERIFY(fx.window->fun->popPositionEnabled);
+        QCOMPARE(int(fx.edition()->fun->popCutState), 1);
+        QVERIFY(fx.edition()->fun->popPositionEnabled);
 
-        QSignalSpy version(fx.window->fun, &onlyFun::getDevVersionStateSignals);
+        QSignalSpy version(fx.edition()->fun, &onlyFun::getDevVersionStateSignals);
         fx.reply(TestSwitcher::versionReply(QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09", 9)));
         QVERIFY(version.wait(2000));
         checkAll({"face btn_pgm_1 4k/default/1 big 1.png"});

@@ -236,10 +236,8 @@ void tst_hollin_status::windowDeletedWhileASlotWaits()
     QCOMPARE(f.commands(), QStringList{command});
 
     QTest::qWait(300);
-    // The deferral re-posts the deletion with deleteLater() when the slot is
-    // done; after widget updates inside the wait (the lever moving) Qt 5.15
-    // drops that second request, and the window stays.
-    QEXPECT_FAIL("AUTO, 1 ms steps", "the deferred deletion is lost after updates during the wait", Continue);
+    // Also after widget updates inside the wait (the lever moving), which
+    // leave the window with queued events when the slot is done.
     QVERIFY(f.window.isNull());
     if (f.window.isNull())
         QVERIFY(setWindow.isNull());

@@ -1,0 +1,52 @@
+#include "deletiondeferral.h"
+
+#include <QEvent>
+
+DeletionDeferral::DeletionDeferral(QObject *watched)
+    : QObject(watched), watched(watched)
+{
+    watched->installEventFilter(this);
+}
+
+bool DeletionDeferral::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == watched && event->type() == QEvent::DeferredDelete && depth > 0) {
+        pending = true;
+        return true;
+    }
+    return QObject::eventFilter(object, event);
+}
+
+void DeletionDeferral::carryOutDeletion()
+{
+    // Asking the window for deleteLater() a second time is not enough: Qt
+    // drops a deferred deletion for an object that asked for one before
+    // whenever that object has other events queued, which it has after a
+    // redraw in the wait, and the window would stay. A fresh object's
+    // deferred deletion is never dropped and is carried out at the same
+    // point of the event loop; the window goes with it.
+    auto *token = new QObject;
+    connect(token, &QObject::destroyed, this, [this] {
+        if (depth > 0)
+            pending = true; // a new scope opened meanwhile: it carries it out
+        else
+            delete watched;
+    });
+    token->deleteLater();
+}
+
+DeletionDeferral::Scope::Scope(DeletionDeferral &deferral)
+    : deferral(&deferral)
+{
+    ++deferral.depth;
+}
+
+DeletionDeferral::Scope::~Scope()
+{
+    if (!deferral)
+        return;
+    if (--deferral->depth == 0 && deferral->pending) {
+        deferral->pending = false;
+        deferral->carryOutDeletion();
+    }
+}

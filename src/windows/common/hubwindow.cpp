@@ -1,0 +1,596 @@
+#include "hubwindow.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QSlider>
+#include <QTimer>
+#include <QWidget>
+
+#include "audio_page.h"
+#include "cam_page.h"
+#include "commandframe.h"
+#include "deletiondeferral.h"
+#include "echoguardscope.h"
+#include "key_page.h"
+#include "mainmenu.h"
+#include "onlyfun.h"
+#include "pattern_page.h"
+#include "pip_page.h"
+#include "pop_page.h"
+#include "programwide.h"
+#include "source_page.h"
+#include "versionreply.h"
+
+namespace {
+
+const int ftbBlinkMs = 400;
+const int functionCount = 5;
+const int leverCode = 0x82;
+const int leverMinimumSize = 22;
+const int popStateCode = 0x6F;
+const int popStateOffset = 18;
+
+} // namespace
+
+HubWindow::HubWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile)
+    // The window flags go in at construction: set once the form is built,
+    // they would restyle the whole tree again.
+    : QWidget(parent, flags), deletionDeferral(new DeletionDeferral(this)), profile(profile)
+{
+    // The slots' index and state parameters go by this name.
+    qRegisterMetaType<uint8_t>("uint8_t");
+}
+
+HubWindow::~HubWindow()
+{
+    // The pages hold the hub; they go before it (the hub is a child and dies
+    // with the QWidget base).
+    delete pipPage;
+    delete popPage;
+    delete lumaKeyPage;
+    delete chromaKeyPage;
+    delete patternPage;
+    delete camPage;
+    delete audioPage;
+    delete mainMenu;
+    delete sourcePage;
+}
+
+void HubWindow::setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString ip2,
+                              uint8_t addr2_0, uint8_t addr2_1)
+{
+    hub->setDeviceInfo(ip, addr0, addr1, ip2, addr2_0, addr2_1);
+    mainMenu->setCurrentIP(ip);
+}
+
+// ---- building blocks ----------------------------------------------------------
+
+void HubWindow::createPages(const PageSet &pages)
+{
+    hub = new onlyFun(this);
+    pipPage = new PIP_PAGE(pages.parent, hub);
+    popPage = new POP_PAGE(pages.parent, hub);
+    lumaKeyPage = new KEY_PAGE(pages.parent, hub, QString::fromLatin1(pages.lumaName));
+    chromaKeyPage = new KEY_PAGE(pages.parent, hub, QString::fromLatin1(pages.chromaName));
+    patternPage = new PATTERN_PAGE(pages.parent, hub);
+    camPage = new CAM_PAGE(pages.parent, hub);
+    if (pages.audio)
+        audioPage = new AUDIO_PAGE(pages.parent, hub);
+    mainMenu = new MainMenu(nullptr, hub);
+    if (pages.source)
+        sourcePage = new SOURCE_PAGE(pages.parent, hub);
+}
+
+void HubWindow::createFtbTimer()
+{
+    ftbTimer = new QTimer(this);
+    connect(ftbTimer, &QTimer::timeout, this, &HubWindow::m_on_timerour_FTB);
+}
+
+void HubWindow::addFace(const QString &object, const QString &idleSheet, const QString &litSheet,
+                        int effectGroup)
+{
+    faces.insert(object, ButtonFace(findChild<QWidget *>(object), idleSheet, litSheet, effectGroup));
+}
+
+void HubWindow::showIdle(const QStringList &objects)
+{
+    for (const QString &object : objects)
+        showFace(object, false);
+}
+
+QAbstractButton *HubWindow::button(const QString &object) const
+{
+    return findChild<QAbstractButton *>(object);
+}
+
+QSlider *HubWindow::slider(const QString &object) const
+{
+    return findChild<QSlider *>(object);
+}
+
+QButtonGroup *HubWindow::makeGroup(const ButtonId *members, int count)
+{
+    auto *group = new QButtonGroup(this);
+    for (int i = 0; i < count; ++i)
+        group->addButton(button(QLatin1String(members[i].object)), members[i].id);
+    return group;
+}
+
+void HubWindow::initTransGroup(int effectGroups)
+{
+    transGroup = new QButtonGroup(this);
+    transGroup->addButton(button(QStringLiteral("btn_mix")), 0);
+    transGroup->addButton(button(QStringLiteral("btn_fade")), 1);
+    for (int g = 1; g <= effectGroups; ++g)
+        transGroup->addButton(button(QStringLiteral("btnGroup%1").arg(g)), g + 1);
+}
+
+void HubWindow::initFunctionGroup(const ButtonId *members, int count)
+{
+    functionGroup = makeGroup(members, count);
+}
+
+// ---- press feedback -------------------------------------------------------------
+
+void HubWindow::connectKeys(const KeyPress *rows, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const KeyPress *row = &rows[i];
+        QAbstractButton *key = button(QLatin1String(row->key));
+        const auto run = [this, row] { runKey(*row); };
+        if (row->signal == PressSignal::Clicked)
+            connect(key, &QAbstractButton::clicked, this, run);
+        else if (row->signal == PressSignal::Pressed)
+            connect(key, &QAbstractButton::pressed, this, run);
+        else
+            connect(key, &QAbstractButton::released, this, run);
+    }
+}
+
+void HubWindow::connectGroups(const GroupPress *rows, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const GroupPress *row = &rows[i];
+        connect(this->*row->group, &QButtonGroup::idClicked, this,
+                [this, row](int id) { runGroup(*row, id); });
+    }
+}
+
+void HubWindow::connectSliders(const SliderLink *rows, int count)
+{
+    for (int i = 0; i < count; ++i)
+        connect(slider(QLatin1String(rows[i].slider)), &QSlider::valueChanged, hub, rows[i].command);
+}
+
+void HubWindow::runKey(const KeyPress &row)
+{
+    if (row.order == PressOrder::CommandFirst && row.command)
+        (hub->*row.command)();
+    if (!runFace(QString::fromLatin1(row.key), row.pulseMs, row.face))
+        return;
+    if (row.order == PressOrder::FaceFirst && row.command)
+        (hub->*row.command)();
+}
+
+void HubWindow::runGroup(const GroupPress &row, int id)
+{
+    if (row.order == PressOrder::CommandFirst)
+        (hub->*row.command)(id);
+    if (row.face)
+        (this->*row.face)(uint8_t(id));
+    if (row.order == PressOrder::FaceFirst)
+        (hub->*row.command)(id);
+}
+
+bool HubWindow::runFace(const QString &key, int pulseMs, FaceStep face)
+{
+    if (pulseMs <= 0) {
+        if (face)
+            (this->*face)();
+        return true;
+    }
+    QPointer<HubWindow> self(this);
+    showFace(key, true);
+    {
+        // Closed during the wait, the window goes only after it; a window
+        // on its way out shows and sends nothing more.
+        DeletionDeferral::Scope keepWindow(*deletionDeferral);
+        onlyFun::waitMsec(pulseMs);
+        if (!self || deletionDeferral->deletionPending())
+            return false;
+    }
+    if (face)
+        (this->*face)();
+    showFace(key, false);
+    return true;
+}
+
+bool HubWindow::pulseFace(const QString &object, int ms)
+{
+    return runFace(object, ms, nullptr);
+}
+
+// ---- faces ---------------------------------------------------------------------
+
+void HubWindow::showFace(const QString &object, bool lit)
+{
+    const auto it = faces.constFind(object);
+    if (it != faces.constEnd())
+        it->show(lit);
+}
+
+void HubWindow::showGroupChoice(QButtonGroup *group, int id)
+{
+    // One pass: each button gets its final face once, so a face that stays
+    // lit is not put out and lit again.
+    for (QAbstractButton *member : group->buttons())
+        showFace(member->objectName(), group->id(member) == id);
+}
+
+void HubWindow::setPGMStyle(uint8_t idx) { showGroupChoice(pgmGroup, idx); }
+void HubWindow::setPVWStyle(uint8_t idx) { showGroupChoice(pvwGroup, idx); }
+void HubWindow::setRateStyle(uint8_t idx) { showGroupChoice(rateGroup, idx); }
+void HubWindow::m_on_btnGrp_PGM_clicked(uint8_t idx) { setPGMStyle(idx); }
+void HubWindow::m_on_btnGrp_PVW_clicked(uint8_t idx) { setPVWStyle(idx); }
+void HubWindow::m_on_btnGrp_Rate_clicked(uint8_t idx) { setRateStyle(idx); }
+void HubWindow::setCutStyle(bool lit) { showFace(QStringLiteral("btn_cut"), lit); }
+void HubWindow::setAutoStyle(bool lit) { showFace(QStringLiteral("btn_auto"), lit); }
+void HubWindow::setFTBStyle(bool lit) { showFace(QStringLiteral("btn_ftb"), lit); }
+void HubWindow::setStillStyle(bool lit) { showFace(QStringLiteral("btn_still"), lit); }
+void HubWindow::resetTransFaces() { showGroupChoice(transGroup, -1); }
+
+void HubWindow::setIconCurrentIndex(uint8_t idx, uint8_t value)
+{
+    const int effectGroups = transGroup->buttons().size() - 2;
+    if (idx >= 2 && idx <= effectGroups + 1)
+        transitionPattern[idx - 2] = value;
+    showGroupChoice(transGroup, idx);
+}
+
+void HubWindow::setTransStyle(uint8_t Trans, uint8_t wipe, uint8_t Group0, uint8_t Group1,
+                              uint8_t Group2, uint8_t Group3, uint8_t Group4, uint8_t Group5,
+                              uint8_t Group6, uint8_t Group7, uint8_t Group8, uint8_t Group9)
+{
+    const uint8_t groups[transitionGroupCount] = {Group0, Group1, Group2, Group3, Group4,
+                                                  Group5, Group6, Group7, Group8, Group9};
+    // The device reports each number plus one.
+    for (int g = 0; g < transitionGroupCount; ++g)
+        transitionPattern[g] = int(groups[g]) - 1;
+    int lit = -1;
+    if (Trans == 1)
+        lit = 0;
+    else if (Trans == 2)
+        lit = 1;
+    else if (Trans == 4 || Trans == 8)
+        lit = wipeButton(wipe, groups);
+    showGroupChoice(transGroup, lit);
+}
+
+int HubWindow::wipeButton(uint8_t wipe, const uint8_t groups[10]) const
+{
+    // The wipe byte repeats the byte of the group that holds the effect.
+    for (int g = 0; g < transitionGroupCount; ++g) {
+        if (groups[g] == wipe)
+            return g + 2;
+    }
+    return -1;
+}
+
+void HubWindow::autoFaceHandler(bool bl)
+{
+    setAutoStyle(bl);
+    if (!autoLocksCutAndAuto)
+        return;
+    button(QStringLiteral("btn_cut"))->setEnabled(!bl);
+    button(QStringLiteral("btn_auto"))->setEnabled(!bl);
+}
+
+void HubWindow::setPageOpen(QWidget *page, bool open)
+{
+    // Every status reply repeats the call; a show or a close that changes
+    // nothing is skipped (closing a closed page still sends a close event and
+    // looks for the last open window). A page the user closed while its
+    // function stays on is shown again.
+    if (open && page->isHidden())
+        page->show();
+    else if (!open && !page->isHidden())
+        page->close();
+}
+
+QWidget *HubWindow::functionPage(int id) const
+{
+    QWidget *const pages[functionCount] = {pipPage, popPage, lumaKeyPage, chromaKeyPage,
+                                           patternPage};
+    return id >= 1 && id <= functionCount ? pages[id - 1] : nullptr;
+}
+
+void HubWindow::set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool key1_e,
+                                    bool key2_e, bool key3_e)
+{
+    // Only the function named by idx is shown, whatever the others say.
+    const bool states[functionCount] = {pip_e, pop_e, key1_e, key2_e, key3_e};
+    const int lit = idx >= 1 && idx <= functionCount && states[idx - 1] ? idx : 0;
+    showGroupChoice(functionGroup, lit);
+    // The other pages close before the lit one shows, so it ends up the
+    // active window.
+    for (QAbstractButton *member : functionGroup->buttons()) {
+        if (functionGroup->id(member) != lit)
+            setPageOpen(functionPage(functionGroup->id(member)), false);
+    }
+    if (lit != 0)
+        setPageOpen(functionPage(lit), true);
+}
+
+// ---- FTB and STILL ----------------------------------------------------------------
+
+void HubWindow::setFTBState(uint8_t state)
+{
+    if (state == 1) {
+        ftbBlinking = true;
+        ftbTimer->start(ftbBlinkMs);
+    } else if (state == 0) {
+        ftbBlinking = false;
+        setFTBStyle(false);
+        ftbTimer->stop();
+    }
+}
+
+void HubWindow::on_btn_ftb_clicked()
+{
+    setFTBState(ftbBlinking ? 0 : 1);
+}
+
+void HubWindow::m_on_timerour_FTB()
+{
+    // The phase is never reset: a new blink goes on from the last one.
+    ftbPhase = !ftbPhase;
+    setFTBStyle(!ftbPhase);
+}
+
+void HubWindow::setStillState(uint8_t state)
+{
+    if (state > 1)
+        return;
+    stillOn = state == 1;
+    setStillStyle(stillOn);
+}
+
+void HubWindow::on_btn_still_clicked()
+{
+    setStillState(stillOn ? 0 : 1);
+}
+
+// ---- menu page --------------------------------------------------------------------
+
+void HubWindow::on_btnSet_clicked()
+{
+    openMenuPage();
+}
+
+void HubWindow::openMenuPage()
+{
+    if (mainMenu->isActiveWindow())
+        mainMenu->close();
+    else
+        mainMenu->show();
+}
+
+// ---- connections ------------------------------------------------------------------
+
+void HubWindow::connectTransitionsAndFunctions()
+{
+    connect(hub, &onlyFun::Send_ICON_CURRENT_INDEX, this, &HubWindow::setIconCurrentIndex);
+    connect(hub, &onlyFun::Send_Trans_Style, this, &HubWindow::setTransStyle);
+    connect(hub, &onlyFun::set_Function_EnableSignals, this, &HubWindow::set_Function_Enable);
+    connect(hub, &onlyFun::m_on_Style_btnAuto, hub, [this](bool bl) { autoFaceHandler(bl); });
+}
+
+void HubWindow::connectRepliesAndExit()
+{
+    connect(hub, &onlyFun::getDateSignals, this, &HubWindow::getDate);
+    connect(hub, &onlyFun::getTXSliderDateSignals, this, &HubWindow::getTXSliderDate);
+    connect(hub, &onlyFun::getPOPWinStateSignals, this, &HubWindow::getPOPWinState);
+    connect(hub, &onlyFun::getDevVersionStateSignals, this, &HubWindow::getDevVersionState);
+    connect(hub, &onlyFun::ExitSignals, this, &HubWindow::ExitSignals);
+}
+
+// ---- full-status reader -----------------------------------------------------------
+
+void HubWindow::getDate(QByteArray by)
+{
+    // The steps read a copy of their own, taken before any of them runs: a
+    // reply handled while they run cannot change what they apply.
+    const StatusFrame status(by);
+    statusCopy = status;
+    if (!status.isFullStatus())
+        return;
+    DeletionDeferral::Scope keepWindow(*deletionDeferral);
+    EchoGuardScope guard;
+    applyFullStatus(status);
+}
+
+void HubWindow::applyFullStatus(const StatusFrame &s)
+{
+    applyBuses(s);
+    applyAudioMode(s.afvMix());
+    applyChannelOn(Channel::Ch1, s.ch1On());
+    hub->update_SRC1_index(s.ch1Source());
+    slider(QStringLiteral("verticalSlider_1"))->setValue(s.ch1Level());
+    applyChannelOn(Channel::Ch2, s.ch2On());
+    hub->update_SRC2_index(s.ch2Source());
+    slider(QStringLiteral("verticalSlider_2"))->setValue(s.ch2Level());
+    applyChannelOn(Channel::Master, s.masterOn());
+    slider(QStringLiteral("verticalSlider_master"))->setValue(s.masterLevel());
+    applyAfterFaders(s);
+    applyTransitionsAndPip(s);
+    setStillState(s.still());
+    setRateStyle(s.transitionRate());
+    applyAfterRate(s);
+    applyPopAndKeys(s);
+    applyPattern(s);
+    applyCamera(s);
+    applyMenu(s);
+    if (profile.hdrAndMic)
+        applyHdrAndMic(s);
+    if (audioPage)
+        applyAudioPage(s);
+    applyTail(s);
+    if (trailerApplies())
+        applyTrailer(s);
+}
+
+void HubWindow::applyBuses(const StatusFrame &s)
+{
+    setPGMStyle(s.pgm());
+    setPVWStyle(s.pvw());
+}
+
+void HubWindow::applyAudioMode(uint8_t mode)
+{
+    hub->update_AFV_MIX_Enable(mode);
+}
+
+void HubWindow::applyTransitionsAndPip(const StatusFrame &s)
+{
+    hub->update_Trans_Style(s.transitionType(), s.transitionPattern(),
+                            s.effectGroup(1), s.effectGroup(2), s.effectGroup(3), s.effectGroup(4),
+                            s.effectGroup(5), s.effectGroup(6), s.effectGroup(7), s.effectGroup(8),
+                            s.effectGroup(9), s.effectGroup(10));
+    setFTBState(s.ftb());
+    hub->update_Function_Enable(s.pipOn(), s.popOn(), s.lumaKeyOn(), s.chromaKeyOn(), s.patternOn());
+    pipPage->setBorderEnableFromDevice(s.pipBorderEnable());
+    pipPage->setBorderColorFromDevice(s.pipBorderColor());
+    pipPage->setBorderWidthFromDevice(s.pipBorderWidth());
+    pipPage->setSizeFromDevice(s.pipSize());
+    pipPage->setHPositionFromDevice(s.pipHPosition() >> 8, s.pipHPosition() & 0xFF);
+    pipPage->setVPositionFromDevice(s.pipVPosition() >> 8, s.pipVPosition() & 0xFF);
+}
+
+void HubWindow::applyPopAndKeys(const StatusFrame &s)
+{
+    hub->update_POP_Window(s.popWindow());
+    popPage->setBorderEnableFromDevice(s.popBorderEnable());
+    popPage->setBorderColorFromDevice(s.popBorderColor());
+    popPage->setBorderWidthFromDevice(s.popBorderWidth());
+    popPage->setSizeFromDevice(s.popSize());
+    popPage->setHPositionFromDevice(s.popHPosition() >> 8, s.popHPosition() & 0xFF);
+    popPage->setVPositionFromDevice(s.popVPosition() >> 8, s.popVPosition() & 0xFF);
+    for (KEY_PAGE *page : {lumaKeyPage, chromaKeyPage})
+        page->setKeyFromDevice(s.chromaKeyBackground(), s.lumaKeyLevel(), s.chromaKeyLevelBlue(),
+                               s.chromaKeyLevelGreen());
+}
+
+void HubWindow::applyPattern(const StatusFrame &s)
+{
+    patternPage->setPatternByte(PATTERN_PAGE::Pattern, s.pattern());
+    const struct {
+        PATTERN_PAGE::Field field;
+        uint16_t value;
+    } words[] = {
+        {PATTERN_PAGE::HPosition, s.patternHPosition()}, {PATTERN_PAGE::VPosition, s.patternVPosition()},
+        {PATTERN_PAGE::Size, s.patternSize()},           {PATTERN_PAGE::HStretching, s.patternHStretch()},
+        {PATTERN_PAGE::VStretching, s.patternVStretch()},
+    };
+    for (const auto &word : words)
+        patternPage->setPatternWord(word.field, word.value >> 8, word.value & 0xFF);
+    patternPage->setPatternByte(PATTERN_PAGE::PatternNum, s.patternNumber());
+}
+
+void HubWindow::applyCamera(const StatusFrame &s)
+{
+    hub->update_CAMMENU_Style(s.camMenuOn(), s.camAddress());
+    camPage->setAddressFromDevice(s.camAddress());
+    camPage->setBaudFromDevice(s.camBaud());
+    camPage->setProtocolFromDevice(s.camProtocol());
+    camPage->setRotationFromDevice(s.camRotationSpeed());
+    camPage->setZoomKeyFromDevice(s.zoomKeyFunction());
+}
+
+void HubWindow::applyMenu(const StatusFrame &s)
+{
+    mainMenu->setPgmOutFromDevice(s.outputFormat());
+    mainMenu->setGPI1FromDevice(s.gpiFunction(1));
+    mainMenu->setGPI2FromDevice(s.gpiFunction(2));
+    mainMenu->setGPI3FromDevice(s.gpiFunction(3));
+    mainMenu->setGPI4FromDevice(s.gpiFunction(4));
+    mainMenu->setGPI5FromDevice(s.gpiFunction(5));
+    mainMenu->setGPI6FromDevice(s.gpiFunction(6));
+    mainMenu->setFanModeFromDevice(s.fanMode());
+    mainMenu->setFanSpeedFromDevice(s.fanSpeed() >> 8, s.fanSpeed() & 0xFF);
+    mainMenu->setAudioDelayFromDevice(s.audioDelay());
+    mainMenu->setLineGainFromDevice(s.lineGainCode());
+}
+
+void HubWindow::applyHdrAndMic(const StatusFrame &s)
+{
+    hub->update_HDR_ON_Enable(s.hdrOn());
+    mainMenu->setHdrCfgFromDevice(s.hdrConfig());
+    mainMenu->setMicFromDevice(s.micVolumeCode());
+}
+
+void HubWindow::applyAudioPage(const StatusFrame &s)
+{
+    audioPage->setLineGainFromDevice(s.lineGainCode());
+    audioPage->setMicVolumeFromDevice(s.micVolumeCode());
+    audioPage->setMicHpfFromDevice(s.micHpf());
+}
+
+bool HubWindow::trailerApplies() const
+{
+    switch (profile.trailer) {
+    case TrailerRule::Always:
+        return true;
+    case TrailerRule::ForModel:
+        return currentModelId == profile.trailerModel;
+    case TrailerRule::Never:
+        break;
+    }
+    return false;
+}
+
+void HubWindow::applyTrailer(const StatusFrame &s)
+{
+    const std::optional<StatusTrailer> decoded = s.trailer();
+    if (!decoded)
+        return;
+    trailer = *decoded;
+    hub->update_Rec_Pause_Stream(trailer.rec, trailer.recordState, trailer.stream);
+    mainMenu->setStreamFromDevice(trailer.slotIndex, trailer.rtmpRate, trailer.videoQuality,
+                                  trailer.encoding, trailer.storage);
+}
+
+// ---- short replies ----------------------------------------------------------------
+
+void HubWindow::getTXSliderDate(QByteArray by)
+{
+    statusCopy = StatusFrame(by);
+    if (statusCopy.byte(CommandFrame::CodeOffset) != leverCode || by.size() < leverMinimumSize)
+        return;
+    EchoGuardScope guard;
+    applyLever(by);
+    // A lever the device moved is continued from where it stands.
+    hub->update_TBar_State(statusCopy.byte(18), uint8_t(slider(QStringLiteral("verticalSlider_4"))->value()));
+}
+
+void HubWindow::getPOPWinState(QByteArray by)
+{
+    statusCopy = StatusFrame(by);
+    if (statusCopy.byte(CommandFrame::CodeOffset) != popStateCode)
+        return;
+    EchoGuardScope guard;
+    hub->update_POP_CUT(statusCopy.byte(popStateOffset));
+}
+
+void HubWindow::getDevVersionState(QByteArray by)
+{
+    statusCopy = StatusFrame(by);
+    // Used only when the reply holds all nine version bytes.
+    const std::optional<VersionReply> reply = VersionReply::fromDatagram(by);
+    if (!reply)
+        return;
+    EchoGuardScope guard;
+    const auto &v = reply->version;
+    mainMenu->setVersionInfo(reply->parameterByte, reply->modelId, v[0], v[1], v[2], v[3], v[4],
+                             v[5], v[6], v[7], v[8]);
+}

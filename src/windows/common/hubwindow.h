@@ -1,0 +1,228 @@
+#pragma once
+// HubWindow: the frame of every control window that drives its switcher
+// through a command hub (onlyFun): the edition windows and the hub model
+// windows.
+//
+// It owns the hub and the settings pages, the button groups and the faces,
+// runs the press feedback of every key (pressfeedback.h), blinks FTB, opens
+// the menu page, holds back its own deletion while one of its slots waits,
+// and reads the four kinds of device reply. A window builds its form, then
+// calls the building blocks below in its own order and hands over its tables
+// (faces, keys, groups, sliders); what it does differently it says through
+// the virtual hooks.
+
+#include <QButtonGroup>
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+#include <cstdint>
+
+#include "buttonface.h"
+#include "pressfeedback.h"
+#include "statusframe.h"
+#include "statustrailer.h"
+
+class AUDIO_PAGE;
+class CAM_PAGE;
+class DeletionDeferral;
+class KEY_PAGE;
+class MainMenu;
+class PATTERN_PAGE;
+class PIP_PAGE;
+class POP_PAGE;
+class QAbstractButton;
+class QSlider;
+class QTimer;
+class SOURCE_PAGE;
+class onlyFun;
+
+class HubWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The pages a window creates, all handed the hub.
+    struct PageSet {
+        QWidget *parent;        // nullptr: each page a window of its own
+        const char *lumaName;   // the two keyer pages' names
+        const char *chromaName;
+        bool audio;             // with an audio page
+        bool source;            // with a source page
+    };
+
+    // Which status steps a window applies beyond the common ones.
+    enum class TrailerRule { Never, Always, ForModel };
+    struct ReaderProfile {
+        bool hdrAndMic;         // bit 0 of 110 to the hub, 110 >> 1 and 109 to the menu page
+        TrailerRule trailer;
+        int trailerModel;       // ForModel: only while currentModelId is this
+    };
+
+    ~HubWindow() override;
+
+    // Hands the switcher's address to the hub (which then asks for the full
+    // state) and the IP text to the menu page; the window keeps none of it.
+    void setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString ip2, uint8_t addr2_0,
+                       uint8_t addr2_1);
+
+    // ---- faces ----------------------------------------------------------------
+    void showFace(const QString &object, bool lit);
+    // Lights the button of that id, every other button of the group idle;
+    // an id that names no button leaves the whole group idle.
+    void showGroupChoice(QButtonGroup *group, int id);
+    void setPGMStyle(uint8_t idx);
+    void setPVWStyle(uint8_t idx);
+    void setRateStyle(uint8_t idx);
+    void setCutStyle(bool lit);
+    void setAutoStyle(bool lit);
+    void setFTBStyle(bool lit);
+    void setStillStyle(bool lit);
+    void resetTransFaces();
+
+    // 1 starts the blink, 0 stops it; other values change nothing.
+    void setFTBState(uint8_t state);
+    // 0 off, 1 on; other values change nothing.
+    void setStillState(uint8_t state);
+
+    // The hub's transition-button signal: idx 0 MIX, 1 FADE, 2.. effect groups.
+    void setIconCurrentIndex(uint8_t idx, uint8_t value);
+    // The hub's transition-state signal: stores each group byte minus one,
+    // then lights MIX for Trans 1, FADE for 2 and the wipe's button for 4 and 8.
+    void setTransStyle(uint8_t Trans, uint8_t wipe, uint8_t Group0, uint8_t Group1,
+                       uint8_t Group2, uint8_t Group3, uint8_t Group4, uint8_t Group5,
+                       uint8_t Group6, uint8_t Group7, uint8_t Group8, uint8_t Group9);
+    // The hub's AUTO signal: the AUTO face, and where the window says so
+    // CUT and AUTO usable only with the lever at an end.
+    void autoFaceHandler(bool bl);
+    // Shows or closes a settings page, only when that changes it.
+    static void setPageOpen(QWidget *page, bool open);
+
+    // ---- face steps of the keys every window has (run by the press rows) ----
+    void on_btn_ftb_clicked();
+    void on_btn_still_clicked();
+    // The group slots of the rows, which the status reader calls too.
+    void m_on_btnGrp_PGM_clicked(uint8_t idx);
+    void m_on_btnGrp_PVW_clicked(uint8_t idx);
+    void m_on_btnGrp_Rate_clicked(uint8_t idx);
+
+    // ---- readers of the short replies ------------------------------------------
+    void getTXSliderDate(QByteArray by);
+    void getPOPWinState(QByteArray by);
+    void getDevVersionState(QByteArray by);
+
+    // ---- members the pages, the device list and the tests reach -------------
+    onlyFun *hub = nullptr;
+    PIP_PAGE *pipPage = nullptr;
+    POP_PAGE *popPage = nullptr;
+    KEY_PAGE *lumaKeyPage = nullptr;
+    KEY_PAGE *chromaKeyPage = nullptr;
+    PATTERN_PAGE *patternPage = nullptr;
+    CAM_PAGE *camPage = nullptr;
+    AUDIO_PAGE *audioPage = nullptr;
+    MainMenu *mainMenu = nullptr;
+    SOURCE_PAGE *sourcePage = nullptr;
+    QButtonGroup *transGroup = nullptr;
+    QButtonGroup *pgmGroup = nullptr;
+    QButtonGroup *pvwGroup = nullptr;
+    QButtonGroup *rateGroup = nullptr;
+    QButtonGroup *camGroup = nullptr;
+    QButtonGroup *functionGroup = nullptr;
+    QButtonGroup *afvMixGroup = nullptr;
+    QTimer *ftbTimer = nullptr;
+    bool ftbBlinking = false;
+    bool ftbPhase = false; // true after a tick that showed the idle face
+    bool stillOn = false;
+    StatusFrame statusCopy; // the last reply of any kind
+    StatusTrailer trailer;  // the last trailer applied
+
+signals:
+    void ExitSignals();
+    void show_mic_cfg(bool Enable);
+    void show_lnge_cfg(bool Enable);
+
+public slots:
+    void m_on_timerour_FTB();
+    void on_btnSet_clicked();
+    void getDate(QByteArray by);
+    // Shows the function idx names (1 PIP, 2 POP, 3 KEY1, 4 KEY2, 5 KEY3)
+    // and its page when its flag is on; every other function idle and closed.
+    void set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool key1_e, bool key2_e,
+                             bool key3_e);
+
+protected:
+    HubWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile);
+
+    // ---- building blocks ------------------------------------------------------
+    // The hub (child of the window), then the pages in the order of PageSet.
+    void createPages(const PageSet &pages);
+    // The FTB blink timer (child of the window).
+    void createFtbTimer();
+    void addFace(const QString &object, const QString &idleSheet, const QString &litSheet,
+                 int effectGroup = 0);
+    void showIdle(const QStringList &objects);
+    QButtonGroup *makeGroup(const ButtonId *members, int count);
+    // MIX 0, FADE 1, then btnGroup1.. btnGroupN as ids 2 to N + 1.
+    void initTransGroup(int effectGroups);
+    // The function buttons, ids as the hub's function member takes them.
+    void initFunctionGroup(const ButtonId *members, int count);
+    // Each key's, group's and slider's signal connected once.
+    void connectKeys(const KeyPress *rows, int count);
+    void connectGroups(const GroupPress *rows, int count);
+    void connectSliders(const SliderLink *rows, int count);
+    // The hub's transition, function and AUTO signals.
+    void connectTransitionsAndFunctions();
+    // The four readers and the hub's ExitSignals, the last connections made.
+    void connectRepliesAndExit();
+
+    QAbstractButton *button(const QString &object) const;
+    QSlider *slider(const QString &object) const;
+    // Lit face, wait, idle face. False when the window is gone or on its way
+    // out after the wait: the caller must then do nothing more.
+    bool pulseFace(const QString &object, int ms);
+
+    // ---- hooks ------------------------------------------------------------------
+    // SET: the menu page shown, or closed when it is the active window.
+    virtual void openMenuPage();
+    // The effect button (its transition id) that the transition state's wipe
+    // byte names: the first group whose byte equals it; -1 for none.
+    virtual int wipeButton(uint8_t wipe, const uint8_t groups[10]) const;
+    // A lever reply of at least 22 bytes, already in statusCopy (byte 18
+    // the direction, 19 the position); the guard is raised.
+    virtual void applyLever(const QByteArray &reply) = 0;
+    // The full status's own bytes, each hook at its place in the order.
+    virtual void applyBuses(const StatusFrame &s);         // 18, 19
+    virtual void applyAudioMode(uint8_t mode);             // 20
+    enum class Channel { Ch1, Ch2, Master };
+    virtual void applyChannelOn(Channel, uint8_t) {}       // 21, 24, 27
+    virtual void applyAfterFaders(const StatusFrame &) {}  // after 28
+    virtual void applyAfterRate(const StatusFrame &) {}    // after 52
+    virtual void applyTail(const StatusFrame &) {}         // after the audio page
+
+    // CUT and AUTO locked while the lever is between its ends.
+    bool autoLocksCutAndAuto = true;
+    DeletionDeferral *deletionDeferral;
+
+private:
+    void runKey(const KeyPress &row);
+    void runGroup(const GroupPress &row, int id);
+    bool runFace(const QString &key, int pulseMs, FaceStep face);
+    void ftbBlinkStep();
+    QWidget *functionPage(int id) const;
+
+    void applyFullStatus(const StatusFrame &s);
+    void applyTransitionsAndPip(const StatusFrame &s);
+    void applyPopAndKeys(const StatusFrame &s);
+    void applyPattern(const StatusFrame &s);
+    void applyCamera(const StatusFrame &s);
+    void applyMenu(const StatusFrame &s);
+    void applyHdrAndMic(const StatusFrame &s);
+    void applyAudioPage(const StatusFrame &s);
+    void applyTrailer(const StatusFrame &s);
+    bool trailerApplies() const;
+
+    const ReaderProfile profile;
+    QHash<QString, ButtonFace> faces;
+};

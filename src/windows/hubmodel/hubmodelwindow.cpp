@@ -1,0 +1,247 @@
+#include "hubmodelwindow.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSlider>
+
+#include "cam_page.h"
+#include "joystick_page.h"
+#include "mybutton.h"
+#include "onlyfun.h"
+
+namespace {
+
+const ButtonId rateRow[] = {{"btn_rate1", 0}, {"btn_rate2", 1}, {"btn_rate3", 2}};
+
+const char *const hubModelTitle = "Velk";
+const char *const busLabelSheet = "color:white;";
+const char *const framedBoxSheet =
+    "QGroupBox{font-size:18px;font-weight:bold;margin-top:2ex;color:#898989;"
+    "border:2px solid rgb(137,137,137);border-radius:15px}"
+    "QGroupBox::title{subcontrol-origin: margin;subcontrol-position:top centre;padding:3 3px;}";
+const char *const bareBoxSheet = "border:0px;";
+const char *const faderSheet =
+    "QSlider::groove:vertical {border: 1px solid ;border-radius:5px;background-color:rgb(31,31,31);}"
+    "QSlider::handle:vertical {border-image: url(:/images/StyleSheet/vslider_2.png);width: 19px;height: 35px;}";
+// "width: 136" has no unit, as the switcher software has always had it.
+const char *const leverSheet =
+    "QSlider::groove:vertical {border: 0px solid ;border-image: url(:/images/StyleSheet/vsliderbg.png);}"
+    "QSlider::handle:vertical {border-image: url(:/images/StyleSheet/vslider.png);width: 136;height: 37px;}";
+
+const int faderTop = 100;
+const int faderTickInterval = 20;
+const int leverTop = 127;
+// A lever position that marks the end of the device's stroke.
+const uint8_t leverStrokeEnd = 128;
+
+} // namespace
+
+HubModelWindow::HubModelWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile)
+    : HubWindow(parent, flags, profile)
+{
+}
+
+// ---- building blocks -----------------------------------------------------------
+
+void HubModelWindow::createPages(bool withAudioPage, const char *joystick)
+{
+    HubWindow::createPages({nullptr, "LUMA", "CHROMA", withAudioPage, false});
+    if (joystick)
+        findChild<Joystick_PAGE *>(QLatin1String(joystick))->setJoystickHub(hub);
+}
+
+void HubModelWindow::initTimersAndStyles(bool withYellow, const FaceRule *faces, int count)
+{
+    createFtbTimer();
+    hub->initTopBar(findChild<MyButton *>(QStringLiteral("btnSet")),
+                    findChild<MyButton *>(QStringLiteral("btn_ds")),
+                    findChild<MyButton *>(QStringLiteral("btn_exit")),
+                    findChild<QLabel *>(QStringLiteral("label_version")));
+    whiteStyle = hub->getWhiteBtnStyle();
+    redStyle = hub->getRedBtnStyle();
+    greenStyle = hub->getGreenBtnStyle();
+    if (withYellow)
+        yellowStyle = hub->getYellowBtnStyle();
+    for (int i = 0; i < count; ++i) {
+        const FaceRule &face = faces[i];
+        addFace(QLatin1String(face.object), QLatin1String(face.idleRule) + whiteStyle,
+                QLatin1String(face.litRule) + styleText(face.lit), face.effectGroup);
+    }
+}
+
+QString HubModelWindow::styleText(FaceStyle style) const
+{
+    switch (style) {
+    case FaceStyle::Green:
+        return greenStyle;
+    case FaceStyle::Red:
+        return redStyle;
+    case FaceStyle::Yellow:
+        return yellowStyle;
+    case FaceStyle::White:
+        break;
+    }
+    return whiteStyle;
+}
+
+void HubModelWindow::setupWindow(const QStringList &whiteLabels, const QStringList &framedBoxes,
+                                 const QStringList &bareBoxes)
+{
+    setWindowTitle(QString::fromLatin1(hubModelTitle));
+    setAttribute(Qt::WA_StyledBackground);
+    for (const QString &label : whiteLabels)
+        findChild<QLabel *>(label)->setStyleSheet(QString::fromLatin1(busLabelSheet));
+    for (const QString &box : framedBoxes)
+        findChild<QGroupBox *>(box)->setStyleSheet(QString::fromLatin1(framedBoxSheet));
+    for (const QString &box : bareBoxes)
+        findChild<QGroupBox *>(box)->setStyleSheet(QString::fromLatin1(bareBoxSheet));
+}
+
+void HubModelWindow::initRowGroups(const ButtonId *pgmRow, int pgmCount, const ButtonId *pvwRow,
+                                   int pvwCount)
+{
+    pgmGroup = makeGroup(pgmRow, pgmCount);
+    pvwGroup = makeGroup(pvwRow, pvwCount);
+    showGroupChoice(pgmGroup, -1);
+    showGroupChoice(pvwGroup, -1);
+}
+
+void HubModelWindow::initAudioSliders(const QStringList &faders)
+{
+    for (const QString &name : faders) {
+        QSlider *fader = slider(name);
+        fader->setRange(0, faderTop);
+        fader->setSingleStep(1);
+        fader->setTickInterval(faderTickInterval);
+        fader->setStyleSheet(QString::fromLatin1(faderSheet));
+    }
+}
+
+void HubModelWindow::initTBar(int tickInterval)
+{
+    QSlider *lever = slider(QStringLiteral("verticalSlider_4"));
+    lever->setRange(0, leverTop);
+    lever->setSingleStep(1);
+    if (tickInterval > 0)
+        lever->setTickInterval(tickInterval);
+    lever->setStyleSheet(QString::fromLatin1(leverSheet));
+}
+
+void HubModelWindow::initRateGroup()
+{
+    rateGroup = makeGroup(rateRow, int(std::size(rateRow)));
+    showGroupChoice(rateGroup, -1);
+    setCutStyle(false);
+    setAutoStyle(false);
+}
+
+void HubModelWindow::initCamGroup(const ButtonId *cameras, int count, const QStringList &keys)
+{
+    camGroup = makeGroup(cameras, count);
+    cameraKeys = keys;
+    setCameraKeysEnabled(false);
+}
+
+void HubModelWindow::setAudioKeys(const QStringList &keys)
+{
+    audioKeys = keys;
+}
+
+void HubModelWindow::connectAudioModeAndCamera()
+{
+    connect(hub, &onlyFun::AFV_MIX_Enable_Signals, this, &HubModelWindow::setAfvMixEnable);
+    connect(hub, &onlyFun::set_CAMMENU_StyleSignals, this, &HubModelWindow::setCamMenuStyle);
+}
+
+// ---- channel keys ----------------------------------------------------------------
+
+void HubModelWindow::toggle(bool &on, const char *object)
+{
+    on = !on;
+    showFace(QLatin1String(object), on);
+}
+
+void HubModelWindow::setOnState(bool &on, const char *object, uint8_t state)
+{
+    if (state > 1)
+        return;
+    on = state == 1;
+    showFace(QLatin1String(object), on);
+}
+
+void HubModelWindow::on_btn_ch1_clicked() { toggle(ch1On, "btn_ch1"); }
+void HubModelWindow::on_btn_ch2_clicked() { toggle(ch2On, "btn_ch2"); }
+void HubModelWindow::on_btn_master_clicked() { toggle(masterOn, "btn_master"); }
+void HubModelWindow::setCh1State(uint8_t state) { setOnState(ch1On, "btn_ch1", state); }
+void HubModelWindow::setCh2State(uint8_t state) { setOnState(ch2On, "btn_ch2", state); }
+void HubModelWindow::setMasterState(uint8_t state) { setOnState(masterOn, "btn_master", state); }
+
+void HubModelWindow::applyChannelOn(Channel channel, uint8_t state)
+{
+    if (channel == Channel::Ch1)
+        setCh1State(state);
+    else if (channel == Channel::Ch2)
+        setCh2State(state);
+    else
+        setMasterState(state);
+}
+
+void HubModelWindow::setAfvMixEnable(bool bl)
+{
+    // Lit shows AFV, idle MIX.
+    showFace(QStringLiteral("btn_afv_mix"), !bl);
+    for (const QString &key : audioKeys)
+        button(key)->setEnabled(bl);
+    ch1On = ch2On = masterOn = false;
+    showIdle({QStringLiteral("btn_ch1"), QStringLiteral("btn_ch2"), QStringLiteral("btn_master")});
+}
+
+// ---- camera block ---------------------------------------------------------------
+
+void HubModelWindow::on_btn_z_add_pressed() { showFace(QStringLiteral("btn_z_add"), true); }
+void HubModelWindow::on_btn_z_add_released() { showFace(QStringLiteral("btn_z_add"), false); }
+void HubModelWindow::on_btn_z_sub_pressed() { showFace(QStringLiteral("btn_z_sub"), true); }
+void HubModelWindow::on_btn_z_sub_released() { showFace(QStringLiteral("btn_z_sub"), false); }
+void HubModelWindow::m_on_btnGrp_Cam_clicked(uint8_t idx) { setCamStyle(idx); }
+void HubModelWindow::setCamStyle(uint8_t idx) { showGroupChoice(camGroup, idx); }
+
+void HubModelWindow::setCameraKeysEnabled(bool b)
+{
+    for (const QString &key : cameraKeys)
+        button(key)->setEnabled(b);
+}
+
+void HubModelWindow::setCamMenuStyle(uint8_t Enable, uint8_t idx)
+{
+    if (Enable > 1)
+        return;
+    const bool on = Enable == 1;
+    showFace(QStringLiteral("btn_cam_meun"), on);
+    setCamStyle(on ? idx : 0);
+    setCameraKeysEnabled(on);
+    setPageOpen(camPage, on);
+}
+
+// ---- lever reader -----------------------------------------------------------------
+
+void HubModelWindow::applyLever(const QByteArray &)
+{
+    const uint8_t direction = statusCopy.byte(18);
+    const uint8_t position = statusCopy.byte(19);
+    if (direction > 1)
+        return;
+    if (position == 0) {
+        setAutoStyle(false);
+        return;
+    }
+    QSlider *lever = slider(QStringLiteral("verticalSlider_4"));
+    if (position == leverStrokeEnd) {
+        lever->setValue(direction == 0 ? leverTop : 0);
+        setAutoStyle(false);
+        return;
+    }
+    // The lever's range clamps positions past its end.
+    lever->setValue(direction == 0 ? position : leverTop - position);
+    setAutoStyle(true);
+}

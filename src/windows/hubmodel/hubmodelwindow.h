@@ -1,0 +1,103 @@
+#pragma once
+// HubModelWindow: what the six hub model windows (Lornak, Mavrel, Nolvix,
+// Orvane, Estrin, Garvik) share on top of the hub window frame.
+//
+// Their faces are an image rule followed by one of the four frame-style
+// texts the hub hands out; their keyer pages are "LUMA" and "CHROMA", all
+// pages without a parent; SET only shows or closes the menu page; they have
+// channel on/off keys, a camera block, one AFV/MIX toggle key and the lever
+// reader of their own. The forms share their widgets' object names, so all
+// of it works by name. A window calls the building blocks in its own order
+// and hands over its tables.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "hubwindow.h"
+
+class HubModelWindow : public HubWindow
+{
+    Q_OBJECT
+
+public:
+    // The frame-style text a lit face ends with; idle faces end with white.
+    enum class FaceStyle { White, Green, Red, Yellow };
+    // One line of a window's face table, the image rules as the window
+    // spells them.
+    struct FaceRule {
+        const char *object;
+        const char *idleRule;
+        const char *litRule;
+        FaceStyle lit;
+        int effectGroup; // 1..10: the rules hold "%1" for the effect number
+    };
+
+    // ---- face steps of the keys (run by the press rows) ------------------------
+    void on_btn_ch1_clicked();
+    void on_btn_ch2_clicked();
+    void on_btn_master_clicked();
+    void on_btn_z_add_pressed();
+    void on_btn_z_add_released();
+    void on_btn_z_sub_pressed();
+    void on_btn_z_sub_released();
+    void m_on_btnGrp_Cam_clicked(uint8_t idx);
+
+    // ---- status setters: 0 off, 1 on, other values ignored --------------------
+    void setCh1State(uint8_t state);
+    void setCh2State(uint8_t state);
+    void setMasterState(uint8_t state);
+
+    // All camera faces idle, then camera idx lit.
+    void setCamStyle(uint8_t idx);
+    // The hub's camera-menu signal: Enable 1 lights CAM MENU and camera idx,
+    // makes the camera keys usable and shows the camera page; 0 the reverse.
+    void setCamMenuStyle(uint8_t Enable, uint8_t idx);
+    void setCameraKeysEnabled(bool b);
+    // The hub's AFV/MIX signal: true MIX (audio keys usable), false AFV; the
+    // channel keys go off either way.
+    void setAfvMixEnable(bool bl);
+
+    QString whiteStyle;
+    QString redStyle;
+    QString greenStyle;
+    QString yellowStyle;
+    bool ch1On = false;
+    bool ch2On = false;
+    bool masterOn = false;
+
+protected:
+    HubModelWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile);
+
+    // ---- building blocks, called in the window's own order ----------------------
+    // The hub and the pages (an audio page where the window has one); then
+    // the hub for the joystick of that object name, when there is one.
+    void createPages(bool withAudioPage, const char *joystick);
+    // The FTB timer, the bottom bar, the frame styles, then the face table.
+    void initTimersAndStyles(bool withYellow, const FaceRule *faces, int count);
+    // Title, the bus labels' and group boxes' sheets.
+    void setupWindow(const QStringList &whiteLabels, const QStringList &framedBoxes,
+                     const QStringList &bareBoxes);
+    void initRowGroups(const ButtonId *pgmRow, int pgmCount, const ButtonId *pvwRow, int pvwCount);
+    void initAudioSliders(const QStringList &faders);
+    // tickInterval 0: the lever gets none.
+    void initTBar(int tickInterval);
+    void initRateGroup();
+    // The camera keys (those the camera menu makes usable) disabled.
+    void initCamGroup(const ButtonId *cameras, int count, const QStringList &cameraKeys);
+    // The keys AFV/MIX makes usable in MIX.
+    void setAudioKeys(const QStringList &keys);
+    // The hub's AFV/MIX and camera-menu signals.
+    void connectAudioModeAndCamera();
+
+    void applyChannelOn(Channel channel, uint8_t state) override;
+    void applyLever(const QByteArray &reply) override;
+
+private:
+    QString styleText(FaceStyle style) const;
+    void toggle(bool &on, const char *object);
+    void setOnState(bool &on, const char *object, uint8_t state);
+
+    QStringList cameraKeys;
+    QStringList audioKeys;
+};

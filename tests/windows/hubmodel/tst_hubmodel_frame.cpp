@@ -1,0 +1,276 @@
+// What every hub model window has from the frame, one row per window: the
+// window as built, its bottom bar, what it sends before and after it is
+// given its device, the CUT pulse and the FTB blink, SET, SYNC. STATUS and
+// EXIT, the readers' kind test, and a status applied without an echo.
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+
+#include "cam_page.h"
+#include "hubmodelfixture.h"
+#include "key_page.h"
+#include "mainmenu.h"
+#include "onlyfun.h"
+#include "pip_page.h"
+#include "programwide.h"
+#include "statusreplybuilder.h"
+#include "testswitcher.h"
+
+namespace {
+
+QString face(const QString &object, const QString &image)
+{
+    return QStringLiteral("face %1 %2").arg(object, image);
+}
+
+QString frame(quint8 code, const QByteArray &params = {})
+{
+    return QStringLiteral("frame ") + WindowFixture::frameHex(code, params);
+}
+
+// A status that moves every fader, the lever's neighbours and the pages.
+QByteArray busyStatus()
+{
+    return StatusReplyBuilder()
+        .setByte(18, 2).setByte(19, 3).setByte(20, 1).setByte(23, 60).setByte(26, 40)
+        .setByte(28, 80).setByte(29, 2).setByte(42, 1).setByte(45, 5).setWord(47, 300)
+        .setByte(59, 2).setByte(62, 4).setByte(72, 30).setByte(76, 2).setWord(82, 500)
+        .setByte(88, 1).setByte(89, 3).setByte(90, 1).setByte(95, 9).setByte(97, 2)
+        .setByte(103, 1).setWord(104, 1500).setByte(106, 7).setByte(107, 4).setByte(109, 20)
+        .setByte(110, 5)
+        .build();
+}
+
+} // namespace
+
+class TestHubModelFrame : public QObject
+{
+    Q_OBJECT
+
+private:
+    HubModelFixture fx;
+
+    static void addWindowColumn()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Lornak") << "Lornak";
+    }
+
+private slots:
+    void cleanup() { fx.closeWindow(); }
+
+    void windowAsBuilt_data() { addWindowColumn(); }
+    void windowAsBuilt()
+    {
+        QFETCH(QString, window);
+        HubModelWindow *w = fx.openHubModel(window);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Velk"));
+        QCOMPARE(w->objectName(), window);
+        QCOMPARE(w->size(), QSize(1280, 720));
+        QCOMPARE(w->minimumSize(), QSize(1280, 720));
+        QCOMPARE(w->maximumSize(), QSize(1280, 720));
+        QCOMPARE(int(w->windowFlags()), 0x803);
+        QVERIFY(w->testAttribute(Qt::WA_StyledBackground));
+        QVERIFY(!w->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(!w->parentWidget());
+        QCOMPARE(w->lumaKeyPage->parentWidget(), nullptr);
+        QCOMPARE(w->hub->keyPageName, QStringLiteral("CHROMA"));
+        QCOMPARE(w->hub->parent(), w);
+    }
+
+    void bottomBar_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("sheet");
+        const QString hover = QStringLiteral("QPushButton:hover{background-color:rgb(83,83,83);}");
+        QTest::newRow("Lornak SET") << "Lornak" << "btnSet"
+                                    << "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}" + hover;
+        QTest::newRow("Lornak SYNC. STATUS") << "Lornak" << "btn_ds"
+                                             << "QPushButton{border-image: url(:/images/StyleSheet/read.png)}" + hover;
+        QTest::newRow("Lornak EXIT") << "Lornak" << "btn_exit"
+                                     << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
+        QTest::newRow("Lornak version") << "Lornak" << "label_version" << "color:#FFFFFF";
+    }
+    void bottomBar()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, object);
+        QFETCH(QString, sheet);
+        fx.openHubModel(window);
+        QCOMPARE(fx.widget(object)->styleSheet(), sheet);
+        QCOMPARE(fx.find<QLabel>(QStringLiteral("label_version"))->text(), QStringLiteral("V2.0.2"));
+    }
+
+    // Before it knows its device the window sends heartbeats at most; its
+    // device address brings exactly one full-state request.
+    void firstFrames_data() { addWindowColumn(); }
+    void firstFrames()
+    {
+        QFETCH(QString, window);
+        HubModelWindow *w = fx.buildHubModel(window);
+        w->show();
+        QTest::qWait(1300);
+        QCOMPARE(fx.sentFrames(), QStringList());
+        QVERIFY(fx.switcher.frames().isEmpty());
+
+        w->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
+        QVERIFY(fx.switcher.waitForFrameWithCode(TestSwitcher::codeFullState));
+        QTest::qWait(300);
+        QCOMPARE(fx.switcher.framesWithCode(TestSwitcher::codeFullState).size(), 1);
+        QCOMPARE(fx.switcher.framesWithCode(TestSwitcher::codeFullState).first().bytes,
+                 TestSwitcher::frame(0xA5, 0xFF, 0x0A));
+        QCOMPARE(fx.switcher.framesWithCode(TestSwitcher::codeFullState).first().senderPort, quint16(7000));
+        QCOMPARE(w->mainMenu->findChild<QLineEdit *>(QStringLiteral("lineIP"))->text(),
+                 QStringLiteral("127.0.0.2"));
+    }
+
+    // The CUT face goes red at once and idle after its pulse; the command
+    // leaves after that.
+    void cutFaceBeforeItsCommand_data() { addWindowColumn(); }
+    void cutFaceBeforeItsCommand()
+    {
+        QFETCH(QString, window);
+        fx.openHubModel(window);
+        fx.watch({QStringLiteral("btn_cut")});
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(fx.widget(QStringLiteral("btn_cut")), Qt::LeftButton);
+        QVERIFY(fx.waitForSent(1));
+        QVERIFY(fx.switcher.waitForFrameWithCode(0x83));
+        QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(fx.timeline(), (QStringList{face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"),
+                                             frame(0x83)}));
+    }
+
+    // The blink starts without a face change: idle at 400 ms, red not before
+    // 800 ms; a second click stops it with the idle face at once.
+    void ftbBlink_data() { addWindowColumn(); }
+    void ftbBlink()
+    {
+        QFETCH(QString, window);
+        HubModelWindow *w = fx.openHubModel(window);
+        fx.watch({QStringLiteral("btn_ftb")});
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(fx.widget(QStringLiteral("btn_ftb")), Qt::LeftButton);
+        QVERIFY(w->ftbBlinking);
+        QTRY_VERIFY_WITH_TIMEOUT(!fx.timeline().filter(QStringLiteral("face")).isEmpty(), 3000);
+        QVERIFY2(clock.elapsed() >= 750, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(fx.timeline().filter(QStringLiteral("face")).first(), face("btn_ftb", "red/FTB.bmp"));
+        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("white/FTB.bmp"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("red/FTB.bmp"), 2000);
+        QTest::mouseClick(fx.widget(QStringLiteral("btn_ftb")), Qt::LeftButton);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("white/FTB.bmp"));
+        QVERIFY(!w->ftbBlinking);
+        QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0x85), WindowFixture::frameHex(0x85)}));
+        fx.clearTimeline();
+        QTest::qWait(900);
+        QCOMPARE(fx.timeline().filter(QStringLiteral("face")), QStringList());
+    }
+
+    // SET shows the menu page beside the window and asks for the version;
+    // SET with the menu page active closes it. SYNC. STATUS asks for the
+    // full state; EXIT leaves through ExitSignals.
+    void bottomBarKeys_data() { addWindowColumn(); }
+    void bottomBarKeys()
+    {
+        QFETCH(QString, window);
+        HubModelWindow *w = fx.openHubModel(window);
+        const QPoint windowPos = w->pos();
+        QTest::mouseClick(fx.widget(QStringLiteral("btnSet")), Qt::LeftButton);
+        QVERIFY(w->mainMenu->isVisible());
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->pos(), windowPos);
+        QVERIFY(fx.waitForSent(1));
+        QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(0x49)});
+
+        QApplication::setActiveWindow(w->mainMenu);
+        QTRY_VERIFY(w->mainMenu->isActiveWindow());
+        QTest::mouseClick(fx.widget(QStringLiteral("btnSet")), Qt::LeftButton);
+        QVERIFY(w->mainMenu->isHidden());
+        QVERIFY(w->isVisible());
+
+        fx.clearTimeline();
+        QTest::mouseClick(fx.widget(QStringLiteral("btn_ds")), Qt::LeftButton);
+        QVERIFY(fx.waitForSent(1));
+        QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(0x0A)});
+
+        QSignalSpy exits(w, &HubWindow::ExitSignals);
+        QTest::mouseClick(fx.widget(QStringLiteral("btn_exit")), Qt::LeftButton);
+        QCOMPARE(exits.count(), 1);
+        QVERIFY(fx.window);
+    }
+
+    // A reply of another kind than a reader takes only lands in the copy.
+    void readersTestTheKind_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QByteArray>("reply");
+        QByteArray status = StatusReplyBuilder().setByte(18, 2).setByte(41, 1).setByte(88, 1).build();
+        status[17] = 1;
+        QTest::newRow("Lornak full status with byte 17 set") << "Lornak" << "status" << TestSwitcher::sealed(status);
+        QTest::newRow("Lornak POP state to the lever reader")
+            << "Lornak" << "lever" << TestSwitcher::popStateReply(1);
+        QTest::newRow("Lornak lever reply to the POP reader")
+            << "Lornak" << "pop" << TestSwitcher::leverReply(1, 100);
+        QTest::newRow("Lornak status to the version reader")
+            << "Lornak" << "version" << TestSwitcher::statusReply({{18, 2}});
+    }
+    void readersTestTheKind()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, reader);
+        QFETCH(QByteArray, reply);
+        HubModelWindow *w = fx.openHubModel(window);
+        const QStringList faces{QStringLiteral("btn_pgm_2"), QStringLiteral("btn_ftb"),
+                                QStringLiteral("btn_cam_meun"), QStringLiteral("btn_auto")};
+        fx.watch(faces);
+        const int lever = fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value();
+        const bool popPositions = w->hub->popPositionEnabled;
+        if (reader == QLatin1String("status"))
+            w->getDate(reply);
+        else if (reader == QLatin1String("lever"))
+            w->getTXSliderDate(reply);
+        else if (reader == QLatin1String("pop"))
+            w->getPOPWinState(reply);
+        else
+            w->getDevVersionState(reply);
+        QCOMPARE(w->statusCopy.byte(16), quint8(reply.at(16)));
+        QCOMPARE(w->statusCopy.datagramSize(), reply.size());
+        QTest::qWait(100);
+        QCOMPARE(fx.timeline(), QStringList());
+        QVERIFY(!w->ftbBlinking);
+        QVERIFY(w->camPage->isHidden());
+        QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value(), lever);
+        QCOMPARE(w->hub->popPositionEnabled, popPositions);
+    }
+
+    // Applying the device's state moves faders, the lever and the pages
+    // without sending anything back, and leaves the guard as it found it.
+    void statusSendsNothingBack_data() { addWindowColumn(); }
+    void statusSendsNothingBack()
+    {
+        QFETCH(QString, window);
+        HubModelWindow *w = fx.openHubModel(window);
+        const int guardBefore = sendSuppressed;
+        fx.reply(busyStatus());
+        QTRY_COMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_1"))->value(), 60);
+        fx.reply(TestSwitcher::leverReply(0, 90));
+        QTRY_COMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value(), 90);
+        QTest::qWait(300);
+        QCOMPARE(fx.sentFrames(), QStringList());
+        QCOMPARE(sendSuppressed, guardBefore);
+        QVERIFY(w->camPage->isVisible());
+        QVERIFY(w->pipPage->isVisible());
+    }
+};
+
+QTEST_MAIN(TestHubModelFrame)
+#include "tst_hubmodel_frame.moc"

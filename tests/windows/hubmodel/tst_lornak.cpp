@@ -1,0 +1,547 @@
+// The Lornak window: clicks with the faces they show and the frames the test
+// switcher receives, in one timeline; status bytes shown with nothing sent;
+// the device's lever replies; the camera block and the AFV/MIX key; the
+// window closed while a face is held; a picture of it.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include "cam_page.h"
+#include "grabsaver.h"
+#include "hubmodelfixture.h"
+#include "key_page.h"
+#include "lornak.h"
+#include "onlyfun.h"
+#include "pattern_page.h"
+#include "pip_page.h"
+#include "pop_page.h"
+#include "programwide.h"
+#include "statusreplybuilder.h"
+#include "testswitcher.h"
+
+namespace {
+
+QString face(const char *object, const char *image)
+{
+    return QStringLiteral("face %1 %2").arg(QLatin1String(object), QLatin1String(image));
+}
+
+QString frame(quint8 code, std::initializer_list<quint8> params = {})
+{
+    QByteArray bytes;
+    for (quint8 p : params)
+        bytes.append(char(p));
+    return QStringLiteral("frame ") + WindowFixture::frameHex(code, bytes);
+}
+
+int frameCount(const QStringList &timeline)
+{
+    return int(std::count_if(timeline.begin(), timeline.end(),
+                             [](const QString &e) { return e.startsWith(QLatin1String("frame ")); }));
+}
+
+using Bytes = QVector<QPair<int, int>>;
+
+QByteArray status(const Bytes &bytes)
+{
+    StatusReplyBuilder builder;
+    for (const auto &b : bytes)
+        builder.setByte(b.first, quint8(b.second));
+    return builder.build();
+}
+
+const QStringList pgmRow{"btn_pgm_1", "btn_pgm_2", "btn_pgm_3", "btn_pgm_4", "btn_pgm_bar"};
+const QStringList cameraRow{"btn_1", "btn_2", "btn_3", "btn_4", "btn_5", "btn_6"};
+const QStringList cameraKeys = cameraRow + QStringList{"btn_z_add", "btn_z_sub"};
+const QStringList audioKeys{"btn_ch1", "btn_ch2", "btn_src1", "btn_src2"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Bytes)
+
+class TestLornak : public QObject
+{
+    Q_OBJECT
+
+private:
+    HubModelFixture fx;
+
+    // With the device in MIX, so the audio keys can be clicked.
+    Lornak *openInMix()
+    {
+        fx.switcher.setStatus(status({{20, 1}}));
+        auto *w = static_cast<Lornak *>(fx.openHubModel(QStringLiteral("Lornak"), true));
+        if (!w->findChild<QPushButton *>(QStringLiteral("btn_ch1"))->isEnabled())
+            qWarning("the opening status did not put the window in MIX");
+        return w;
+    }
+    Lornak *open() { return static_cast<Lornak *>(fx.openHubModel(QStringLiteral("Lornak"))); }
+
+    void click(const QString &object) { QTest::mouseClick(fx.widget(object), Qt::LeftButton); }
+
+    // What one probe of the window shows: "face <object>", "slider <name>",
+    // "page <name>" (shown or hidden), "enabled <object>".
+    QString probe(const QString &what)
+    {
+        const QString kind = what.section(' ', 0, 0);
+        const QString name = what.section(' ', 1, 1);
+        HubModelWindow *w = fx.hubModel();
+        if (kind == QLatin1String("face"))
+            return fx.faceOf(name);
+        if (kind == QLatin1String("slider"))
+            return QString::number(fx.find<QSlider>(name)->value());
+        if (kind == QLatin1String("enabled"))
+            return fx.widget(name)->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no");
+        const QHash<QString, QWidget *> pages{{"pip", w->pipPage}, {"pop", w->popPage},
+                                              {"luma", w->lumaKeyPage}, {"chroma", w->chromaKeyPage},
+                                              {"pattern", w->patternPage}, {"cam", w->camPage}};
+        return pages.value(name)->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+    }
+    QStringList probes(const QStringList &expected)
+    {
+        QStringList got;
+        for (const QString &e : expected)
+            got << e.section('=', 0, 0) + QLatin1Char('=') + probe(e.section('=', 0, 0));
+        return got;
+    }
+
+private slots:
+    void cleanup() { fx.closeWindow(); }
+
+    // The window's face first (held for its pulse), the hub's frame after
+    // it; keys without a face step show what the hub signals back, before
+    // or after its frame as the hub sends it.
+    void clicks_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QStringList>("watched");
+        QTest::addColumn<QStringList>("expected");
+        auto row = [](const char *name, const char *object, QStringList watched, QStringList expected) {
+            QTest::newRow(name) << object << watched << expected;
+        };
+        row("CUT", "btn_cut", {"btn_cut"},
+            {face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"), frame(0x83)});
+        row("AUTO", "btn_auto", {"btn_auto"}, {frame(0x84)});
+        row("FTB", "btn_ftb", {"btn_ftb"}, {frame(0x85)});
+        row("STILL", "btn_still", {"btn_still"}, {face("btn_still", "green/STILL.bmp"), frame(0xCF, {0})});
+        row("CH1", "btn_ch1", {"btn_ch1"}, {face("btn_ch1", "Estrin/green/CH1.bmp"), frame(0xB3, {0})});
+        row("CH2", "btn_ch2", {"btn_ch2"}, {face("btn_ch2", "Estrin/green/CH2.bmp"), frame(0xB3, {1})});
+        row("MASTER", "btn_master", {"btn_master"},
+            {face("btn_master", "Estrin/green/MASTER.bmp"), frame(0xB3, {3})});
+        row("SRC1", "btn_src1", {"btn_src1"},
+            {face("btn_src1", "Estrin/green/SRC1.bmp"), face("btn_src1", "Estrin/white/SRC1.bmp"),
+             frame(0xB9, {1})});
+        row("SRC2", "btn_src2", {"btn_src2"},
+            {face("btn_src2", "Estrin/green/SRC2.bmp"), face("btn_src2", "Estrin/white/SRC2.bmp"),
+             frame(0xBA, {1})});
+        row("PGM 2", "btn_pgm_2", {"btn_pgm_1", "btn_pgm_2"}, {face("btn_pgm_2", "red/png/2.png"), frame(0x80, {2})});
+        row("PGM BAR", "btn_pgm_bar", {"btn_pgm_bar"}, {face("btn_pgm_bar", "red/BAR.bmp"), frame(0x80, {9})});
+        row("PVW 1", "btn_pvw_1", {"btn_pvw_1"}, {face("btn_pvw_1", "green//png/1.png"), frame(0x81, {1})});
+        row("PVW 3", "btn_pvw_3", {"btn_pvw_3"}, {face("btn_pvw_3", "green/png/3.png"), frame(0x81, {3})});
+        row("PVW BAR", "btn_pvw_bar", {"btn_pvw_bar"}, {face("btn_pvw_bar", "green/BAR.bmp"), frame(0x81, {9})});
+        row("RATE3", "btn_rate3", {"btn_rate3"}, {face("btn_rate3", "green/RATE3.bmp"), frame(0xB1, {2})});
+        row("transition MIX", "btn_mix", {"btn_mix"}, {face("btn_mix", "green/MIX.bmp"), frame(0x8D)});
+        row("transition FADE", "btn_fade", {"btn_fade"}, {face("btn_fade", "green/FADE.bmp"), frame(0x8E)});
+        row("effect group 1", "btnGroup1", {"btnGroup1"},
+            {face("btnGroup1", "Estrin/green/special_effect/GROUP1/SFX1.bmp"), frame(0x92, {37})});
+        row("effect group 4", "btnGroup4", {"btnGroup4"},
+            {face("btnGroup4", "Estrin/green/special_effect/GROUP4/SFX39.bmp"), frame(0x92, {39})});
+        // The model has codes for four effect groups only: the others do
+        // nothing rather than send a code the device may read otherwise.
+        row("effect group 5", "btnGroup5", {"btnGroup5"}, {});
+        row("effect group 10", "btnGroup10", {"btnGroup10"}, {});
+        row("PIP", "btn_pip", {"btn_pip"}, {frame(0x86, {1}), face("btn_pip", "green/PIP.bmp")});
+        row("POP", "btn_pop", {"btn_pop"}, {frame(0xA7, {1}), face("btn_pop", "green/pop.bmp")});
+        row("KEY1", "btn_key1", {"btn_key1"},
+            {frame(0x8B, {1}), face("btn_key1", "Estrin/green/switcher_key1_w.bmp")});
+        row("KEY2", "btn_key2", {"btn_key2"},
+            {frame(0x8C, {1}), face("btn_key2", "Estrin/green/switcher_key2_w.bmp")});
+        row("KEY3", "btn_key3", {"btn_key3"},
+            {frame(0xDA, {1}), face("btn_key3", "Estrin/green/switcher_key3_w.bmp")});
+        row("AFV/MIX", "btn_afv_mix", {"btn_afv_mix"}, {face("btn_afv_mix", "green/AFV.bmp"), frame(0xB6, {0})});
+        row("HDR", "btn_hdr_on", {"btn_hdr_on"}, {face("btn_hdr_on", "green/HDR_ON.bmp"), frame(0xDF, {1})});
+        row("CAM MENU", "btn_cam_meun", {"btn_cam_meun", "btn_1"},
+            {face("btn_cam_meun", "Estrin/green/CAM_MEUN.bmp"), face("btn_1", "Estrin/green/cam_1.bmp"),
+             frame(0x70, {1})});
+        row("camera 2 while the camera menu is off", "btn_2", {"btn_2"}, {});
+    }
+    void clicks()
+    {
+        QFETCH(QString, object);
+        QFETCH(QStringList, watched);
+        QFETCH(QStringList, expected);
+        openInMix();
+        fx.watch(watched);
+        click(object);
+        const int frames = frameCount(expected);
+        if (frames == 0)
+            QTest::qWait(300);
+        QVERIFY2(fx.waitForSent(frames), qPrintable(fx.timeline().join('\n')));
+        QTest::qWait(30);
+        QCOMPARE(fx.timeline(), expected);
+        QCOMPARE(fx.receivedFrames(), fx.sentFrames());
+    }
+
+    // A click during another key's held face runs to its end, frame
+    // included, before the first key's frame leaves.
+    void clickDuringHeldFace()
+    {
+        openInMix();
+        fx.watch({QStringLiteral("btn_cut"), QStringLiteral("btn_src1")});
+        QTimer::singleShot(60, this, [this] { click(QStringLiteral("btn_src1")); });
+        click(QStringLiteral("btn_cut"));
+        QVERIFY(fx.waitForSent(2));
+        QCOMPARE(fx.timeline(),
+                 (QStringList{face("btn_cut", "red/CUT.bmp"), face("btn_src1", "Estrin/green/SRC1.bmp"),
+                              face("btn_src1", "Estrin/white/SRC1.bmp"), frame(0xB9, {1}),
+                              face("btn_cut", "white/CUT.bmp"), frame(0x83)}));
+    }
+
+    // Status bytes to faces, faders, pages and enabled keys; nothing goes
+    // back to the device.
+    void statusShown_data()
+    {
+        QTest::addColumn<Bytes>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        QStringList pgmIdle;
+        for (const QString &b : pgmRow)
+            pgmIdle << QStringLiteral("face %1=%2").arg(b, b == QLatin1String("btn_pgm_bar")
+                                                                ? QStringLiteral("white/BAR.bmp")
+                                                                : QStringLiteral("white/png/%1.png").arg(b.right(1)));
+        QTest::newRow("PGM 3, PVW BAR") << Bytes{{18, 3}, {19, 9}}
+                                        << QStringList{"face btn_pgm_3=red/png/3.png", "face btn_pgm_1=white/png/1.png",
+                                                       "face btn_pvw_bar=green/BAR.bmp"};
+        QTest::newRow("PGM 5, an input the model lacks") << Bytes{{18, 5}} << pgmIdle;
+        QTest::newRow("PGM 6") << Bytes{{18, 6}} << pgmIdle;
+        QTest::newRow("AFV") << Bytes{{20, 0}}
+                             << QStringList{"face btn_afv_mix=green/AFV.bmp", "enabled btn_ch1=no",
+                                            "enabled btn_src2=no", "enabled btn_master=yes"};
+        QTest::newRow("MIX with CH1 and MASTER on")
+            << Bytes{{20, 1}, {21, 1}, {24, 0}, {27, 1}}
+            << QStringList{"face btn_afv_mix=white/MIX.bmp", "enabled btn_ch1=yes", "enabled btn_src1=yes",
+                           "face btn_ch1=Estrin/green/CH1.bmp", "face btn_ch2=Estrin/white/CH2.bmp",
+                           "face btn_master=Estrin/green/MASTER.bmp"};
+        QTest::newRow("channel bytes other than 0 and 1") << Bytes{{21, 2}, {27, 0xFF}}
+                                                          << QStringList{"face btn_ch1=Estrin/white/CH1.bmp",
+                                                                         "face btn_master=Estrin/white/MASTER.bmp"};
+        QTest::newRow("faders, clamped at 100") << Bytes{{23, 60}, {26, 40}, {28, 200}}
+                                                << QStringList{"slider verticalSlider_1=60", "slider verticalSlider_2=40",
+                                                               "slider verticalSlider_master=100"};
+        QTest::newRow("FADE") << Bytes{{29, 2}} << QStringList{"face btn_fade=green/FADE.bmp", "face btn_mix=white/MIX.bmp"};
+        QTest::newRow("effect of group 4")
+            << Bytes{{29, 4}, {30, 41}, {31, 3}, {34, 41}}
+            << QStringList{"face btnGroup4=Estrin/green/special_effect/GROUP4/SFX40.bmp",
+                           "face btnGroup1=Estrin/white/special_effect/GROUP1/SFX2.bmp",
+                           "face btnGroup10=Estrin/white/special_effect/GROUP10/SFX88.bmp"};
+        QTest::newRow("STILL, RATE2") << Bytes{{51, 1}, {52, 1}}
+                                      << QStringList{"face btn_still=green/STILL.bmp", "face btn_rate2=green/RATE2.bmp",
+                                                     "face btn_rate1=white/RATE1.bmp"};
+        QTest::newRow("STILL byte 2") << Bytes{{51, 2}} << QStringList{"face btn_still=white/STILL.bmp"};
+        QTest::newRow("PIP") << Bytes{{42, 1}} << QStringList{"face btn_pip=green/PIP.bmp", "page pip=shown"};
+        QTest::newRow("KEY1 named last") << Bytes{{42, 1}, {68, 1}}
+                                         << QStringList{"face btn_key1=Estrin/green/switcher_key1_w.bmp",
+                                                        "face btn_pip=white/PIP.bmp", "page luma=shown",
+                                                        "page pip=hidden"};
+        QTest::newRow("camera menu on camera 4")
+            << Bytes{{88, 1}, {89, 4}}
+            << QStringList{"face btn_cam_meun=Estrin/green/CAM_MEUN.bmp", "face btn_4=Estrin/green/cam_4.bmp",
+                           "face btn_1=Estrin/white/1.png", "page cam=shown", "enabled btn_1=yes",
+                           "enabled btn_z_sub=yes"};
+        QTest::newRow("camera menu byte 2") << Bytes{{88, 2}, {89, 4}}
+                                            << QStringList{"face btn_cam_meun=Estrin/white/CAM_MEUN.bmp",
+                                                           "face btn_4=Estrin/white/4.png", "page cam=hidden",
+                                                           "enabled btn_4=no"};
+        QTest::newRow("camera menu on, no camera 7")
+            << Bytes{{88, 1}, {89, 7}}
+            << QStringList{"face btn_cam_meun=Estrin/green/CAM_MEUN.bmp", "face btn_1=Estrin/white/1.png",
+                           "enabled btn_6=yes", "page cam=shown"};
+        QTest::newRow("HDR and its configuration") << Bytes{{110, 3}} << QStringList{"face btn_hdr_on=green/HDR_ON.bmp"};
+    }
+    void statusShown()
+    {
+        QFETCH(Bytes, bytes);
+        QFETCH(QStringList, expected);
+        open();
+        fx.reply(status(bytes));
+        QTRY_COMPARE(probes(expected), expected);
+        QTest::qWait(200);
+        QCOMPARE(fx.sentFrames(), QStringList());
+    }
+
+    void ftbFromStatus()
+    {
+        HubModelWindow *w = open();
+        fx.reply(status({{41, 1}}));
+        QTRY_VERIFY(w->ftbBlinking);
+        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("red/FTB.bmp"), 2000);
+        fx.reply(status({{41, 3}}));
+        QTest::qWait(100);
+        QVERIFY(w->ftbBlinking);
+        fx.reply(status({{41, 0}}));
+        QTRY_VERIFY(!w->ftbBlinking);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("white/FTB.bmp"));
+        QCOMPARE(fx.sentFrames(), QStringList());
+    }
+
+    // The device's MASTER is the key's state: the next click turns it off.
+    void masterFromStatusThenClicked()
+    {
+        openInMix();
+        fx.reply(status({{20, 1}, {27, 1}}));
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_master")), QStringLiteral("Estrin/green/MASTER.bmp"));
+        click(QStringLiteral("btn_master"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_master")), QStringLiteral("Estrin/white/MASTER.bmp"));
+        QVERIFY(fx.waitForSent(1));
+        QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(0xB3, QByteArray(1, '\3'))});
+    }
+
+    // The device's HDR state is the key's: the next click sends the inverse.
+    void hdrFromStatusThenClicked_data()
+    {
+        QTest::addColumn<int>("byte110");
+        QTest::addColumn<QString>("faceAfterClick");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("on") << 0x03 << "white/HDR_ON.bmp" << 0;
+        QTest::newRow("off") << 0x04 << "green/HDR_ON.bmp" << 1;
+    }
+    void hdrFromStatusThenClicked()
+    {
+        QFETCH(int, byte110);
+        QFETCH(QString, faceAfterClick);
+        QFETCH(int, sent);
+        HubModelWindow *w = open();
+        w->hub->hdrOn = !(byte110 & 1);
+        fx.reply(status({{110, byte110}}));
+        QTRY_COMPARE(w->hub->hdrOn, bool(byte110 & 1));
+        click(QStringLiteral("btn_hdr_on"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_hdr_on")), faceAfterClick);
+        QVERIFY(fx.waitForSent(1));
+        QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(0xDF, QByteArray(1, char(sent)))});
+    }
+
+    // The device's lever replies, after one that put the lever at 60 with
+    // AUTO lit.
+    void leverReplies_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("lever");
+        QTest::addColumn<QString>("autoFace");
+        QTest::newRow("(0, 0): lever stays") << 0 << 0 << 60 << "white/AUTO.bmp";
+        QTest::newRow("(1, 100)") << 1 << 100 << 27 << "red/AUTO.bmp";
+        QTest::newRow("(0, 128): end of a forward stroke") << 0 << 128 << 127 << "white/AUTO.bmp";
+        QTest::newRow("(1, 128): end of a back stroke") << 1 << 128 << 0 << "white/AUTO.bmp";
+        QTest::newRow("(2, 50): no direction") << 2 << 50 << 60 << "red/AUTO.bmp";
+        QTest::newRow("(0, 200): clamped") << 0 << 200 << 127 << "red/AUTO.bmp";
+    }
+    void leverReplies()
+    {
+        QFETCH(int, direction);
+        QFETCH(int, position);
+        QFETCH(int, lever);
+        QFETCH(QString, autoFace);
+        open();
+        auto *tbar = fx.find<QSlider>(QStringLiteral("verticalSlider_4"));
+        fx.reply(TestSwitcher::leverReply(0, 60));
+        QTRY_COMPARE(tbar->value(), 60);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_auto")), QStringLiteral("red/AUTO.bmp"));
+        fx.reply(TestSwitcher::leverReply(quint8(direction), quint8(position)));
+        QTest::qWait(150);
+        QCOMPARE(tbar->value(), lever);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_auto")), autoFace);
+        // The lever's enabled keys follow the window's own strokes only.
+        QVERIFY(fx.widget(QStringLiteral("btn_cut"))->isEnabled());
+        QCOMPARE(fx.sentFrames(), QStringList());
+    }
+
+    void shortLeverReplyIgnored()
+    {
+        HubModelWindow *w = open();
+        QByteArray reply = TestSwitcher::leverReply(1, 100).left(21);
+        w->getTXSliderDate(reply);
+        QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value(), 0);
+        QCOMPARE(w->statusCopy.datagramSize(), 21);
+    }
+
+    // After the device moved the lever on a back stroke, the window's next
+    // movement goes on with that stroke.
+    void leverStrokeGoesOnFromTheDevice()
+    {
+        open();
+        auto *tbar = fx.find<QSlider>(QStringLiteral("verticalSlider_4"));
+        fx.reply(TestSwitcher::leverReply(1, 27));
+        QTRY_COMPARE(tbar->value(), 100);
+        fx.clearTimeline();
+        tbar->setValue(90);
+        // The window's first stroke opens with (0, 1), then goes on backwards.
+        QVERIFY(fx.waitForSent(3));
+        QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0x82, QByteArray("\x00\x01", 2)),
+                                              WindowFixture::frameHex(0x82, QByteArray("\x01\x01", 2)),
+                                              WindowFixture::frameHex(0x82, QByteArray("\x01\x25", 2))}));
+    }
+
+    // The window's own strokes: AUTO lit and CUT and AUTO unusable between
+    // the lever's ends.
+    void leverLocksCutAndAuto()
+    {
+        open();
+        auto *tbar = fx.find<QSlider>(QStringLiteral("verticalSlider_4"));
+        tbar->setValue(40);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_auto")), QStringLiteral("red/AUTO.bmp"));
+        QVERIFY(!fx.widget(QStringLiteral("btn_cut"))->isEnabled());
+        QVERIFY(!fx.widget(QStringLiteral("btn_auto"))->isEnabled());
+        tbar->setValue(127);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_auto")), QStringLiteral("white/AUTO.bmp"));
+        QVERIFY(fx.widget(QStringLiteral("btn_cut"))->isEnabled());
+        QVERIFY(fx.widget(QStringLiteral("btn_auto"))->isEnabled());
+    }
+
+    // Camera and zoom keys work only with the camera menu on; switching it
+    // on lights camera 1 whatever was lit before.
+    void cameraMenu()
+    {
+        HubModelWindow *w = open();
+        for (const QString &key : cameraKeys)
+            QVERIFY2(!fx.widget(key)->isEnabled(), qPrintable(key));
+        click(QStringLiteral("btn_3"));
+        QTest::qWait(100);
+        QCOMPARE(fx.sentFrames(), QStringList());
+
+        click(QStringLiteral("btn_cam_meun"));
+        QVERIFY(w->camPage->isVisible());
+        for (const QString &key : cameraKeys)
+            QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
+        QVERIFY(fx.waitForSent(1));
+        fx.clearTimeline();
+        fx.watch(cameraRow + QStringList{QStringLiteral("btn_z_add")});
+        click(QStringLiteral("btn_5"));
+        click(QStringLiteral("btn_z_add"));
+        QVERIFY(fx.waitForSent(3));
+        QCOMPARE(fx.timeline(),
+                 (QStringList{face("btn_1", "Estrin/white/1.png"), face("btn_5", "Estrin/green/cam_5.bmp"),
+                              frame(0xAF, {5}), face("btn_z_add", "Estrin/green/Z+.bmp"), frame(0x72, {1}),
+                              face("btn_z_add", "Estrin/white/Z+.bmp"), frame(0x72, {0})}));
+
+        fx.clearTimeline();
+        click(QStringLiteral("btn_cam_meun"));
+        QVERIFY(w->camPage->isHidden());
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_5")), QStringLiteral("Estrin/white/5.png"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_cam_meun")), QStringLiteral("Estrin/white/CAM_MEUN.bmp"));
+        for (const QString &key : cameraKeys)
+            QVERIFY2(!fx.widget(key)->isEnabled(), qPrintable(key));
+
+        click(QStringLiteral("btn_cam_meun"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_1")), QStringLiteral("Estrin/green/cam_1.bmp"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_5")), QStringLiteral("Estrin/white/5.png"));
+        QVERIFY(fx.waitForSent(2));
+        QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0x70, QByteArray(1, '\0')),
+                                              WindowFixture::frameHex(0x70, QByteArray(1, '\1'))}));
+    }
+
+    // AFV leaves only MASTER usable and puts every channel key off; MIX
+    // makes the channel and source keys usable.
+    void afvMixKey()
+    {
+        HubModelWindow *w = open();
+        for (const QString &key : audioKeys)
+            QVERIFY2(!fx.widget(key)->isEnabled(), qPrintable(key));
+        QVERIFY(fx.widget(QStringLiteral("btn_master"))->isEnabled());
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_afv_mix")), QStringLiteral("green/AFV.bmp"));
+
+        click(QStringLiteral("btn_afv_mix"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_afv_mix")), QStringLiteral("white/MIX.bmp"));
+        for (const QString &key : audioKeys)
+            QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
+        click(QStringLiteral("btn_ch1"));
+        click(QStringLiteral("btn_master"));
+        QVERIFY(w->ch1On && w->masterOn);
+
+        click(QStringLiteral("btn_afv_mix"));
+        QVERIFY(!w->ch1On && !w->masterOn);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_ch1")), QStringLiteral("Estrin/white/CH1.bmp"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_master")), QStringLiteral("Estrin/white/MASTER.bmp"));
+        QVERIFY(!fx.widget(QStringLiteral("btn_src1"))->isEnabled());
+        QVERIFY(fx.waitForSent(4));
+        QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0xB6, QByteArray(1, '\1')),
+                                              WindowFixture::frameHex(0xB3, QByteArray(1, '\0')),
+                                              WindowFixture::frameHex(0xB3, QByteArray(1, '\3')),
+                                              WindowFixture::frameHex(0xB6, QByteArray(1, '\0'))}));
+    }
+
+    // The window goes while one of its faces is held: as the device list
+    // disposes of it (close, then deleteLater), it lives on until the wait
+    // is over and then goes without its command; deleted outright, the
+    // slot touches nothing after the wait. Run under AddressSanitizer.
+    void closedWhileFaceHeld_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<bool>("outright");
+        QTest::newRow("CUT, disposed of") << "btn_cut" << false;
+        QTest::newRow("SRC1, disposed of") << "btn_src1" << false;
+        QTest::newRow("CUT, deleted outright") << "btn_cut" << true;
+    }
+    void closedWhileFaceHeld()
+    {
+        QFETCH(QString, object);
+        QFETCH(bool, outright);
+        Lornak *w = openInMix();
+        if (outright)
+            QTimer::singleShot(80, w, [w] { delete w; });
+        else
+            QTimer::singleShot(80, w, [w] {
+                w->close();
+                w->deleteLater();
+            });
+        click(object);
+        QCOMPARE(fx.window.isNull(), outright);
+        QTRY_VERIFY(fx.window.isNull());
+        QTest::qWait(300);
+        QCOMPARE(fx.receivedFrames(), QStringList());
+    }
+
+    // Replies keep coming while a face is held and the window is disposed
+    // of inside that wait: each reply is applied to a live window, and the
+    // window goes once the wait is over.
+    void closedWhileRepliesAreApplied()
+    {
+        Lornak *w = openInMix();
+        int applied = 0;
+        connect(w->hub, &onlyFun::getDateSignals, this, [&applied] { ++applied; });
+        QTimer flood;
+        connect(&flood, &QTimer::timeout, this, [this] {
+            fx.reply(status({{18, 2}, {20, 1}, {23, 50}, {41, 1}, {88, 1}, {89, 2}}));
+            fx.reply(TestSwitcher::leverReply(0, 30));
+        });
+        flood.start(5);
+        QTimer::singleShot(150, w, [w] { emit w->hub->ExitSignals(); });
+        connect(w, &HubWindow::ExitSignals, w, [w] {
+            w->close();
+            w->deleteLater();
+        });
+        click(QStringLiteral("btn_cut"));
+        QVERIFY(fx.window);
+        QVERIFY(applied > 0);
+        QTRY_VERIFY(fx.window.isNull());
+        QTest::qWait(100);
+        flood.stop();
+        QTest::qWait(100);
+        for (const QString &f : fx.receivedFrames())
+            QVERIFY2(quint8(QByteArray::fromHex(f.toLatin1()).at(16)) != 0x83, qPrintable(f));
+    }
+
+    void grab()
+    {
+        HubModelWindow *w = open();
+        fx.reply(status({{18, 2}, {19, 3}, {20, 1}, {21, 1}, {23, 70}, {26, 40}, {28, 90}, {29, 2},
+                         {52, 1}, {88, 1}, {89, 4}, {110, 1}}));
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_2")), QStringLiteral("red/png/2.png"));
+        QVERIFY(GrabSaver::save(w, QStringLiteral("hubmodel/lornak.png")));
+    }
+};
+
+QTEST_MAIN(TestLornak)
+#include "tst_lornak.moc"

@@ -1,0 +1,102 @@
+#pragma once
+// Opens a control window whose hub talks to a test switcher on
+// 127.0.0.2:7000, and records one timeline of what the window shows (face
+// changes of watched widgets) and what its link sends (every command frame,
+// in send order, from the link's debug log). The frames the switcher really
+// received can then be compared with the ones the log says were sent.
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include "programwide.h"
+#include "testswitcher.h"
+
+class WindowFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    WindowFixture();
+    ~WindowFixture() override;
+
+    // Builds and shows the window for the model, aimed at the switcher. The
+    // switcher answers the opening full-state request only when asked to.
+    template <class Window>
+    Window *open(int modelId, bool answerFullState = false)
+    {
+        Window *window = build<Window>(modelId, answerFullState);
+        window->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
+        showAndSettle();
+        return window;
+    }
+    // Only builds the window, for the model: no address, not shown.
+    template <class Window>
+    Window *build(int modelId, bool answerFullState = false)
+    {
+        prepare(modelId, answerFullState);
+        auto *window = new Window;
+        adopt(window);
+        return window;
+    }
+
+    // The window left open by the previous call for the same model when it
+    // is one, else a new one: for tests that only look.
+    template <class Window>
+    Window *openShared(int modelId)
+    {
+        auto *existing = qobject_cast<Window *>(window.data());
+        if (existing && currentModelId == modelId)
+            return existing;
+        return open<Window>(modelId);
+    }
+    // Deletes the window (if it still lives) and forgets the timeline.
+    void closeWindow();
+
+    QWidget *widget(const QString &objectName) const;
+    template <class T>
+    T *find(const QString &objectName) const { return window->findChild<T *>(objectName); }
+
+    // ":/images/" path of the widget's current face, e.g. "4k/red/cut.png".
+    QString faceOf(const QString &objectName) const;
+    static QString faceImage(const QString &styleSheet);
+
+    // Timeline entries "face <object> <image>" (only real changes) and
+    // "frame <hex>" for every frame the link sends except heartbeats.
+    void watch(const QStringList &objectNames);
+    QStringList timeline() const { return entries; }
+    QStringList sentFrames() const;
+    void clearTimeline();
+    // Waits until `count` frames were logged as sent and the switcher got
+    // them; false on timeout or when what arrived differs from what was sent.
+    bool waitForSent(int count, int timeoutMs = 4000);
+    // Frames (hex) the switcher received, heartbeats and full-state requests
+    // left out.
+    QStringList receivedFrames() const;
+
+    // Sends a crafted reply from the switcher to the window's link.
+    void reply(const QByteArray &datagram);
+
+    static QString frameHex(quint8 code, const QByteArray &params = {});
+
+    TestSwitcher switcher;
+    QPointer<QWidget> window;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void prepare(int modelId, bool answerFullState);
+    void adopt(QWidget *w);
+    void showAndSettle();
+    static void logHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    QStringList entries;
+    QHash<QObject *, QString> lastFace;
+    QtMessageHandler previousHandler = nullptr;
+    static WindowFixture *current;
+};
