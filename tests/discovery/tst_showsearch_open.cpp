@@ -170,7 +170,7 @@ EditionWindow *TestShowsearchOpen::openFromList(showsearch &list, uint8_t modelI
 
 void TestShowsearchOpen::exitThroughHub(EditionWindow *window)
 {
-    emit window->fun->ExitSignals();
+    emit window->hub->ExitSignals();
 }
 
 void TestShowsearchOpen::doubleClickOpensTheModelsWindow_data()

@@ -452,7 +452,6 @@ void tst_onlyfun_senders::lever_data()
 {
     QTest::addColumn<QVector<int>>("positions");
     QTest::addColumn<QStringList>("expected");
-    QTest::addColumn<QVector<bool>>("autoStyle"); // m_on_Style_btnAuto per position
 
     QVector<int> up, down;
     for (int v = 1; v <= 127; ++v)
@@ -461,27 +460,22 @@ void tst_onlyfun_senders::lever_data()
         down << v;
 
     QTest::newRow("forward stroke step by step")
-        << up << leverRange(0, 1, 126) + leverFrames(0, {128}) << QVector<bool>();
+        << up << leverRange(0, 1, 126) + leverFrames(0, {128});
     QTest::newRow("forward, reverse, forward again")
         << up + down + QVector<int>{1, 2}
         << leverRange(0, 1, 126) + leverFrames(0, {128}) + leverFrames(1, {1})
-               + leverRange(1, 1, 126) + leverFrames(1, {128}) + leverFrames(0, {1, 2})
-        << QVector<bool>();
-    QTest::newRow("jump from 0 to 50") << QVector<int>{50} << leverFrames(0, {1, 50})
-                                       << QVector<bool>{true};
+               + leverRange(1, 1, 126) + leverFrames(1, {128}) + leverFrames(0, {1, 2});
+    QTest::newRow("jump from 0 to 50") << QVector<int>{50} << leverFrames(0, {1, 50});
     QTest::newRow("jump to the top and back to the bottom")
-        << QVector<int>{127, 0} << leverFrames(0, {128, 1}) + leverFrames(1, {128})
-        << QVector<bool>{false, false};
+        << QVector<int>{127, 0} << leverFrames(0, {128, 1}) + leverFrames(1, {128});
     QTest::newRow("btnAuto only strictly between the ends")
-        << QVector<int>{1, 126, 127} << leverFrames(0, {1, 126, 128})
-        << QVector<bool>{true, true, false};
+        << QVector<int>{1, 126, 127} << leverFrames(0, {1, 126, 128});
 }
 
 void tst_onlyfun_senders::lever()
 {
     QFETCH(QVector<int>, positions);
     QFETCH(QStringList, expected);
-    QFETCH(QVector<bool>, autoStyle);
 
     HubBench bench(modelId4KEdition);
     QSignalSpy autoSpy(bench.hub(), &onlyFun::m_on_Style_btnAuto);
@@ -490,8 +484,13 @@ void tst_onlyfun_senders::lever()
         QCoreApplication::processEvents(); // a drag, not a burst the socket would drop
     }
     QCOMPARE(bench.received(), expected);
-    for (int i = 0; i < autoStyle.size(); ++i)
-        QCOMPARE(autoSpy.at(i).at(0).toBool(), autoStyle.at(i));
+    // One AUTO signal per lever value: lit strictly between the ends.
+    QVector<bool> shown, lit;
+    for (int i = 0; i < autoSpy.count(); ++i)
+        shown << autoSpy.at(i).at(0).toBool();
+    for (int v : positions)
+        lit << (v > 0 && v < 127);
+    QCOMPARE(shown, lit);
 }
 
 void tst_onlyfun_senders::leverContinuesFromDeviceEnd()

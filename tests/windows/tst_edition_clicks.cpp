@@ -21,21 +21,12 @@ namespace {
 
 QString face(const char *object, const char *image)
 {
-    return QStringLiteral("face %1 %2").arg(QLatin1String(object), QString::fromUtf8(image));
+    return WindowFixture::faceEntry(QLatin1String(object), QString::fromUtf8(image));
 }
 
 QString frame(quint8 code, std::initializer_list<quint8> params = {})
 {
-    QByteArray bytes;
-    for (quint8 p : params)
-        bytes.append(char(p));
-    return QStringLiteral("frame ") + EditionFixture::frameHex(code, bytes);
-}
-
-int frameCount(const QStringList &timeline)
-{
-    return int(std::count_if(timeline.begin(), timeline.end(),
-                             [](const QString &e) { return e.startsWith(QLatin1String("frame ")); }));
+    return WindowFixture::frameEntry(code, params);
 }
 
 } // namespace
@@ -56,20 +47,6 @@ private:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    // Clicks and compares the whole timeline once the frames are in.
-    void checkClick(const QString &object, const QStringList &watched, const QStringList &expected)
-    {
-        fx.watch(watched);
-        click(object);
-        const int frames = frameCount(expected);
-        if (frames == 0)
-            QTest::qWait(300);
-        QVERIFY2(fx.waitForSent(frames), qPrintable(fx.timeline().join('\n')));
-        QTest::qWait(30);
-        QCOMPARE(fx.timeline(), expected);
-        QCOMPARE(fx.receivedFrames(), fx.sentFrames());
-    }
-
     static void addClickColumns()
     {
         QTest::addColumn<QString>("object");
@@ -81,134 +58,125 @@ private slots:
     void cleanup() { fx.closeWindow(); }
 
     // The window's face first (held for its pulse), the hub's frame after it.
-    void clicks4K_data()
+    void clicks_data()
     {
+        QTest::addColumn<QString>("which");
         addClickColumns();
-        auto row = [](const char *name, const char *object, QStringList watched, QStringList expected) {
-            QTest::newRow(name) << object << watched << expected;
+        auto rowFor = [](const char *which) {
+            return [which](const char *name, const char *object, QStringList watched, QStringList expected) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(which), QLatin1String(name))))
+                    << QString::fromLatin1(which) << object << watched << expected;
+            };
         };
-        row("CUT", "btn_cut", {"btn_cut"},
+        const auto row4K = rowFor("4K");
+        const auto rowKel = rowFor("Kel");
+        row4K("CUT", "btn_cut", {"btn_cut"},
             {face("btn_cut", "4k/red/cut.png"), face("btn_cut", "4k/default/cut.png"), frame(0x83)});
-        row("AUTO", "btn_auto", {"btn_auto"}, {frame(0x84)});
-        row("FTB", "btn_ftb", {}, {frame(0x85)});
-        row("STILL", "btn_still", {"btn_still"}, {face("btn_still", "4k/green/still.png"), frame(0xCF)});
-        row("SRC1", "btn_src1", {"btn_src1"},
+        row4K("AUTO", "btn_auto", {"btn_auto"}, {frame(0x84)});
+        row4K("FTB", "btn_ftb", {}, {frame(0x85)});
+        row4K("STILL", "btn_still", {"btn_still"}, {face("btn_still", "4k/green/still.png"), frame(0xCF)});
+        row4K("SRC1", "btn_src1", {"btn_src1"},
             {face("btn_src1", "4k/green/ch1.png"), face("btn_src1", "4k/default/ch1.png"), frame(0xB9, {1})});
-        row("SRC2", "btn_src2", {"btn_src2"},
+        row4K("SRC2", "btn_src2", {"btn_src2"},
             {face("btn_src2", "4k/green/btn 16.png"), face("btn_src2", "4k/default/btn 16.png"), frame(0xBA, {1})});
-        row("CH1 VOL+", "btn_ch1_vol_add", {"btn_ch1_vol_add"},
+        row4K("CH1 VOL+", "btn_ch1_vol_add", {"btn_ch1_vol_add"},
             {face("btn_ch1_vol_add", "4k/green/vol+-1.png"), face("btn_ch1_vol_add", "4k/default/vol+-1.png"),
              frame(0xB8, {0, 5})});
-        row("CH1 VOL-", "btn_ch1_vol_sub", {"btn_ch1_vol_sub"},
+        row4K("CH1 VOL-", "btn_ch1_vol_sub", {"btn_ch1_vol_sub"},
             {face("btn_ch1_vol_sub", "4k/green/vol--1.png"), face("btn_ch1_vol_sub", "4k/default/vol--1.png"),
              frame(0xB8, {0, 0})});
-        row("CH2 VOL+", "btn_ch2_vol_add", {}, {frame(0xB8, {1, 5})});
-        row("CH2 VOL-", "btn_ch2_vol_sub", {}, {frame(0xB8, {1, 0})});
-        row("PGM 2", "btn_pgm_2", {"btn_pgm_1", "btn_pgm_2"},
+        row4K("CH2 VOL+", "btn_ch2_vol_add", {}, {frame(0xB8, {1, 5})});
+        row4K("CH2 VOL-", "btn_ch2_vol_sub", {}, {frame(0xB8, {1, 0})});
+        row4K("PGM 2", "btn_pgm_2", {"btn_pgm_1", "btn_pgm_2"},
             {face("btn_pgm_2", "4k/red/2 big 2.png"), frame(0x80, {2})});
-        row("PVW BAR", "btn_pvw_bar", {"btn_pvw_bar"},
+        row4K("PVW BAR", "btn_pvw_bar", {"btn_pvw_bar"},
             {face("btn_pvw_bar", "4k/green/bar big 2.png"), frame(0x81, {9})});
-        row("RATE3", "btn_rate3", {"btn_rate3"}, {face("btn_rate3", "4k/green/Rate 3.png"), frame(0xB1, {2})});
-        row("audio MIX", "btn_audio_mix", {"btn_audio_mix"},
+        row4K("RATE3", "btn_rate3", {"btn_rate3"}, {face("btn_rate3", "4k/green/Rate 3.png"), frame(0xB1, {2})});
+        row4K("audio MIX", "btn_audio_mix", {"btn_audio_mix"},
             {face("btn_audio_mix", "4k/green/mix.png"), frame(0xB6, {1})});
-        row("audio AFV", "btn_audio_afv", {"btn_audio_afv"},
+        row4K("audio AFV", "btn_audio_afv", {"btn_audio_afv"},
             {face("btn_audio_afv", "4k/green/AFV.png"), frame(0xB6, {0})});
-        row("MUTE", "btn_mute", {"btn_mute"}, {face("btn_mute", "4k/green/mute.png"), frame(0xD6)});
-        row("transition MIX", "btn_mix", {"btn_mix"}, {face("btn_mix", "4k/green/mix.png"), frame(0x8D)});
-        row("transition FADE", "btn_fade", {"btn_fade"}, {face("btn_fade", "4k/green/fade.png"), frame(0x8E)});
-        row("effect group 1", "btnGroup1", {"btnGroup1"},
+        row4K("MUTE", "btn_mute", {"btn_mute"}, {face("btn_mute", "4k/green/mute.png"), frame(0xD6)});
+        row4K("transition MIX", "btn_mix", {"btn_mix"}, {face("btn_mix", "4k/green/mix.png"), frame(0x8D)});
+        row4K("transition FADE", "btn_fade", {"btn_fade"}, {face("btn_fade", "4k/green/fade.png"), frame(0x8E)});
+        row4K("effect group 1", "btnGroup1", {"btnGroup1"},
             {face("btnGroup1", "4k/green/special_effect/GROUP1/SFX1.png"), frame(0x92, {0x74})});
-        row("effect group 10", "btnGroup10", {"btnGroup10"},
+        row4K("effect group 10", "btnGroup10", {"btnGroup10"},
             {face("btnGroup10", "4k/green/special_effect/GROUP10/SFX88.png"), frame(0x92, {0x7D})});
-        row("F1", "btn_F1", {"btn_F1"},
+        row4K("F1", "btn_F1", {"btn_F1"},
             {face("btn_F1", "4k/green/F1.png"), face("btn_F1", "4k/default/F1.png"), frame(0xA3, {11})});
-        row("F2", "btn_F2", {"btn_F2"},
+        row4K("F2", "btn_F2", {"btn_F2"},
             {face("btn_F2", "4k/green/F2.png"), face("btn_F2", "4k/default/F2.png"), frame(0xAF, {1})});
-        row("F3", "btn_F3", {"btn_F3"},
+        row4K("F3", "btn_F3", {"btn_F3"},
             {face("btn_F3", "4k/green/F3.png"), face("btn_F3", "4k/default/F3.png"), frame(0xDD)});
-        row("F7", "btn_F7", {"btn_F7"},
+        row4K("F7", "btn_F7", {"btn_F7"},
             {face("btn_F7", "4k/green/f7.png"), face("btn_F7", "4k/default/f7.png"), frame(0xE0, {2})});
-        row("F8", "btn_F8", {"btn_F8"}, {face("btn_F8", "4k/green/f8.png"), frame(0xDF, {1})});
+        row4K("F8", "btn_F8", {"btn_F8"}, {face("btn_F8", "4k/green/f8.png"), frame(0xDF, {1})});
         for (const char *key : {"btn_F4", "btn_F5", "btn_F6", "btn_F9"})
-            row(key, key, {key}, {});
-        row("PIP", "btn_pip", {"btn_pip"}, {frame(0x86, {1}), face("btn_pip", "4k/green/pip.png")});
-        row("POP", "btn_pop", {"btn_pop"}, {frame(0xA7, {1}), face("btn_pop", "4k/green/pop.png")});
-        row("luma key", "btn_key1", {"btn_key1"}, {frame(0x8B, {1}), face("btn_key1", "4k/green/luma.png")});
-        row("chroma key", "btn_key2", {"btn_key2"}, {frame(0x8C, {1}), face("btn_key2", "4k/green/chroma.png")});
+            row4K(key, key, {key}, {});
+        row4K("PIP", "btn_pip", {"btn_pip"}, {frame(0x86, {1}), face("btn_pip", "4k/green/pip.png")});
+        row4K("POP", "btn_pop", {"btn_pop"}, {frame(0xA7, {1}), face("btn_pop", "4k/green/pop.png")});
+        row4K("luma key", "btn_key1", {"btn_key1"}, {frame(0x8B, {1}), face("btn_key1", "4k/green/luma.png")});
+        row4K("chroma key", "btn_key2", {"btn_key2"}, {frame(0x8C, {1}), face("btn_key2", "4k/green/chroma.png")});
         // Press and release send before the click pulses the face.
-        row("colour bar", "btn_key_pattern", {"btn_key_pattern"},
+        row4K("colour bar", "btn_key_pattern", {"btn_key_pattern"},
             {frame(0x6B, {1}), frame(0x6B, {0}), face("btn_key_pattern", "4k/green/pattern.png"),
              face("btn_key_pattern", "4k/default/pattern.png")});
-        row("menu", "btn_menu", {"btn_menu"}, {frame(0xD9, {0x6B, 1}), frame(0xD9, {0x6B, 0})});
-        row("up", "btn_up", {}, {frame(0xD9, {0x41, 1}), frame(0xD9, {0x41, 0})});
-        row("down", "btn_down", {}, {frame(0xD9, {0x42, 1}), frame(0xD9, {0x42, 0})});
-        row("left", "btn_left", {}, {frame(0xD9, {0x6C, 1}), frame(0xD9, {0x6C, 0})});
-        row("right", "btn_right", {}, {frame(0xD9, {0x6D, 1}), frame(0xD9, {0x6D, 0})});
-    }
-    void clicks4K()
-    {
-        QFETCH(QString, object);
-        QFETCH(QStringList, watched);
-        QFETCH(QStringList, expected);
-        openWindow(QStringLiteral("4K"));
-        checkClick(object, watched, expected);
-    }
-
-    void clicksKel_data()
-    {
-        addClickColumns();
-        auto row = [](const char *name, const char *object, QStringList watched, QStringList expected) {
-            QTest::newRow(name) << object << watched << expected;
-        };
-        row("CUT", "btn_cut", {"btn_cut"},
+        row4K("menu", "btn_menu", {"btn_menu"}, {frame(0xD9, {0x6B, 1}), frame(0xD9, {0x6B, 0})});
+        row4K("up", "btn_up", {}, {frame(0xD9, {0x41, 1}), frame(0xD9, {0x41, 0})});
+        row4K("down", "btn_down", {}, {frame(0xD9, {0x42, 1}), frame(0xD9, {0x42, 0})});
+        row4K("left", "btn_left", {}, {frame(0xD9, {0x6C, 1}), frame(0xD9, {0x6C, 0})});
+        row4K("right", "btn_right", {}, {frame(0xD9, {0x6D, 1}), frame(0xD9, {0x6D, 0})});
+        rowKel("CUT", "btn_cut", {"btn_cut"},
             {face("btn_cut", "Kel/red/cut.png"), face("btn_cut", "Kel/default/cut.png"), frame(0x83)});
-        row("AUTO", "btn_auto", {}, {frame(0x84)});
-        row("FTB", "btn_ftb", {}, {frame(0x85)});
-        row("STILL", "btn_still", {"btn_still"}, {face("btn_still", "Kel/green/still.png"), frame(0xCF)});
-        row("SRC1", "btn_src1", {"btn_src1"},
+        rowKel("AUTO", "btn_auto", {}, {frame(0x84)});
+        rowKel("FTB", "btn_ftb", {}, {frame(0x85)});
+        rowKel("STILL", "btn_still", {"btn_still"}, {face("btn_still", "Kel/green/still.png"), frame(0xCF)});
+        rowKel("SRC1", "btn_src1", {"btn_src1"},
             {face("btn_src1", "Kel/green/CH1.png"), face("btn_src1", "Kel/default/CH1.png"), frame(0xB9, {3})});
-        row("SRC2", "btn_src2", {"btn_src2"},
+        rowKel("SRC2", "btn_src2", {"btn_src2"},
             {face("btn_src2", "Kel/green/CH2.png"), face("btn_src2", "Kel/default/CH2.png"), frame(0xBA, {3})});
-        row("CH2 VOL+", "btn_ch2_vol_add", {"btn_ch2_vol_add"},
+        rowKel("CH2 VOL+", "btn_ch2_vol_add", {"btn_ch2_vol_add"},
             {face("btn_ch2_vol_add", "Kel/green/vol+.png"), face("btn_ch2_vol_add", "Kel/default/vol+.png"),
              frame(0xB8, {1, 5})});
-        row("PGM 2", "btn_pgm_2", {"btn_pgm_2"}, {face("btn_pgm_2", "Kel/red/1 big 2.png"), frame(0x80, {2})});
-        row("PVW BAR", "btn_pvw_bar", {"btn_pvw_bar"},
+        rowKel("PGM 2", "btn_pgm_2", {"btn_pgm_2"}, {face("btn_pgm_2", "Kel/red/1 big 2.png"), frame(0x80, {2})});
+        rowKel("PVW BAR", "btn_pvw_bar", {"btn_pvw_bar"},
             {face("btn_pvw_bar", "Kel/green/1 bar.png"), frame(0x81, {9})});
-        row("RATE1", "btn_rate1", {"btn_rate1"}, {face("btn_rate1", "Kel/green/Rate 1.png"), frame(0xB1, {0})});
-        row("audio AFV", "btn_audio_afv", {"btn_audio_afv"},
+        rowKel("RATE1", "btn_rate1", {"btn_rate1"}, {face("btn_rate1", "Kel/green/Rate 1.png"), frame(0xB1, {0})});
+        rowKel("audio AFV", "btn_audio_afv", {"btn_audio_afv"},
             {face("btn_audio_afv", "Kel/green/AFV-6.png"), frame(0xB6, {0})});
         // The hub lights the button before its frame; the window's own slot
         // then finds the row as it should be and sets no face again.
-        row("transition FADE", "btn_fade", {"btn_mix", "btn_fade"},
+        rowKel("transition FADE", "btn_fade", {"btn_mix", "btn_fade"},
             {face("btn_fade", "Kel/green/AFV-1.png"), frame(0x8E)});
-        row("effect group 1", "btnGroup1", {"btnGroup1"},
+        rowKel("effect group 1", "btnGroup1", {"btnGroup1"},
             {face("btnGroup1", "Kel/green/AFV-4.png"), frame(0x92, {37})});
-        row("effect group 4", "btnGroup4", {"btnGroup4"},
+        rowKel("effect group 4", "btnGroup4", {"btnGroup4"},
             {face("btnGroup4", "Kel/green/AFV-3.png"), frame(0x92, {39})});
-        row("F1", "btn_F1", {"btn_F1"},
+        rowKel("F1", "btn_F1", {"btn_F1"},
             {face("btn_F1", "Kel/green/F1.png"), face("btn_F1", "Kel/default/F1.png"), frame(0xA3, {11})});
-        row("F2", "btn_F2", {}, {frame(0xAF, {1})});
-        row("F3", "btn_F3", {"btn_F3"}, {face("btn_F3", "Kel/green/F3.png"), frame(0xD6)});
+        rowKel("F2", "btn_F2", {}, {frame(0xAF, {1})});
+        rowKel("F3", "btn_F3", {"btn_F3"}, {face("btn_F3", "Kel/green/F3.png"), frame(0xD6)});
         // Recording and streaming: the command, then after a second the
         // status request; the faces wait for the device.
-        row("F4", "btn_F4", {"btn_F4"}, {frame(0xB2, {1}), frame(0x0A)});
-        row("F5 while not recording", "btn_F5", {"btn_F5"}, {});
-        row("F6", "btn_F6", {"btn_F6"}, {frame(0x87, {1}), frame(0x0A)});
-        row("F7 before the device named a keyer", "btn_F7", {"btn_F7"}, {});
-        row("F8", "btn_F8", {"btn_F8"},
+        rowKel("F4", "btn_F4", {"btn_F4"}, {frame(0xB2, {1}), frame(0x0A)});
+        rowKel("F5 while not recording", "btn_F5", {"btn_F5"}, {});
+        rowKel("F6", "btn_F6", {"btn_F6"}, {frame(0x87, {1}), frame(0x0A)});
+        rowKel("F7 before the device named a keyer", "btn_F7", {"btn_F7"}, {});
+        rowKel("F8", "btn_F8", {"btn_F8"},
             {face("btn_F8", "Kel/green/F8.png"), face("btn_F8", "Kel/default/F8.png"), frame(0xDD)});
-        row("PIP", "btn_pip", {"btn_pip"}, {frame(0x86, {1}), face("btn_pip", "Kel/green/PIP.png")});
-        row("menu", "btn_menu", {}, {frame(0xD9, {0x6B, 1}), frame(0xD9, {0x6B, 0})});
-        row("left", "btn_left", {}, {frame(0xD9, {0x6C, 1}), frame(0xD9, {0x6C, 0})});
+        rowKel("PIP", "btn_pip", {"btn_pip"}, {frame(0x86, {1}), face("btn_pip", "Kel/green/PIP.png")});
+        rowKel("menu", "btn_menu", {}, {frame(0xD9, {0x6B, 1}), frame(0xD9, {0x6B, 0})});
+        rowKel("left", "btn_left", {}, {frame(0xD9, {0x6C, 1}), frame(0xD9, {0x6C, 0})});
     }
-    void clicksKel()
+    void clicks()
     {
+        QFETCH(QString, which);
         QFETCH(QString, object);
         QFETCH(QStringList, watched);
         QFETCH(QStringList, expected);
-        openWindow(QStringLiteral("Kel"));
-        checkClick(object, watched, expected);
+        openWindow(which);
+        fx.clickAndCompare(object, watched, expected);
     }
 
     void clickSideEffects()

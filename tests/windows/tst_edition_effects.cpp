@@ -47,7 +47,7 @@ private:
 
     static void sendTransStyle(EditionWindow *w, int trans, int wipe, const Groups &g)
     {
-        emit w->fun->Send_Trans_Style(trans, wipe, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9]);
+        emit w->hub->Send_Trans_Style(trans, wipe, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9]);
     }
 
 private slots:
@@ -75,7 +75,7 @@ private slots:
             w->setIconCurrentIndex(uint8_t(group + 1), uint8_t(n));
             QCOMPARE(transitionPattern[group - 1], n);
             QCOMPARE(fx.faceOf(button), Face::effectImage(QStringLiteral("4k"), QStringLiteral("green"), group, n));
-            w->clearTransStyle();
+            w->resetTransFaces();
             QCOMPARE(fx.faceOf(button), Face::effectImage(QStringLiteral("4k"), QStringLiteral("default"), group, n));
         }
     }
@@ -154,7 +154,7 @@ private slots:
         QFETCH(Groups, stored);
         EditionWindow *w = openWindow(which);
         w->setIconCurrentIndex(0, 0);
-        emit w->fun->Send_ICON_CURRENT_INDEX(uint8_t(idx), uint8_t(value));
+        emit w->hub->Send_ICON_CURRENT_INDEX(uint8_t(idx), uint8_t(value));
         QCOMPARE(litTransitions(which == QLatin1String("4K") ? 10 : 4), lit);
         QCOMPARE(storedPatterns(), stored);
         if (idx == 3)
@@ -165,14 +165,14 @@ private slots:
     void leverLightsAndAuto()
     {
         EditionWindow *w = openWindow(QStringLiteral("Kel"));
-        emit w->fun->setlightStyle(true);
+        emit w->hub->setlightStyle(true);
         QCOMPARE(fx.faceOf(QStringLiteral("label_lightUP")), QStringLiteral("4k/green/on.png"));
         QCOMPARE(fx.faceOf(QStringLiteral("label_lightDown")), QStringLiteral("4k/default/off.png"));
-        emit w->fun->m_on_Style_btnAuto(true);
+        emit w->hub->m_on_Style_btnAuto(true);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_auto")), QStringLiteral("Kel/red/auto.png"));
         QVERIFY(!fx.widget(QStringLiteral("btn_cut"))->isEnabled());
         QVERIFY(!fx.widget(QStringLiteral("btn_auto"))->isEnabled());
-        emit w->fun->m_on_Style_btnAuto(false);
+        emit w->hub->m_on_Style_btnAuto(false);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_auto")), QStringLiteral("Kel/default/auto.png"));
         QVERIFY(fx.widget(QStringLiteral("btn_cut"))->isEnabled());
         QVERIFY(fx.widget(QStringLiteral("btn_auto"))->isEnabled());
@@ -260,16 +260,16 @@ private slots:
         auto *w = static_cast<Dravon_NEW *>(openWindow(QStringLiteral("Kel")));
         QWidget *f5 = fx.widget(QStringLiteral("btn_F5"));
         QVERIFY(f5->isEnabled());
-        emit w->fun->m_on_Style_btnPause_Signals(true);
-        emit w->fun->m_on_Style_btnRec_Signals(true);
+        emit w->hub->m_on_Style_btnPause_Signals(true);
+        emit w->hub->m_on_Style_btnRec_Signals(true);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F4")), QStringLiteral("Kel/green/F4.png"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F5")), QStringLiteral("Kel/green/F5.png"));
         QVERIFY(f5->isEnabled());
-        emit w->fun->m_on_Style_btnRec_Signals(false);
+        emit w->hub->m_on_Style_btnRec_Signals(false);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F4")), QStringLiteral("Kel/default/F4.png"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F5")), QStringLiteral("Kel/default/F5.png"));
         QVERIFY(!f5->isEnabled());
-        emit w->fun->m_on_Style_btnStream_Signals(true);
+        emit w->hub->m_on_Style_btnStream_Signals(true);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F6")), QStringLiteral("Kel/green/F6.png"));
     }
 
@@ -277,11 +277,11 @@ private slots:
     void fourKIgnoresRecordingSignals()
     {
         EditionWindow *w = openWindow(QStringLiteral("4K"));
-        emit w->fun->m_on_Style_btnRec_Signals(true);
-        emit w->fun->m_on_Style_btnStream_Signals(true);
+        emit w->hub->m_on_Style_btnRec_Signals(true);
+        emit w->hub->m_on_Style_btnStream_Signals(true);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F4")), QStringLiteral("4k/default/f4.png"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F6")), QStringLiteral("4k/default/f6.png"));
-        emit w->fun->setHDR_ON_EnableSignals(true);
+        emit w->hub->setHDR_ON_EnableSignals(true);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F8")), QStringLiteral("4k/green/f8.png"));
     }
 };

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "audio_page.h"
 #include "cam_page.h"
 #include "dravon_new.h"
 #include "editionfixture.h"

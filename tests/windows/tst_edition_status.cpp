@@ -99,7 +99,7 @@ private:
 
     int hubState(const QString &member) const
     {
-        const onlyFun *hub = fx.edition()->fun;
+        const onlyFun *hub = fx.edition()->hub;
         const QHash<QString, int> state{
             {"recOn", hub->recOn},           {"pauseOn", hub->pauseOn},
             {"streamOn", hub->streamOn},     {"f7Index", hub->f7Index},
@@ -137,7 +137,7 @@ private:
     void applyAll(const Replies &replies)
     {
         for (const QByteArray &reply : replies) {
-            QSignalSpy applied(fx.edition()->fun, &onlyFun::getDateSignals);
+            QSignalSpy applied(fx.edition()->hub, &onlyFun::getDateSignals);
             fx.reply(reply);
             QVERIFY(applied.wait(2000));
         }
@@ -361,7 +361,7 @@ private slots:
         QFETCH(QStringList, checks);
         openWindow(which);
         LogCapture log;
-        QSignalSpy arrived(fx.edition()->fun, &onlyFun::getTXSliderDateSignals);
+        QSignalSpy arrived(fx.edition()->hub, &onlyFun::getTXSliderDateSignals);
         fx.reply(reply);
         QVERIFY(arrived.wait(2000));
         checkAll(checks);
@@ -374,7 +374,7 @@ private slots:
     void leverContinuesFromDevice()
     {
         openWindow(QStringLiteral("4K"));
-        QSignalSpy arrived(fx.edition()->fun, &onlyFun::getTXSliderDateSignals);
+        QSignalSpy arrived(fx.edition()->hub, &onlyFun::getTXSliderDateSignals);
         fx.reply(TestSwitcher::leverReply(1, 0));
         QVERIFY(arrived.wait(2000));
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value(), 127);
@@ -391,13 +391,13 @@ private slots:
     void popAndVersionReplies()
     {
         openWindow(QStringLiteral("4K"));
-        QSignalSpy pop(fx.edition()->fun, &onlyFun::getPOPWinStateSignals);
+        QSignalSpy pop(fx.edition()->hub, &onlyFun::getPOPWinStateSignals);
         fx.reply(TestSwitcher::popStateReply(1));
         QVERIFY(pop.wait(2000));
-        QCOMPARE(int(fx.edition()->fun->popCutState), 1);
-        QVERIFY(fx.edition()->fun->popPositionEnabled);
+        QCOMPARE(int(fx.edition()->hub->popCutState), 1);
+        QVERIFY(fx.edition()->hub->popPositionEnabled);
 
-        QSignalSpy version(fx.edition()->fun, &onlyFun::getDevVersionStateSignals);
+        QSignalSpy version(fx.edition()->hub, &onlyFun::getDevVersionStateSignals);
         fx.reply(TestSwitcher::versionReply(QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09", 9)));
         QVERIFY(version.wait(2000));
         checkAll({"face btn_pgm_1 4k/default/1 big 1.png"});
@@ -417,7 +417,7 @@ private slots:
                 QOverload<int>::of(&QComboBox::currentIndexChanged), this, [&] {
                     QTimer::singleShot(0, this, [&] {
                         guardAtInner = sendSuppressed;
-                        emit w->fun->getPOPWinStateSignals(TestSwitcher::popStateReply(0));
+                        emit w->hub->getPOPWinStateSignals(TestSwitcher::popStateReply(0));
                         innerRan = true;
                     });
                 });

@@ -86,7 +86,7 @@ private slots:
         EditionWindow *w = fx.openEdition(QStringLiteral("Kel"));
         QTest::qWait(deferredConnectionMs + 100);
         int heartbeatsHeard = 0;
-        connect(w->fun->link, &Estrin_workdata::on_signals_heartData, w,
+        connect(w->hub->link, &Estrin_workdata::on_signals_heartData, w,
                 [&heartbeatsHeard] { ++heartbeatsHeard; });
 
         quint8 lastSlot = 0;
@@ -99,7 +99,7 @@ private slots:
 
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(fx.window);
-        QVERIFY(w->fun->heartbeatTimer->isActive());
+        QVERIFY(w->hub->heartbeatTimer->isActive());
         // About one a second over eight seconds of flood.
         QVERIFY2(heartbeatsHeard >= 5, qPrintable(QString::number(heartbeatsHeard)));
         QTRY_COMPARE(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex"))->currentIndex(),

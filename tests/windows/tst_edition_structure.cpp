@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(w->minimumSize(), minimum);
         QCOMPARE(w->maximumSize(), maximum);
         QVERIFY(!w->windowIcon().isNull());
-        QCOMPARE(w->metaObject()->superClass()->className(), "QWidget");
+        QVERIFY(w->inherits("HubWindow"));
     }
 
     // The window, its pages and the menu page are frameless dialogs from
@@ -126,44 +126,29 @@ private slots:
         }
     }
 
-    // The signals and the first slots stand in the same meta-object order in
-    // both windows; the uint8_t parameters keep their declared type name.
-    void metaObjectOrder_data()
+    // The signals and slots the window's meta-object offers through the
+    // frame, the edition classes and the window; the uint8_t parameters
+    // keep their declared type name. The keys' face steps are not slots:
+    // each key's press runs as one row.
+    void metaObjectMethods_data()
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QStringList>("methods");
         const QStringList common = {
-            "ExitSignals()", "show_mic_cfg(bool)", "show_lnge_cfg(bool)",
-            "m_on_btnGrp_PGM_clicked(uint8_t)", "m_on_btnGrp_PVW_clicked(uint8_t)",
-            "m_on_btnGrp_Rate_clicked(uint8_t)", "m_on_btnGrp_AFVorMix_clicked(uint8_t)",
-            "m_on_btnCut_clicked()", "on_btn_ftb_clicked()", "m_on_timerour_FTB()",
-            "on_btn_still_clicked()", "on_btn_src1_clicked()", "on_btn_src2_clicked()",
-            "on_btnSet_clicked()", "do_btnBack_clicked()", "getDate(QByteArray)",
-            "set_Function_Enable(uint8_t,bool,bool,bool,bool,bool)", "setBtnAFVorMIXStyle(uint8_t)"};
-        QTest::newRow("4K") << "4K"
-                            << common + QStringList{"on_btn_mute_clicked()", "set_MUTE_style(uint8_t)",
-                                                    "on_btn_F7_clicked()", "on_btn_ch1_vol_sub_clicked()",
-                                                    "on_btn_ch1_vol_add_clicked()", "on_btn_ch2_vol_sub_clicked()",
-                                                    "on_btn_ch2_vol_add_clicked()", "on_btn_F1_clicked()",
-                                                    "on_btn_F3_clicked()", "on_btn_F2_clicked()",
-                                                    "set_Rec_Enable(bool)", "on_btn_key_pattern_clicked()",
-                                                    "on_btn_help_clicked()"};
-        QTest::newRow("Kel") << "Kel"
-                             << common + QStringList{"on_btn_ch1_vol_sub_clicked()", "on_btn_ch1_vol_add_clicked()",
-                                                     "on_btn_ch2_vol_sub_clicked()", "on_btn_ch2_vol_add_clicked()",
-                                                     "on_btn_F1_clicked()", "on_btn_F3_clicked()",
-                                                     "on_btn_F2_clicked()", "set_Rec_Enable(bool)",
-                                                     "m_on_btnGrp_TRANSITONS_clicked(uint8_t)",
-                                                     "on_btn_F8_clicked()", "setF7Widget(uint8_t,bool,bool)"};
+            "ExitSignals()", "show_mic_cfg(bool)", "show_lnge_cfg(bool)", "m_on_timerour_FTB()",
+            "on_btnSet_clicked()", "getDate(QByteArray)",
+            "set_Function_Enable(uint8_t,bool,bool,bool,bool,bool)", "do_btnBack_clicked()"};
+        QTest::newRow("4K") << "4K" << common + QStringList{"on_btn_help_clicked()"};
+        QTest::newRow("Kel") << "Kel" << common;
     }
-    void metaObjectOrder()
+    void metaObjectMethods()
     {
         QFETCH(QString, which);
         QFETCH(QStringList, methods);
         const QMetaObject *mo = which == QLatin1String("4K") ? &Kestiv::staticMetaObject
                                                             : &Dravon_NEW::staticMetaObject;
         QStringList own;
-        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+        for (int i = QWidget::staticMetaObject.methodCount(); i < mo->methodCount(); ++i)
             own << QString::fromLatin1(mo->method(i).methodSignature());
         QCOMPARE(own, methods);
     }
@@ -445,9 +430,9 @@ private slots:
         QFETCH(QStringList, buttonsById);
         EditionWindow *w = sharedWindow(which);
         const QHash<QString, QButtonGroup *> groups{
-            {"PGM", w->btnGrp_PGM}, {"PVW", w->btnGrp_PVW}, {"Rate", w->btnGrp_Rate},
-            {"AFVorMix", w->btnGrp_AFVorMix}, {"TRANSITONS", w->btnGrp_TRANSITONS},
-            {"Function", w->btnGrp_Function}};
+            {"PGM", w->pgmGroup}, {"PVW", w->pvwGroup}, {"Rate", w->rateGroup},
+            {"AFVorMix", w->afvMixGroup}, {"TRANSITONS", w->transGroup},
+            {"Function", w->functionGroup}};
         QStringList got;
         for (QAbstractButton *b : groups.value(group)->buttons())
             got << QStringLiteral("%1=%2").arg(b->objectName()).arg(groups.value(group)->id(b));
@@ -482,9 +467,9 @@ private slots:
         QVERIFY(w->mainMenu->isHidden());
         guards << w->mainMenu;
         QCOMPARE(w->lumaKeyPage->windowTitle(), QStringLiteral("KEY"));
-        QCOMPARE(w->fun->keyPageName, QStringLiteral("Chroma Key"));
+        QCOMPARE(w->hub->keyPageName, QStringLiteral("Chroma Key"));
 
-        QPointer<onlyFun> hub(w->fun);
+        QPointer<onlyFun> hub(w->hub);
         int pagesGoneBeforeHub = 0;
         for (QWidget *page : pages)
             connect(page, &QObject::destroyed, this, [&] { pagesGoneBeforeHub += !hub.isNull(); });
@@ -558,7 +543,7 @@ private slots:
         QFETCH(QString, which);
         EditionWindow *w = openWindow(which);
         QSignalSpy exits(w, SIGNAL(ExitSignals()));
-        emit w->fun->ExitSignals();
+        emit w->hub->ExitSignals();
         QCOMPARE(exits.count(), 1);
 
         exits.clear();

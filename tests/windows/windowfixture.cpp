@@ -175,3 +175,38 @@ QString WindowFixture::frameHex(quint8 code, const QByteArray &params)
 {
     return QString::fromLatin1(TestSwitcher::frame(0xA5, 0xFF, code, params).toHex());
 }
+
+QString WindowFixture::faceEntry(const QString &object, const QString &image)
+{
+    return QStringLiteral("face %1 %2").arg(object, image);
+}
+
+QString WindowFixture::frameEntry(quint8 code, std::initializer_list<quint8> params)
+{
+    QByteArray bytes;
+    for (quint8 p : params)
+        bytes.append(char(p));
+    return QStringLiteral("frame ") + frameHex(code, bytes);
+}
+
+int WindowFixture::frameCount(const QStringList &timeline)
+{
+    return int(std::count_if(timeline.begin(), timeline.end(),
+                             [](const QString &e) { return e.startsWith(QLatin1String("frame ")); }));
+}
+
+void WindowFixture::clickAndCompare(const QString &object, const QStringList &watched,
+                                    const QStringList &expected)
+{
+    QWidget *button = widget(object);
+    QVERIFY2(button, qPrintable(object));
+    watch(watched);
+    QTest::mouseClick(button, Qt::LeftButton);
+    const int frames = frameCount(expected);
+    if (frames == 0)
+        QTest::qWait(300);
+    QVERIFY2(waitForSent(frames), qPrintable(timeline().join('\n')));
+    QTest::qWait(30);
+    QCOMPARE(timeline(), expected);
+    QCOMPARE(receivedFrames(), sentFrames());
+}

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+#include <initializer_list>
 
 #include "programwide.h"
 #include "testswitcher.h"
@@ -82,6 +83,14 @@ public:
     void reply(const QByteArray &datagram);
 
     static QString frameHex(quint8 code, const QByteArray &params = {});
+
+    // Timeline entries as watch() and the link's log write them.
+    static QString faceEntry(const QString &object, const QString &image);
+    static QString frameEntry(quint8 code, std::initializer_list<quint8> params = {});
+    static int frameCount(const QStringList &timeline);
+    // Clicks the widget, waits until the frames `expected` holds have been
+    // sent and received, and compares the whole timeline with it.
+    void clickAndCompare(const QString &object, const QStringList &watched, const QStringList &expected);
 
     TestSwitcher switcher;
     QPointer<QWidget> window;

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "programwide.h"
+#include "restyle.h"
 
 ButtonFace::ButtonFace(QWidget *widget, const QString &idleSheet, const QString &litSheet,
                        int effectGroup)
@@ -12,11 +13,8 @@ ButtonFace::ButtonFace(QWidget *widget, const QString &idleSheet, const QString 
 
 void ButtonFace::show(bool lit) const
 {
-    if (!button)
-        return;
-    const QString wanted = sheet(lit);
-    if (button->styleSheet() != wanted)
-        button->setStyleSheet(wanted);
+    if (button)
+        restyle(button, sheet(lit));
 }
 
 QString ButtonFace::sheet(bool lit) const

@@ -1,9 +1,7 @@
 #pragma once
 // A button's two faces: the style sheet it shows idle and the one it shows
 // lit. Setting a face replaces the widget's whole style sheet, and only when
-// the sheet differs from the one it has: every status reply shows whole rows,
-// most of them unchanged, and each new sheet is parsed, repolished and its
-// images loaded again.
+// the sheet differs from the one it has (restyle).
 
 #include <QString>
 

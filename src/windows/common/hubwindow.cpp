@@ -117,13 +117,20 @@ QButtonGroup *HubWindow::makeGroup(const ButtonId *members, int count)
     return group;
 }
 
+QStringList HubWindow::transitionKeys(int effectGroups)
+{
+    QStringList keys{QStringLiteral("btn_mix"), QStringLiteral("btn_fade")};
+    for (int g = 1; g <= effectGroups; ++g)
+        keys << QStringLiteral("btnGroup%1").arg(g);
+    return keys;
+}
+
 void HubWindow::initTransGroup(int effectGroups)
 {
     transGroup = new QButtonGroup(this);
-    transGroup->addButton(button(QStringLiteral("btn_mix")), 0);
-    transGroup->addButton(button(QStringLiteral("btn_fade")), 1);
-    for (int g = 1; g <= effectGroups; ++g)
-        transGroup->addButton(button(QStringLiteral("btnGroup%1").arg(g)), g + 1);
+    const QStringList keys = transitionKeys(effectGroups);
+    for (int id = 0; id < keys.size(); ++id)
+        transGroup->addButton(button(keys[id]), id);
 }
 
 void HubWindow::initFunctionGroup(const ButtonId *members, int count)

@@ -166,6 +166,8 @@ protected:
     QButtonGroup *makeGroup(const ButtonId *members, int count);
     // MIX 0, FADE 1, then btnGroup1.. btnGroupN as ids 2 to N + 1.
     void initTransGroup(int effectGroups);
+    // The transition buttons' names in id order.
+    static QStringList transitionKeys(int effectGroups);
     // The function buttons, ids as the hub's function member takes them.
     void initFunctionGroup(const ButtonId *members, int count);
     // Each key's, group's and slider's signal connected once.

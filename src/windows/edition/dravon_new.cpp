@@ -1,16 +1,10 @@
 #include "dravon_new.h"
 #include "ui_dravon_new.h"
 
-#include <QButtonGroup>
 #include <iterator>
-#include <QTimer>
 
-#include "audio_page.h"
-#include "echoguardscope.h"
 #include "key_page.h"
-#include "mainmenu.h"
 #include "onlyfun.h"
-#include "pip_page.h"
 #include "programwide.h"
 
 namespace {
@@ -66,24 +60,41 @@ const FaceSpec dravonFaces[] = {
 const int kelEffectGroups = 4;
 
 const EditionWindowLook lookKel = {"Kel", "Rectangle 44.png", "KX-Travix-Kel", dravonFaces,
-                             int(std::size(dravonFaces)), kelEffectGroups};
+                                   int(std::size(dravonFaces)), kelEffectGroups};
 
-const GroupMember functionButtons[] = {{"btn_pip", 1}};
+const ButtonId functionButtons[] = {{"btn_pip", 1}};
+
+const PressSignal Clicked = PressSignal::Clicked;
+const PressOrder FaceFirst = PressOrder::FaceFirst;
+
+// The keys of the Kel window alone. Recording, pause and streaming: the
+// faces follow the device's state.
+const KeyPress kelKeys[] = {
+    {"btn_F3", Clicked, 0, faceStep(&Dravon_NEW::on_btn_F3_clicked), &onlyFun::m_on_SendCMD_F3, FaceFirst},
+    {"btn_F4", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC, FaceFirst},
+    {"btn_F5", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_Pause, FaceFirst},
+    {"btn_F6", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_RTMP, FaceFirst},
+    {"btn_F7", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_F7, FaceFirst},
+    {"btn_F8", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_MIC, FaceFirst},
+};
+
+// The hub picks the effect number first; the window lights the button after.
+const GroupPress kelTransitions = {&HubWindow::transGroup,
+                                   selectStep(&Dravon_NEW::m_on_btnGrp_TRANSITONS_clicked),
+                                   &onlyFun::m_on_SendCMD_TRANSITIONS, PressOrder::CommandFirst};
+
+const HubWindow::ReaderProfile kelReader = {true, HubWindow::TrailerRule::Always, 0};
 
 // The Kel status reports an effect transition by its code minus this.
 const int wipeCodeOffset = 35;
 
-const int sourcePulseMs = 200;
-const int cutPulseMs = 300;
-const int functionKeyPulseMs = 400;
-
 } // namespace
 
 Dravon_NEW::Dravon_NEW(QWidget *parent)
-    : EditionWindow(parent, lookKel), ui(new Ui::Dravon_NEW)
+    : EditionWindow(parent, lookKel, kelReader), ui(new Ui::Dravon_NEW)
 {
     ui->setupUi(this);
-    build(this, this, functionButtons, int(std::size(functionButtons)));
+    build(this, functionButtons, int(std::size(functionButtons)));
 }
 
 Dravon_NEW::~Dravon_NEW()
@@ -93,68 +104,41 @@ Dravon_NEW::~Dravon_NEW()
 
 void Dravon_NEW::initFaces()
 {
-    setSrc1Style(false);
-    setSrc2Style(false);
-    setCh1VolAddStyle(false);
-    setCh1VolSubStyle(false);
-    setCh2VolAddStyle(false);
-    setCh2VolSubStyle(false);
-    for (auto setter : {&Dravon_NEW::setF1Style, &Dravon_NEW::setF2Style, &Dravon_NEW::setF3Style,
-                        &Dravon_NEW::setF4Style, &Dravon_NEW::setF5Style, &Dravon_NEW::setF6Style,
-                        &Dravon_NEW::setF7Style, &Dravon_NEW::setF8Style})
-        (this->*setter)(false);
-    clearTransStyle();
-    setPIPStyle(false);
-    setPageOpen(pipPage, false);
-    setStillStyle(false);
-
-    // Recording, pause and streaming: the faces follow the device's state.
-    connect(ui->btn_F4, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_REC);
-    connect(ui->btn_F5, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_Pause);
-    connect(ui->btn_F6, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_RTMP);
-    connect(fun, &onlyFun::m_on_Style_btnRec_Signals, this, &Dravon_NEW::set_Rec_Enable);
-    connect(fun, &onlyFun::m_on_Style_btnPause_Signals, this, &Dravon_NEW::setF5Style);
-    connect(fun, &onlyFun::m_on_Style_btnStream_Signals, this, &Dravon_NEW::setF6Style);
+    showIdle({QStringLiteral("btn_src1"), QStringLiteral("btn_src2"), QStringLiteral("btn_ch1_vol_add"),
+              QStringLiteral("btn_ch1_vol_sub"), QStringLiteral("btn_ch2_vol_add"),
+              QStringLiteral("btn_ch2_vol_sub"), QStringLiteral("btn_F1"), QStringLiteral("btn_F2"),
+              QStringLiteral("btn_F3"), QStringLiteral("btn_F4"), QStringLiteral("btn_F5"),
+              QStringLiteral("btn_F6"), QStringLiteral("btn_F7"), QStringLiteral("btn_F8")});
+    showIdle(transitionKeys(kelEffectGroups));
+    showIdle({QStringLiteral("btn_pip"), QStringLiteral("btn_still")});
 }
 
 void Dravon_NEW::connectSignals()
 {
-    connectFaders();
-    connectBusesAndRate();
-    connectSwitchingKeys();
-    // The hub picks the effect number first; the window lights the button after.
-    connectTransitionsToHub();
-    connect(btnGrp_TRANSITONS, &QButtonGroup::idClicked, this,
-            &Dravon_NEW::m_on_btnGrp_TRANSITONS_clicked);
-    connect(fun, &onlyFun::Send_ICON_CURRENT_INDEX, this, &Dravon_NEW::setIconCurrentIndex);
-    connect(fun, &onlyFun::Send_Trans_Style, this, &Dravon_NEW::setTransStyle);
-    connectMenuKeys();
-    connectFunctionGroup();
-    connect(fun, &onlyFun::set_Function_EnableSignals, this, &Dravon_NEW::set_Function_Enable);
-    connectCutAndAuto();
-    connect(ui->btn_F1, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_F1);
-    connect(ui->btn_F2, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_CAM_1);
-    connect(ui->btn_F8, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_MIC);
-    connect(ui->btn_F3, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_F3);
-    connect(ui->btn_F7, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_F7);
-    connect(fun, &onlyFun::setF7Widget, this, &Dravon_NEW::setF7Widget);
-    connectAudioPage(this);
-    connectRepliesAndEnd(this);
+    connectEditionSignals();
+    connectKeys(kelKeys, int(std::size(kelKeys)));
+    connectGroups(&kelTransitions, 1);
+    connectTransitionsAndFunctions();
+    connect(hub, &onlyFun::m_on_Style_btnRec_Signals, this, &Dravon_NEW::set_Rec_Enable);
+    connect(hub, &onlyFun::m_on_Style_btnPause_Signals, this, &Dravon_NEW::setF5Style);
+    connect(hub, &onlyFun::m_on_Style_btnStream_Signals, this, &Dravon_NEW::setF6Style);
+    connect(hub, &onlyFun::setF7Widget, this, &Dravon_NEW::setF7Widget);
+    connectRepliesAndExit();
 }
 
-// ---- F3, F7 and PIP ------------------------------------------------------------
+// ---- F3 and F7 --------------------------------------------------------------------
 
 void Dravon_NEW::setF3State(uint8_t value)
 {
     if (value <= 1)
-        f3On = value == 1;
+        muteOn = value == 1;
     setF3Style(value != 0);
 }
 
 void Dravon_NEW::on_btn_F3_clicked()
 {
-    f3On = !f3On;
-    setF3Style(f3On);
+    muteOn = !muteOn;
+    setF3Style(muteOn);
 }
 
 void Dravon_NEW::setF7Widget(uint8_t idx, bool state1, bool state2)
@@ -171,17 +155,9 @@ void Dravon_NEW::setF7Widget(uint8_t idx, bool state1, bool state2)
         other->close();
 }
 
-void Dravon_NEW::set_Function_Enable(uint8_t idx, bool pip_e, bool, bool, bool, bool)
-{
-    // The window has no other function button; its keyer pages belong to F7.
-    const bool lit = idx == 1 && pip_e;
-    setPIPStyle(lit);
-    setPageOpen(pipPage, lit);
-}
-
 // ---- transitions ------------------------------------------------------------------
 
-int Dravon_NEW::setWipeGroupStyle(uint8_t wipe) const
+int Dravon_NEW::wipeButton(uint8_t wipe, const uint8_t *) const
 {
     // The inverse of the codes the group buttons send.
     for (int g = 0; g < kelEffectGroups; ++g) {
@@ -191,56 +167,19 @@ int Dravon_NEW::setWipeGroupStyle(uint8_t wipe) const
     return -1;
 }
 
-void Dravon_NEW::setTransStyle(uint8_t Trans, uint8_t wipe, uint8_t Group0, uint8_t Group1,
-                               uint8_t Group2, uint8_t Group3, uint8_t Group4, uint8_t Group5,
-                               uint8_t Group6, uint8_t Group7, uint8_t Group8, uint8_t Group9)
-{
-    const uint8_t groups[] = {Group0, Group1, Group2, Group3, Group4,
-                              Group5, Group6, Group7, Group8, Group9};
-    showTransitionState(Trans, groups, setWipeGroupStyle(wipe));
-}
-
 void Dravon_NEW::m_on_btnGrp_TRANSITONS_clicked(uint8_t idx)
 {
-    showTransitionRow(idx);
+    showGroupChoice(transGroup, idx);
 }
-
-// ---- click slots ------------------------------------------------------------------
-
-void Dravon_NEW::m_on_btnGrp_PGM_clicked(uint8_t idx) { setPGMStyle(idx); }
-void Dravon_NEW::m_on_btnGrp_PVW_clicked(uint8_t idx) { setPVWStyle(idx); }
-void Dravon_NEW::m_on_btnGrp_Rate_clicked(uint8_t idx) { setRateStyle(idx); }
-void Dravon_NEW::m_on_btnGrp_AFVorMix_clicked(uint8_t idx) { setBtnAFVorMIXStyle(idx); }
-void Dravon_NEW::setBtnAFVorMIXStyle(uint8_t idx) { showAudioMode(idx); }
-void Dravon_NEW::m_on_btnCut_clicked() { pulseFace(QStringLiteral("btn_cut"), cutPulseMs); }
-void Dravon_NEW::on_btn_ftb_clicked() { toggleFtb(); }
-void Dravon_NEW::m_on_timerour_FTB() { ftbBlinkStep(); }
-void Dravon_NEW::on_btn_still_clicked() { toggleStill(); }
-void Dravon_NEW::on_btn_src1_clicked() { pulseFace(QStringLiteral("btn_src1"), sourcePulseMs); }
-void Dravon_NEW::on_btn_src2_clicked() { pulseFace(QStringLiteral("btn_src2"), sourcePulseMs); }
-void Dravon_NEW::on_btn_ch1_vol_sub_clicked() { pulseFace(QStringLiteral("btn_ch1_vol_sub"), sourcePulseMs); }
-void Dravon_NEW::on_btn_ch1_vol_add_clicked() { pulseFace(QStringLiteral("btn_ch1_vol_add"), sourcePulseMs); }
-void Dravon_NEW::on_btn_ch2_vol_sub_clicked() { pulseFace(QStringLiteral("btn_ch2_vol_sub"), sourcePulseMs); }
-void Dravon_NEW::on_btn_ch2_vol_add_clicked() { pulseFace(QStringLiteral("btn_ch2_vol_add"), sourcePulseMs); }
-void Dravon_NEW::on_btn_F1_clicked() { pulseFace(QStringLiteral("btn_F1"), functionKeyPulseMs); }
-void Dravon_NEW::on_btn_F2_clicked() { pulseFace(QStringLiteral("btn_F2"), functionKeyPulseMs); }
-void Dravon_NEW::on_btn_F8_clicked() { pulseFace(QStringLiteral("btn_F8"), functionKeyPulseMs); }
-void Dravon_NEW::on_btnSet_clicked() { openMenu(); }
-void Dravon_NEW::do_btnBack_clicked() { returnFromMenu(); }
-void Dravon_NEW::set_Rec_Enable(bool bl) { showRecording(bl); }
 
 // ---- full status ------------------------------------------------------------------
 
-void Dravon_NEW::getDate(QByteArray by)
+void Dravon_NEW::applyAfterRate(const StatusFrame &s)
 {
-    if (!takeFullStatus(by))
-        return;
-    DeletionDeferral::Scope keepAlive(*deletionDeferral);
-    EchoGuardScope guard;
-    applyBusesAndAudio();
-    applyTransitionsAndPip();
-    setF3State(statusBlock.mute());
-    applyPagesAndMenu();
-    fun->update_F7Widget(statusBlock.f7KeyerPage());
-    applyTrailer();
+    setF3State(s.mute());
+}
+
+void Dravon_NEW::applyTail(const StatusFrame &s)
+{
+    hub->update_F7Widget(s.f7KeyerPage());
 }

@@ -1,49 +1,79 @@
 #include "editionwindow.h"
 
-#include <QButtonGroup>
-#include <iterator>
+#include <QAbstractButton>
 #include <QDebug>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QSlider>
-#include <QTimer>
+#include <iterator>
 
 #include "audio_page.h"
-#include "commandframe.h"
-#include "cam_page.h"
-#include "echoguardscope.h"
 #include "framelog.h"
-#include "key_page.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
-#include "pattern_page.h"
-#include "pip_page.h"
-#include "pop_page.h"
 #include "programwide.h"
-#include "source_page.h"
-#include "versionreply.h"
 
 namespace {
 
-const GroupMember pgmRow[] = {
+const ButtonId pgmRow[] = {
     {"btn_pgm_1", 1}, {"btn_pgm_2", 2}, {"btn_pgm_3", 3}, {"btn_pgm_4", 4}, {"btn_pgm_bar", 9},
 };
-const GroupMember pvwRow[] = {
+const ButtonId pvwRow[] = {
     {"btn_pvw_1", 1}, {"btn_pvw_2", 2}, {"btn_pvw_3", 3}, {"btn_pvw_4", 4}, {"btn_pvw_bar", 9},
 };
-const GroupMember rateRow[] = {{"btn_rate1", 0}, {"btn_rate2", 1}, {"btn_rate3", 2}};
-const GroupMember afvMixPair[] = {{"btn_audio_afv", 0}, {"btn_audio_mix", 1}};
+const ButtonId rateRow[] = {{"btn_rate1", 0}, {"btn_rate2", 1}, {"btn_rate3", 2}};
+const ButtonId afvMixPair[] = {{"btn_audio_afv", 0}, {"btn_audio_mix", 1}};
 
-const int ftbBlinkMs = 400;
-const int leverCode = 0x82;
-const int leverMinimumSize = 22;
-const int leverDirectionOffset = 18;
-const int leverPositionOffset = 19;
+// The faders and the lever and where their values go.
+const SliderLink editionSliders[] = {
+    {"verticalSlider_1", &onlyFun::m_on_SendCMD_AudioFader_CH1},
+    {"verticalSlider_2", &onlyFun::m_on_SendCMD_AudioFader_CH2},
+    {"verticalSlider_master", &onlyFun::m_on_SendCMD_AudioFader_MASTER},
+    {"verticalSlider_4", &onlyFun::m_on_SendCMD_VideoFader},
+};
+
+const PressSignal Clicked = PressSignal::Clicked;
+const PressSignal Pressed = PressSignal::Pressed;
+const PressSignal Released = PressSignal::Released;
+const PressOrder FaceFirst = PressOrder::FaceFirst;
+
+// The keys both windows have: the face (held lit for a pulse, or the face
+// step), then the hub's command.
+const KeyPress editionKeys[] = {
+    {"btn_cut", Clicked, 300, nullptr, &onlyFun::m_on_SendCMD_CUT, FaceFirst},
+    {"btn_auto", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_AUTO, FaceFirst},
+    {"btn_ftb", Clicked, 0, &HubWindow::on_btn_ftb_clicked, &onlyFun::m_on_SendCMD_FTB, FaceFirst},
+    {"btn_still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL, FaceFirst},
+    {"btn_src1", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC1, FaceFirst},
+    {"btn_src2", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC2, FaceFirst},
+    {"btn_ch1_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolAdd, FaceFirst},
+    {"btn_ch1_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolSub, FaceFirst},
+    {"btn_ch2_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolAdd, FaceFirst},
+    {"btn_ch2_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolSub, FaceFirst},
+    {"btn_F1", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_F1, FaceFirst},
+    {"btn_F2", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_CAM_1, FaceFirst},
+    {"btn_menu", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Menu_pressed, FaceFirst},
+    {"btn_menu", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Menu_released, FaceFirst},
+    {"btn_up", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Up_pressed, FaceFirst},
+    {"btn_up", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Up_released, FaceFirst},
+    {"btn_right", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Right_pressed, FaceFirst},
+    {"btn_right", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Right_released, FaceFirst},
+    {"btn_down", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Down_pressed, FaceFirst},
+    {"btn_down", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Down_released, FaceFirst},
+    {"btn_left", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Left_pressed, FaceFirst},
+    {"btn_left", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Left_released, FaceFirst},
+};
+
+const GroupPress editionGroups[] = {
+    {&HubWindow::pgmGroup, &HubWindow::m_on_btnGrp_PGM_clicked, &onlyFun::m_on_SendCMD_PGM, FaceFirst},
+    {&HubWindow::pvwGroup, &HubWindow::m_on_btnGrp_PVW_clicked, &onlyFun::m_on_SendCMD_PVW, FaceFirst},
+    {&HubWindow::rateGroup, &HubWindow::m_on_btnGrp_Rate_clicked, &onlyFun::m_on_SendCMD_RATE, FaceFirst},
+    {&HubWindow::afvMixGroup, selectStep(&EditionWindow::m_on_btnGrp_AFVorMix_clicked),
+     &onlyFun::m_on_SendCMD_MIXorAFV, FaceFirst},
+    {&HubWindow::functionGroup, nullptr, &onlyFun::m_on_SendCMD_Function, FaceFirst},
+};
+
 const int leverTop = 127;
-const int popStateCode = 0x6F;
-const int popStateOffset = 18;
 
 const char *const faderStyle =
     "QSlider::groove:vertical {border-image: url(:/images/%1/default/%2);width:25px;}"
@@ -57,78 +87,43 @@ const char *const leverStyle =
 
 } // namespace
 
-EditionWindow::EditionWindow(QWidget *parent, const EditionWindowLook &look)
-    // A frameless dialog-type window from the start: flags set once the form
-    // is built would restyle the whole tree again.
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      deletionDeferral(new DeletionDeferral(this)),
-      look(look)
+EditionWindow::EditionWindow(QWidget *parent, const EditionWindowLook &look,
+                             const ReaderProfile &profile)
+    : HubWindow(parent, Qt::Dialog | Qt::FramelessWindowHint, profile), look(look)
 {
-    // The slots' index and state parameters go by this name.
-    qRegisterMetaType<uint8_t>("uint8_t");
-    // Indexed by transition-button id: MIX, FADE, then the effect groups.
-    transitionRow << QStringLiteral("btn_mix") << QStringLiteral("btn_fade");
-    for (int g = 1; g <= look.effectGroupCount; ++g)
-        transitionRow << QStringLiteral("btnGroup%1").arg(g);
 }
 
-EditionWindow::~EditionWindow()
+EditionWindow::~EditionWindow() = default;
+
+// ---- construction ---------------------------------------------------------------
+
+void EditionWindow::build(QWidget *pageParent, const ButtonId *functions, int functionCount)
 {
-    // The pages hold the hub; they go before it (the hub is a child and dies
-    // with the QWidget base).
-    delete pipPage;
-    delete popPage;
-    delete lumaKeyPage;
-    delete chromaKeyPage;
-    delete patternPage;
-    delete camPage;
-    delete audioPage;
-    delete mainMenu;
-    delete sourcePage;
+    bindFaces();
+    createPages({pageParent, "Luma Key", "Chroma Key", true, true});
+    createFtbTimer();
+    initFaces();
+    initWindowAttributes();
+    initTransGroup(look.effectGroupCount);
+    pgmGroup = makeGroup(pgmRow, int(std::size(pgmRow)));
+    pvwGroup = makeGroup(pvwRow, int(std::size(pvwRow)));
+    showGroupChoice(pgmGroup, -1);
+    showGroupChoice(pvwGroup, -1);
+    initSliders();
+    initRateGroup();
+    initFunctionGroup(functions, functionCount);
+    initAfvMixGroup();
+    connectSignals();
 }
 
-void EditionWindow::setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString ip2,
-                                  uint8_t addr2_0, uint8_t addr2_1)
+void EditionWindow::bindFaces()
 {
-    fun->setDeviceInfo(ip, addr0, addr1, ip2, addr2_0, addr2_1);
-    mainMenu->setCurrentIP(ip);
-}
-
-// ---- construction ---------------------------------------------------------
-
-void EditionWindow::bindForm()
-{
-    auto button = [this](const char *name) { return findChild<QPushButton *>(QLatin1String(name)); };
-    auto slider = [this](const char *name) { return findChild<QSlider *>(QLatin1String(name)); };
-    form = Controls{slider("verticalSlider_1"), slider("verticalSlider_2"),
-                    slider("verticalSlider_master"), slider("verticalSlider_4"),
-                    button("btn_ftb"), button("btn_still"), button("btn_src1"), button("btn_src2"),
-                    button("btn_ch1_vol_add"), button("btn_ch1_vol_sub"),
-                    button("btn_ch2_vol_add"), button("btn_ch2_vol_sub"),
-                    button("btn_cut"), button("btn_auto"), button("btn_F5"),
-                    button("btn_menu"), button("btn_up"), button("btn_right"),
-                    button("btn_down"), button("btn_left")};
-
     const QString folder = QString::fromLatin1(look.folder);
     for (int i = 0; i < look.faceCount; ++i) {
         const FaceSpec &spec = look.faces[i];
-        const QString object = QString::fromLatin1(spec.object);
-        faces.insert(object, Face(findChild<QWidget *>(object), folder, spec));
+        addFace(QString::fromLatin1(spec.object), Face::sheet(spec, folder, false),
+                Face::sheet(spec, folder, true), spec.effectGroup);
     }
-}
-
-void EditionWindow::createPages(QWidget *pageParent)
-{
-    fun = new onlyFun(this);
-    pipPage = new PIP_PAGE(pageParent, fun);
-    popPage = new POP_PAGE(pageParent, fun);
-    lumaKeyPage = new KEY_PAGE(pageParent, fun, QStringLiteral("Luma Key"));
-    chromaKeyPage = new KEY_PAGE(pageParent, fun, QStringLiteral("Chroma Key"));
-    patternPage = new PATTERN_PAGE(pageParent, fun);
-    camPage = new CAM_PAGE(pageParent, fun);
-    audioPage = new AUDIO_PAGE(pageParent, fun);
-    mainMenu = new MainMenu(nullptr, fun);
-    sourcePage = new SOURCE_PAGE(pageParent, fun);
 }
 
 void EditionWindow::initWindowAttributes()
@@ -138,147 +133,56 @@ void EditionWindow::initWindowAttributes()
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-QButtonGroup *EditionWindow::makeGroup(const GroupMember *members, int count)
+void EditionWindow::initSliders()
 {
-    auto *group = new QButtonGroup(this);
-    for (int i = 0; i < count; ++i)
-        group->addButton(findChild<QPushButton *>(QLatin1String(members[i].object)), members[i].id);
-    return group;
-}
-
-void EditionWindow::initTransitionGroup()
-{
-    btnGrp_TRANSITONS = new QButtonGroup(this);
-    for (int id = 0; id < transitionRow.size(); ++id)
-        btnGrp_TRANSITONS->addButton(findChild<QPushButton *>(transitionRow[id]), id);
-}
-
-void EditionWindow::initPgmPvwGroups()
-{
-    btnGrp_PGM = makeGroup(pgmRow, int(std::size(pgmRow)));
-    btnGrp_PVW = makeGroup(pvwRow, int(std::size(pvwRow)));
-}
-
-void EditionWindow::initAudioSliders()
-{
-    const QString style = QString::fromLatin1(faderStyle).arg(QLatin1String(look.folder),
-                                                             QLatin1String(look.grooveFile));
-    for (QSlider *fader : {form.ch1Fader, form.ch2Fader, form.masterFader}) {
-        fader->setRange(0, 100);
-        fader->setSingleStep(10);
-        fader->setStyleSheet(style);
+    const QString folder = QLatin1String(look.folder);
+    const QString groove = QLatin1String(look.grooveFile);
+    const QString fader = QString::fromLatin1(faderStyle).arg(folder, groove);
+    for (const char *name : {"verticalSlider_1", "verticalSlider_2", "verticalSlider_master"}) {
+        QSlider *s = slider(QLatin1String(name));
+        s->setRange(0, 100);
+        s->setSingleStep(10);
+        s->setStyleSheet(fader);
     }
-}
-
-void EditionWindow::initTBarSlider()
-{
-    form.tbar->setRange(0, leverTop);
-    form.tbar->setSingleStep(5);
-    form.tbar->setStyleSheet(QString::fromLatin1(leverStyle).arg(QLatin1String(look.folder),
-                                                                 QLatin1String(look.grooveFile)));
+    QSlider *lever = slider(QStringLiteral("verticalSlider_4"));
+    lever->setRange(0, leverTop);
+    lever->setSingleStep(5);
+    lever->setStyleSheet(QString::fromLatin1(leverStyle).arg(folder, groove));
 }
 
 void EditionWindow::initRateGroup()
 {
-    btnGrp_Rate = makeGroup(rateRow, int(std::size(rateRow)));
-    clearRateStyle();
+    rateGroup = makeGroup(rateRow, int(std::size(rateRow)));
+    showGroupChoice(rateGroup, -1);
     setCutStyle(false);
     setAutoStyle(false);
     setLightUPStyle(false);
     setLightDownStyle(true);
 }
 
-void EditionWindow::initFunctionGroup(const GroupMember *members, int count)
-{
-    btnGrp_Function = makeGroup(members, count);
-}
-
 void EditionWindow::initAfvMixGroup()
 {
-    btnGrp_AFVorMix = makeGroup(afvMixPair, int(std::size(afvMixPair)));
-    clearAFVorMIXStyle();
+    afvMixGroup = makeGroup(afvMixPair, int(std::size(afvMixPair)));
+    showGroupChoice(afvMixGroup, -1);
 }
 
-// ---- connections ------------------------------------------------------------
-
-void EditionWindow::connectFaders()
+void EditionWindow::connectEditionSignals()
 {
-    connect(form.ch1Fader, &QSlider::valueChanged, fun, &onlyFun::m_on_SendCMD_AudioFader_CH1);
-    connect(form.ch2Fader, &QSlider::valueChanged, fun, &onlyFun::m_on_SendCMD_AudioFader_CH2);
-    connect(form.masterFader, &QSlider::valueChanged, fun, &onlyFun::m_on_SendCMD_AudioFader_MASTER);
-    connect(form.tbar, &QSlider::valueChanged, fun, &onlyFun::m_on_SendCMD_VideoFader);
-}
-
-void EditionWindow::connectBusesAndRate()
-{
-    connect(btnGrp_PGM, &QButtonGroup::idClicked, fun, &onlyFun::m_on_SendCMD_PGM);
-    connect(btnGrp_PVW, &QButtonGroup::idClicked, fun, &onlyFun::m_on_SendCMD_PVW);
-    connect(btnGrp_Rate, &QButtonGroup::idClicked, fun, &onlyFun::m_on_SendCMD_RATE);
-}
-
-void EditionWindow::connectSwitchingKeys()
-{
-    connect(form.ftb, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_FTB);
-    connect(form.still, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_STILL);
-    connect(form.src1, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_SRC1);
-    connect(form.src2, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_SRC2);
-    connect(form.ch1VolAdd, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_CH1_VolAdd);
-    connect(form.ch1VolSub, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_CH1_VolSub);
-    connect(form.ch2VolAdd, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_CH2_VolAdd);
-    connect(form.ch2VolSub, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_CH2_VolSub);
-    connect(fun, &onlyFun::setSlider1Vol, form.ch1Fader, &QSlider::setValue);
-    connect(fun, &onlyFun::setSlider2Vol, form.ch2Fader, &QSlider::setValue);
-    connect(btnGrp_AFVorMix, &QButtonGroup::idClicked, fun, &onlyFun::m_on_SendCMD_MIXorAFV);
-}
-
-void EditionWindow::connectTransitionsToHub()
-{
-    connect(btnGrp_TRANSITONS, &QButtonGroup::idClicked, fun, &onlyFun::m_on_SendCMD_TRANSITIONS);
-}
-
-void EditionWindow::connectFunctionGroup()
-{
-    connect(btnGrp_Function, &QButtonGroup::idClicked, fun, &onlyFun::m_on_SendCMD_Function);
-}
-
-void EditionWindow::connectCutAndAuto()
-{
-    connect(form.autoKey, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_AUTO);
-    // CUT and AUTO cannot be used in the middle of a manual transition.
-    connect(fun, &onlyFun::m_on_Style_btnAuto, fun, [this](bool bl) {
-        setAutoStyle(bl);
-        form.cut->setEnabled(!bl);
-        form.autoKey->setEnabled(!bl);
-    });
-    connect(fun, &onlyFun::setlightStyle, fun, [this](bool bl) {
+    connectSliders(editionSliders, int(std::size(editionSliders)));
+    connectKeys(editionKeys, int(std::size(editionKeys)));
+    connectGroups(editionGroups, int(std::size(editionGroups)));
+    connect(hub, &onlyFun::setSlider1Vol, slider(QStringLiteral("verticalSlider_1")), &QSlider::setValue);
+    connect(hub, &onlyFun::setSlider2Vol, slider(QStringLiteral("verticalSlider_2")), &QSlider::setValue);
+    connect(hub, &onlyFun::setlightStyle, hub, [this](bool bl) {
         setLightUPStyle(bl);
         setLightDownStyle(!bl);
     });
-    connect(form.cut, &QPushButton::clicked, fun, &onlyFun::m_on_SendCMD_CUT);
+    connect(this, &HubWindow::show_lnge_cfg, audioPage, &AUDIO_PAGE::setLineControlsEnabled);
+    connect(this, &HubWindow::show_mic_cfg, audioPage, &AUDIO_PAGE::setMicControlsEnabled);
+    connect(mainMenu, &MainMenu::goBack, this, &EditionWindow::do_btnBack_clicked);
 }
 
-void EditionWindow::connectMenuKeys()
-{
-    connect(form.menu, &QPushButton::pressed, fun, &onlyFun::m_on_SendCMD_Menu_pressed);
-    connect(form.menu, &QPushButton::released, fun, &onlyFun::m_on_SendCMD_Menu_released);
-    connect(form.up, &QPushButton::pressed, fun, &onlyFun::m_on_SendCMD_Up_pressed);
-    connect(form.up, &QPushButton::released, fun, &onlyFun::m_on_SendCMD_Up_released);
-    connect(form.right, &QPushButton::pressed, fun, &onlyFun::m_on_SendCMD_Right_pressed);
-    connect(form.right, &QPushButton::released, fun, &onlyFun::m_on_SendCMD_Right_released);
-    connect(form.down, &QPushButton::pressed, fun, &onlyFun::m_on_SendCMD_Down_pressed);
-    connect(form.down, &QPushButton::released, fun, &onlyFun::m_on_SendCMD_Down_released);
-    connect(form.left, &QPushButton::pressed, fun, &onlyFun::m_on_SendCMD_Left_pressed);
-    connect(form.left, &QPushButton::released, fun, &onlyFun::m_on_SendCMD_Left_released);
-}
-
-// ---- faces ----------------------------------------------------------------------
-
-void EditionWindow::showFace(const QString &object, bool lit)
-{
-    const auto it = faces.constFind(object);
-    if (it != faces.constEnd())
-        it->show(lit);
-}
+// ---- faces --------------------------------------------------------------------
 
 void EditionWindow::setF1Style(bool lit) { showFace(QStringLiteral("btn_F1"), lit); }
 void EditionWindow::setF2Style(bool lit) { showFace(QStringLiteral("btn_F2"), lit); }
@@ -288,11 +192,7 @@ void EditionWindow::setF5Style(bool lit) { showFace(QStringLiteral("btn_F5"), li
 void EditionWindow::setF6Style(bool lit) { showFace(QStringLiteral("btn_F6"), lit); }
 void EditionWindow::setF7Style(bool lit) { showFace(QStringLiteral("btn_F7"), lit); }
 void EditionWindow::setF8Style(bool lit) { showFace(QStringLiteral("btn_F8"), lit); }
-void EditionWindow::setCutStyle(bool lit) { showFace(QStringLiteral("btn_cut"), lit); }
-void EditionWindow::setAutoStyle(bool lit) { showFace(QStringLiteral("btn_auto"), lit); }
-void EditionWindow::setFTBStyle(bool lit) { showFace(QStringLiteral("btn_ftb"), lit); }
 void EditionWindow::setPIPStyle(bool lit) { showFace(QStringLiteral("btn_pip"), lit); }
-void EditionWindow::setStillStyle(bool lit) { showFace(QStringLiteral("btn_still"), lit); }
 void EditionWindow::setSrc1Style(bool lit) { showFace(QStringLiteral("btn_src1"), lit); }
 void EditionWindow::setSrc2Style(bool lit) { showFace(QStringLiteral("btn_src2"), lit); }
 void EditionWindow::setCh1VolAddStyle(bool lit) { showFace(QStringLiteral("btn_ch1_vol_add"), lit); }
@@ -302,135 +202,35 @@ void EditionWindow::setCh2VolSubStyle(bool lit) { showFace(QStringLiteral("btn_c
 void EditionWindow::setLightUPStyle(bool lit) { showFace(QStringLiteral("label_lightUP"), lit); }
 void EditionWindow::setLightDownStyle(bool lit) { showFace(QStringLiteral("label_lightDown"), lit); }
 
-void EditionWindow::showRow(const GroupMember *row, int count, int litId)
+void EditionWindow::setBtnAFVorMIXStyle(uint8_t idx)
 {
-    // One pass: every button gets its final face once, so a face that stays
-    // lit is not put out and lit again.
-    for (int i = 0; i < count; ++i)
-        showFace(QLatin1String(row[i].object), row[i].id == litId);
-}
-
-void EditionWindow::clearPGMStyle() { showRow(pgmRow, int(std::size(pgmRow)), -1); }
-void EditionWindow::clearPVWStyle() { showRow(pvwRow, int(std::size(pvwRow)), -1); }
-void EditionWindow::clearRateStyle() { showRow(rateRow, int(std::size(rateRow)), -1); }
-void EditionWindow::clearAFVorMIXStyle() { showRow(afvMixPair, int(std::size(afvMixPair)), -1); }
-void EditionWindow::setPGMStyle(uint8_t idx) { showRow(pgmRow, int(std::size(pgmRow)), idx); }
-void EditionWindow::setPVWStyle(uint8_t idx) { showRow(pvwRow, int(std::size(pvwRow)), idx); }
-void EditionWindow::setRateStyle(uint8_t idx) { showRow(rateRow, int(std::size(rateRow)), idx); }
-
-void EditionWindow::clearTransStyle()
-{
-    showTransitionRow(-1);
-}
-
-void EditionWindow::showTransitionRow(int litId)
-{
-    for (int id = 0; id < transitionRow.size(); ++id)
-        showFace(transitionRow[id], id == litId);
-}
-
-void EditionWindow::showTransitionState(uint8_t trans, const uint8_t groups[10], int wipeButtonId)
-{
-    // A byte 0 stores -1; the faces show such a group as its first effect.
-    for (int g = 0; g < transitionGroupCount; ++g)
-        transitionPattern[g] = int(groups[g]) - 1;
-    int litId = -1;
-    if (trans == 1)
-        litId = 0;
-    else if (trans == 2)
-        litId = 1;
-    else if (trans == 4 || trans == 8)
-        litId = wipeButtonId;
-    showTransitionRow(litId);
-}
-
-void EditionWindow::setIconCurrentIndex(uint8_t idx, uint8_t value)
-{
-    if (idx >= 2 && idx <= look.effectGroupCount + 1)
-        transitionPattern[idx - 2] = value;
-    showTransitionRow(idx);
-}
-
-void EditionWindow::setPageOpen(QWidget *page, bool open)
-{
-    // Every status reply repeats the call; a show or a close that changes
-    // nothing is skipped (closing a closed page still sends a close event and
-    // looks for the last open window). A page the user closed while its
-    // function stays on is shown again.
-    if (open && page->isHidden())
-        page->show();
-    else if (!open && !page->isHidden())
-        page->close();
-}
-
-// ---- click feedback -------------------------------------------------------------
-
-bool EditionWindow::pulseFace(const QString &object, int ms)
-{
-    QPointer<EditionWindow> self(this);
-    showFace(object, true);
-    onlyFun::waitMsec(ms);
-    if (!self)
-        return false;
-    showFace(object, false);
-    return true;
-}
-
-void EditionWindow::setFTBState(uint8_t state)
-{
-    if (state == 1) {
-        ftbOn = true;
-        timerour_FTB->start(ftbBlinkMs);
-    } else if (state == 0) {
-        ftbOn = false;
-        setFTBStyle(false);
-        timerour_FTB->stop();
-    }
-}
-
-void EditionWindow::toggleFtb()
-{
-    setFTBState(ftbOn ? 0 : 1);
-}
-
-void EditionWindow::ftbBlinkStep()
-{
-    ftbBlinkPhase = !ftbBlinkPhase;
-    setFTBStyle(!ftbBlinkPhase);
-}
-
-void EditionWindow::setStillState(uint8_t state)
-{
-    if (state > 1)
-        return;
-    stillOn = state == 1;
-    setStillStyle(stillOn);
-}
-
-void EditionWindow::toggleStill()
-{
-    setStillState(stillOn ? 0 : 1);
-}
-
-void EditionWindow::showAudioMode(uint8_t idx)
-{
-    showRow(afvMixPair, int(std::size(afvMixPair)), idx);
+    showGroupChoice(afvMixGroup, idx);
     if (idx > 1)
         return;
     // The audio-source keys only work in MIX mode.
-    form.src1->setEnabled(idx == 1);
-    form.src2->setEnabled(idx == 1);
+    button(QStringLiteral("btn_src1"))->setEnabled(idx == 1);
+    button(QStringLiteral("btn_src2"))->setEnabled(idx == 1);
 }
 
-void EditionWindow::showRecording(bool on)
+void EditionWindow::m_on_btnGrp_AFVorMix_clicked(uint8_t idx)
 {
-    setF4Style(on);
-    if (!on)
-        setF5Style(false);
-    form.f5->setEnabled(on);
+    setBtnAFVorMIXStyle(idx);
 }
 
-// ---- navigation -----------------------------------------------------------------
+void EditionWindow::applyAudioMode(uint8_t mode)
+{
+    setBtnAFVorMIXStyle(mode);
+}
+
+void EditionWindow::set_Rec_Enable(bool bl)
+{
+    setF4Style(bl);
+    if (!bl)
+        setF5Style(false);
+    button(QStringLiteral("btn_F5"))->setEnabled(bl);
+}
+
+// ---- menu page ------------------------------------------------------------------
 
 QPoint EditionWindow::centredOnPrimaryScreen(const QSize &size)
 {
@@ -439,7 +239,7 @@ QPoint EditionWindow::centredOnPrimaryScreen(const QSize &size)
     return QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
 }
 
-void EditionWindow::openMenu()
+void EditionWindow::openMenuPage()
 {
     if (mainMenu->isActiveWindow()) {
         mainMenu->close();
@@ -450,167 +250,32 @@ void EditionWindow::openMenu()
     mainMenu->show();
 }
 
-void EditionWindow::returnFromMenu()
+void EditionWindow::do_btnBack_clicked()
 {
     mainMenu->close();
     move(centredOnPrimaryScreen(size()));
     show();
 }
 
-// ---- full-status reader ---------------------------------------------------------
+// ---- lever reader ---------------------------------------------------------------
 
-bool EditionWindow::takeFullStatus(const QByteArray &by)
+void EditionWindow::applyLever(const QByteArray &reply)
 {
-    statusBlock = StatusFrame(by);
-    return statusBlock.isFullStatus();
-}
-
-void EditionWindow::applyBusesAndAudio()
-{
-    const StatusFrame &s = statusBlock;
-    setPGMStyle(s.pgm());
-    setPVWStyle(s.pvw());
-    showAudioMode(s.afvMix());
-    fun->update_SRC1_index(s.ch1Source());
-    form.ch1Fader->setValue(s.ch1Level());
-    fun->update_SRC2_index(s.ch2Source());
-    form.ch2Fader->setValue(s.ch2Level());
-    form.masterFader->setValue(s.masterLevel());
-}
-
-void EditionWindow::applyTransitionsAndPip()
-{
-    const StatusFrame &s = statusBlock;
-    fun->update_Trans_Style(s.transitionType(), s.transitionPattern(),
-                            s.effectGroup(1), s.effectGroup(2), s.effectGroup(3), s.effectGroup(4),
-                            s.effectGroup(5), s.effectGroup(6), s.effectGroup(7), s.effectGroup(8),
-                            s.effectGroup(9), s.effectGroup(10));
-    setFTBState(s.ftb());
-    fun->update_Function_Enable(s.pipOn(), s.popOn(), s.lumaKeyOn(), s.chromaKeyOn(), s.patternOn());
-    pipPage->setBorderEnableFromDevice(s.pipBorderEnable());
-    pipPage->setBorderColorFromDevice(s.pipBorderColor());
-    pipPage->setBorderWidthFromDevice(s.pipBorderWidth());
-    pipPage->setSizeFromDevice(s.pipSize());
-    pipPage->setHPositionFromDevice(s.pipHPosition() >> 8, s.pipHPosition() & 0xFF);
-    pipPage->setVPositionFromDevice(s.pipVPosition() >> 8, s.pipVPosition() & 0xFF);
-    setStillState(s.still());
-    setRateStyle(s.transitionRate());
-}
-
-void EditionWindow::applyPagesAndMenu()
-{
-    const StatusFrame &s = statusBlock;
-    fun->update_POP_Window(s.popWindow());
-    popPage->setBorderEnableFromDevice(s.popBorderEnable());
-    popPage->setBorderColorFromDevice(s.popBorderColor());
-    popPage->setBorderWidthFromDevice(s.popBorderWidth());
-    popPage->setSizeFromDevice(s.popSize());
-    popPage->setHPositionFromDevice(s.popHPosition() >> 8, s.popHPosition() & 0xFF);
-    popPage->setVPositionFromDevice(s.popVPosition() >> 8, s.popVPosition() & 0xFF);
-
-    for (KEY_PAGE *page : {lumaKeyPage, chromaKeyPage})
-        page->setKeyFromDevice(s.chromaKeyBackground(), s.lumaKeyLevel(), s.chromaKeyLevelBlue(),
-                               s.chromaKeyLevelGreen());
-
-    patternPage->setPatternByte(PATTERN_PAGE::Pattern, s.pattern());
-    const struct {
-        PATTERN_PAGE::Field field;
-        uint16_t value;
-    } words[] = {
-        {PATTERN_PAGE::HPosition, s.patternHPosition()}, {PATTERN_PAGE::VPosition, s.patternVPosition()},
-        {PATTERN_PAGE::Size, s.patternSize()},           {PATTERN_PAGE::HStretching, s.patternHStretch()},
-        {PATTERN_PAGE::VStretching, s.patternVStretch()},
-    };
-    for (const auto &word : words)
-        patternPage->setPatternWord(word.field, word.value >> 8, word.value & 0xFF);
-    patternPage->setPatternByte(PATTERN_PAGE::PatternNum, s.patternNumber());
-
-    fun->update_CAMMENU_Style(s.camMenuOn(), s.camAddress());
-    camPage->setAddressFromDevice(s.camAddress());
-    camPage->setBaudFromDevice(s.camBaud());
-    camPage->setProtocolFromDevice(s.camProtocol());
-    camPage->setRotationFromDevice(s.camRotationSpeed());
-    camPage->setZoomKeyFromDevice(s.zoomKeyFunction());
-
-    mainMenu->setPgmOutFromDevice(s.outputFormat());
-    mainMenu->setGPI1FromDevice(s.gpiFunction(1));
-    mainMenu->setGPI2FromDevice(s.gpiFunction(2));
-    mainMenu->setGPI3FromDevice(s.gpiFunction(3));
-    mainMenu->setGPI4FromDevice(s.gpiFunction(4));
-    mainMenu->setGPI5FromDevice(s.gpiFunction(5));
-    mainMenu->setGPI6FromDevice(s.gpiFunction(6));
-    mainMenu->setFanModeFromDevice(s.fanMode());
-    mainMenu->setFanSpeedFromDevice(s.fanSpeed() >> 8, s.fanSpeed() & 0xFF);
-    mainMenu->setAudioDelayFromDevice(s.audioDelay());
-    mainMenu->setLineGainFromDevice(s.lineGainCode());
-
-    fun->update_HDR_ON_Enable(s.hdrOn());
-    mainMenu->setHdrCfgFromDevice(s.hdrConfig());
-    mainMenu->setMicFromDevice(s.micVolumeCode());
-
-    audioPage->setLineGainFromDevice(s.lineGainCode());
-    audioPage->setMicVolumeFromDevice(s.micVolumeCode());
-    audioPage->setMicHpfFromDevice(s.micHpf());
-}
-
-void EditionWindow::applyTrailer()
-{
-    // Read only when all five bytes lie inside the datagram and the block.
-    const std::optional<StatusTrailer> decoded = statusBlock.trailer();
-    if (!decoded)
-        return;
-    trailer = *decoded;
-    fun->update_Rec_Pause_Stream(trailer.rec, trailer.recordState, trailer.stream);
-    mainMenu->setStreamFromDevice(trailer.slotIndex, trailer.rtmpRate, trailer.videoQuality,
-                                  trailer.encoding, trailer.storage);
-}
-
-// ---- short replies ------------------------------------------------------------
-
-void EditionWindow::getTXSliderDate(QByteArray by)
-{
-    statusBlock = StatusFrame(by);
-    if (statusBlock.byte(CommandFrame::CodeOffset) != leverCode || by.size() < leverMinimumSize)
-        return;
-    EchoGuardScope guard;
-    qDebug() << "by" << FrameLog::hex(by);
-
-    int position = statusBlock.byte(leverPositionOffset);
-    const uint8_t direction = statusBlock.byte(leverDirectionOffset);
+    qDebug() << "by" << FrameLog::hex(reply);
+    int position = statusCopy.byte(19);
+    const uint8_t direction = statusCopy.byte(18);
     if (position > leverTop) {
         position = leverTop;
-        statusBlock.setByte(leverPositionOffset, leverTop);
+        statusCopy.setByte(19, leverTop);
         setAutoStyle(false);
     } else {
         setAutoStyle(position != 0 && position != leverTop);
     }
     setLightUPStyle(direction != 0);
     setLightDownStyle(direction == 0);
+    QSlider *lever = slider(QStringLiteral("verticalSlider_4"));
     if (direction == 0)
-        form.tbar->setValue(position);
+        lever->setValue(position);
     else if (direction == 1)
-        form.tbar->setValue(leverTop - position);
-    fun->update_TBar_State(direction, uint8_t(form.tbar->value()));
-}
-
-void EditionWindow::getPOPWinState(QByteArray by)
-{
-    statusBlock = StatusFrame(by);
-    if (statusBlock.byte(CommandFrame::CodeOffset) != popStateCode)
-        return;
-    EchoGuardScope guard;
-    fun->update_POP_CUT(statusBlock.byte(popStateOffset));
-}
-
-void EditionWindow::getDevVersionState(QByteArray by)
-{
-    statusBlock = StatusFrame(by);
-    // Used only when the reply holds all nine version bytes.
-    const std::optional<VersionReply> reply = VersionReply::fromDatagram(by);
-    if (!reply)
-        return;
-    EchoGuardScope guard;
-    const auto &v = reply->version;
-    mainMenu->setVersionInfo(reply->parameterByte, reply->modelId, v[0], v[1], v[2], v[3], v[4],
-                             v[5], v[6], v[7], v[8]);
+        lever->setValue(leverTop - position);
 }

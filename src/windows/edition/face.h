@@ -1,10 +1,9 @@
 #pragma once
-// A button face: one image of the compiled-in tree as a widget's border
-// image, idle or lit. Setting a face replaces the widget's whole style sheet.
+// The edition windows' faces: each is one image of the compiled-in tree as
+// a widget's border image, written in one of four forms, idle from the
+// window's "default" folder and lit from its "green" or "red" one.
 
 #include <QString>
-
-class QWidget;
 
 // The four written forms of a face's style sheet.
 enum class FaceForm {
@@ -28,29 +27,14 @@ struct FaceSpec {
 class Face
 {
 public:
-    Face() = default;
-    Face(QWidget *widget, const QString &folder, const FaceSpec &spec);
-
-    // Sets the idle or the lit sheet, unless the widget already has it.
-    void show(bool lit) const;
-
-    // Resource path (after ":/images/") of the idle or lit image.
-    QString image(bool lit) const;
+    // The idle or lit sheet of a face line; an effect group's sheet holds
+    // "%1" for the group's effect number.
+    static QString sheet(const FaceSpec &spec, const QString &windowFolder, bool lit);
 
     static QString styleSheet(FaceForm form, const QString &image);
 
     // "<folder>/<state>/special_effect/GROUP<g>/SFX<n>.png"
     static QString effectImage(const QString &folder, const QString &state, int group,
-                               int number);
-
-private:
-    QWidget *widget = nullptr;
-    QString folder;
-    QString idleFile;
-    QString litState;
-    QString litFile;
-    FaceForm form = FaceForm::Semicolon;
-    int effectGroup = 0;
-    QString idleSheet;
-    QString litSheet;
+                               const QString &number);
+    static QString effectImage(const QString &folder, const QString &state, int group, int number);
 };

@@ -154,10 +154,7 @@ void Lornak::showIdleFaces()
     showIdle({QStringLiteral("btn_hdr_on"), QStringLiteral("btn_ch1"), QStringLiteral("btn_ch2"),
               QStringLiteral("btn_master"), QStringLiteral("btn_src1"), QStringLiteral("btn_src2")});
     setAfvMixEnable(false);
-    QStringList transitions{QStringLiteral("btn_mix"), QStringLiteral("btn_fade")};
-    for (int g = 1; g <= effectGroups; ++g)
-        transitions << QStringLiteral("btnGroup%1").arg(g);
-    showIdle(transitions);
+    showIdle(transitionKeys(effectGroups));
     showIdle({QStringLiteral("btn_pip"), QStringLiteral("btn_pop"), QStringLiteral("btn_key1"),
               QStringLiteral("btn_key2"), QStringLiteral("btn_key3"), QStringLiteral("btn_ftb"),
               QStringLiteral("btn_still"), QStringLiteral("btn_cam_meun"), QStringLiteral("btn_1"),

@@ -23,15 +23,6 @@
 
 namespace {
 
-QString face(const QString &object, const QString &image)
-{
-    return QStringLiteral("face %1 %2").arg(object, image);
-}
-
-QString frame(quint8 code, const QByteArray &params = {})
-{
-    return QStringLiteral("frame ") + WindowFixture::frameHex(code, params);
-}
 
 // A status that moves every fader, the lever's neighbours and the pages.
 QByteArray busyStatus()
@@ -144,8 +135,9 @@ private slots:
         QVERIFY(fx.waitForSent(1));
         QVERIFY(fx.switcher.waitForFrameWithCode(0x83));
         QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(fx.timeline(), (QStringList{face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"),
-                                             frame(0x83)}));
+        QCOMPARE(fx.timeline(), (QStringList{WindowFixture::faceEntry("btn_cut", "red/CUT.bmp"),
+                                             WindowFixture::faceEntry("btn_cut", "white/CUT.bmp"),
+                                             WindowFixture::frameEntry(0x83)}));
     }
 
     // The blink starts without a face change: idle at 400 ms, red not before
@@ -162,7 +154,8 @@ private slots:
         QVERIFY(w->ftbBlinking);
         QTRY_VERIFY_WITH_TIMEOUT(!fx.timeline().filter(QStringLiteral("face")).isEmpty(), 3000);
         QVERIFY2(clock.elapsed() >= 750, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(fx.timeline().filter(QStringLiteral("face")).first(), face("btn_ftb", "red/FTB.bmp"));
+        QCOMPARE(fx.timeline().filter(QStringLiteral("face")).first(),
+                 WindowFixture::faceEntry("btn_ftb", "red/FTB.bmp"));
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("white/FTB.bmp"), 2000);
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("red/FTB.bmp"), 2000);
         QTest::mouseClick(fx.widget(QStringLiteral("btn_ftb")), Qt::LeftButton);

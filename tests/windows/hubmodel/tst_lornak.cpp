@@ -27,21 +27,12 @@ namespace {
 
 QString face(const char *object, const char *image)
 {
-    return QStringLiteral("face %1 %2").arg(QLatin1String(object), QLatin1String(image));
+    return WindowFixture::faceEntry(QLatin1String(object), QLatin1String(image));
 }
 
 QString frame(quint8 code, std::initializer_list<quint8> params = {})
 {
-    QByteArray bytes;
-    for (quint8 p : params)
-        bytes.append(char(p));
-    return QStringLiteral("frame ") + WindowFixture::frameHex(code, bytes);
-}
-
-int frameCount(const QStringList &timeline)
-{
-    return int(std::count_if(timeline.begin(), timeline.end(),
-                             [](const QString &e) { return e.startsWith(QLatin1String("frame ")); }));
+    return WindowFixture::frameEntry(code, params);
 }
 
 using Bytes = QVector<QPair<int, int>>;
@@ -175,15 +166,7 @@ private slots:
         QFETCH(QStringList, watched);
         QFETCH(QStringList, expected);
         openInMix();
-        fx.watch(watched);
-        click(object);
-        const int frames = frameCount(expected);
-        if (frames == 0)
-            QTest::qWait(300);
-        QVERIFY2(fx.waitForSent(frames), qPrintable(fx.timeline().join('\n')));
-        QTest::qWait(30);
-        QCOMPARE(fx.timeline(), expected);
-        QCOMPARE(fx.receivedFrames(), fx.sentFrames());
+        fx.clickAndCompare(object, watched, expected);
     }
 
     // A click during another key's held face runs to its end, frame
