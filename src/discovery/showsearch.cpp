@@ -2,7 +2,9 @@
 #include "ui_showsearch.h"
 
 #include "dravon_new.h"
+#include "farnel.h"
 #include "hollin.h"
+#include "ivrel.h"
 #include "kestiv.h"
 #include "lornak.h"
 #include "programwide.h"
@@ -83,6 +85,7 @@ showsearch::showsearch(QWidget *parent)
     connect(ui->groupBox_rightWidget, &GroupBox_right::btnScan_clicked, this, &showsearch::m_on_SendCMD_Scan);
     connect(ui->groupBox_rightWidget, &GroupBox_right::btnGrp_clicked, this, &showsearch::m_on_Radbtn_select);
     connect(link, &SWITCHER_DATA::sigend_datapack, this, &showsearch::m_on_ReceiveDatagram);
+    connect(ui->groupBox_rightWidget, &GroupBox_right::btnFarnel_clicked, this, &showsearch::openFarnel);
     listNetworkInterfaces();
     styleInterfaceBox();
     addEditionOpeners();
@@ -234,6 +237,13 @@ void showsearch::openHollin(QString ip, uint8_t addressByte1, uint8_t addressByt
                        secondByte2);
 }
 
+void showsearch::openIvrel(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                           uint8_t secondByte1, uint8_t secondByte2)
+{
+    openWindow<Ivrel>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                      secondByte2);
+}
+
 void showsearch::openLornak(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                             uint8_t secondByte1, uint8_t secondByte2)
 {
@@ -260,6 +270,14 @@ void showsearch::openWindow(const Opening &how, const QString &ip, uint8_t addre
     if constexpr (!std::is_null_pointer_v<ReturnSignal>)
         connect(window, returnSignal, window, [this, window, &how] { returnFromWindow(window, how); },
                 Qt::DirectConnection);
+}
+
+void showsearch::openFarnel()
+{
+    auto *window = new Farnel(nullptr);
+    window->setWindowIcon(QIcon(QStringLiteral(":/images/StyleSheet/DEVapplication.png")));
+    hide();
+    window->show();
 }
 
 void showsearch::returnFromWindow(QWidget *window, const Opening &how)

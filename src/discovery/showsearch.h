@@ -47,6 +47,10 @@ public:
     // place where it places itself. Nothing calls them from the list.
     void openHollin(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                     uint8_t secondByte1, uint8_t secondByte2);
+    void openIvrel(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                   uint8_t secondByte1, uint8_t secondByte2);
+    // The Farnel window takes the list's place; it needs no device address.
+    void openFarnel();
     void openLornak(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                     uint8_t secondByte1, uint8_t secondByte2);
     // The way back from a control window: the list centred, shown, scanning.

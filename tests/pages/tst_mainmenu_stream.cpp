@@ -89,9 +89,11 @@ void tst_MainMenuStream::slotChoiceWaitsForDeferredConnection()
     QCOMPARE(frames.size(), 2);
     QCOMPARE(frames[0].bytes.toHex(' '), TestSwitcher::frame(0xE0, 0xFF, 0x6C, QByteArray("\x00\x02", 2)).toHex(' '));
     QCOMPARE(frames[1].bytes.toHex(' '), TestSwitcher::frame(0xE0, 0xFF, 0x6A, QByteArray("\x02", 1)).toHex(' '));
-    // The switcher takes the index before it is asked for the slot's record.
+    // The switcher takes the index before it is asked for the slot's record,
+    // and the request waits its time after the choice. Counted from the
+    // click: the first frame can be read late, but none can arrive early.
     QCOMPARE(arrivals.size(), 2);
-    QVERIFY2(arrivals[1] - arrivals[0] >= 90, qPrintable(QString::number(arrivals[1] - arrivals[0])));
+    QVERIFY2(arrivals[1] >= 90, qPrintable(QString::number(arrivals[1])));
 }
 
 void tst_MainMenuStream::slotReplyFillsFieldsWithoutEcho()

@@ -1,0 +1,64 @@
+#pragma once
+// The set panel in the Ivrel window's SET sub-window: PIP size (PIP_SZ, only
+// while the host has unlocked it) and RESET through the host's link, the
+// device's IP address, the non-zero bytes of the last full status and a
+// clock of the PC's date and time that runs while the host keeps it started.
+
+#include "panelpress.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class DeletionDeferral;
+class Estrin_workdata;
+
+namespace Ui {
+class Set;
+}
+
+class Set : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Set(QWidget *parent, Estrin_workdata *link);
+    ~Set() override;
+
+    // The host's deferral: its deletion waits for a press that is waiting.
+    void holdHostDeletion(DeletionDeferral *deferral) { pressFeedback.holdHostDeletion(deferral); }
+
+    void showDeviceIp(const QString &ip);
+    void showSerialNumber(const QByteArray &data);
+    // The host tells the panel the device's size, so the next press goes on
+    // from it.
+    void setPipSizeIndex(int index) { pipSizeIndex = index; }
+
+signals:
+    void setPIPSZ_Style(int idx);
+
+public slots:
+    void setenablefalgSlots(bool bl);
+    void setPIP_size_unlock_falg_slots(bool bl);
+    void show_current_time();
+
+private slots:
+    void on_btn_disk_clicked();
+    void on_btn_leuel_clicked();
+    void on_btn_rate_add_clicked();
+    void on_btn_rate_sub_clicked();
+    void on_btn_addr_add_clicked();
+    void on_btn_addr_sub_clicked();
+    void on_btn_pip_sz_clicked();
+    void on_btn_fan_clicked();
+    void on_btn_reset_clicked();
+
+private:
+    Ui::Set *ui;
+    Estrin_workdata *link;
+    PanelPress pressFeedback;
+    int pipSizeIndex = 0;
+    QTimer clockTimer;
+    bool pipSizeUnlock = false;
+};

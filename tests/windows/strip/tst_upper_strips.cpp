@@ -1,0 +1,353 @@
+// The upper strips: Upper_Widget's keys, the F1 format dialog, FTB blink and
+// the status setters; Dravon_Upper_Widget's record, pause, stream and F8
+// keys, the REC blink and its full-state poll.
+#include "dravon_upper_widget.h"
+#include "estrin_workdata.h"
+#include "testswitcher.h"
+#include "upper_widget.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Codes of the frames the switcher got, as two hex digits each.
+QStringList codes(const TestSwitcher &switcher)
+{
+    QStringList list;
+    for (const ReceivedFrame &frame : switcher.frames())
+        list << QString::fromLatin1(frame.bytes.mid(16, frame.bytes.size() == 20 ? 1 : 2).toHex(' ').toUpper());
+    return list;
+}
+
+// "white", "green" or "red": the folder of the key's face image.
+QString face(const QPushButton *key)
+{
+    const QString sheet = key->styleSheet();
+    const int start = sheet.indexOf(QLatin1String(":/images/")) + 9;
+    return sheet.mid(start, sheet.indexOf(QLatin1Char('/'), start) - start);
+}
+
+} // namespace
+
+class tst_upper_strips : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void asConstructed_data();
+    void asConstructed();
+    void keysSendAndLight_data();
+    void keysSendAndLight();
+    void f2HoldsItsFaceFor200ms();
+    void formatDialogSendsPicksOnly();
+    void ftbBlinksUntilTurnedOff();
+    void statusSetsFacesWithoutSending();
+    void returnKeyAsksForTheList();
+    void dravonRecordAndPause();
+    void dravonRecordStates_data();
+    void dravonRecordStates();
+    void dravonPollsUntilDs();
+
+private:
+    void open(bool dravon);
+    QStringList settledCodes()
+    {
+        QTest::qWait(150);
+        return codes(*switcher);
+    }
+
+    TestSwitcher *switcher = nullptr;
+    Estrin_workdata *link = nullptr;
+    std::unique_ptr<Upper_Widget> strip;
+};
+
+void tst_upper_strips::init()
+{
+    switcher = new TestSwitcher;
+    QVERIFY2(switcher->isBound(), qPrintable(switcher->errorString()));
+    switcher->setAnswersFullState(false);
+    link = new Estrin_workdata;
+    link->setMainTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
+}
+
+void tst_upper_strips::cleanup()
+{
+    strip.reset();
+    delete link;
+    delete switcher;
+}
+
+void tst_upper_strips::open(bool dravon)
+{
+    if (dravon)
+        strip = std::make_unique<Dravon_Upper_Widget>(nullptr, link);
+    else
+        strip = std::make_unique<Upper_Widget>(nullptr, link);
+    strip->show();
+    QVERIFY(QTest::qWaitForWindowExposed(strip.get()));
+}
+
+void tst_upper_strips::asConstructed_data()
+{
+    QTest::addColumn<bool>("dravon");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("Upper_Widget") << false << QStringList{" Reso", "Source", "Mute"};
+    QTest::newRow("Dravon_Upper_Widget")
+        << true << QStringList{" RESO", "SOURCE", "MUTE", "REC", "PAUSE", "STREAM", "", "ROTATE"};
+}
+
+void tst_upper_strips::asConstructed()
+{
+    QFETCH(bool, dravon);
+    QFETCH(QStringList, captions);
+    open(dravon);
+    QStringList texts;
+    for (QLabel *label : strip->findChildren<QLabel *>())
+        texts << label->text();
+    QCOMPARE(texts, captions);
+    QCOMPARE(strip->findChildren<QPushButton *>().size(), 11);
+    for (int n = 1; n <= 8; ++n) {
+        QCOMPARE(strip->functionKey(n)->objectName(), QStringLiteral("btn_f%1").arg(n));
+        QCOMPARE(strip->functionKey(n)->size(), QSize(55, 55));
+        QCOMPARE(face(strip->functionKey(n)), QStringLiteral("white"));
+    }
+    QCOMPARE(face(strip->ftbKey()), QStringLiteral("white"));
+    QVERIFY(strip->dsKey()->styleSheet().startsWith(QLatin1String("QPushButton{image: url(:/images/StyleSheet/DS.bmp);}")));
+    QVERIFY(strip->functionKey(8)->x() < strip->ftbKey()->x());
+    QVERIFY(strip->ftbKey()->x() < strip->dsKey()->x());
+    QVERIFY(strip->dsKey()->x() < strip->returnKey()->x());
+    QCOMPARE(settledCodes(), QStringList());
+}
+
+void tst_upper_strips::keysSendAndLight_data()
+{
+    QTest::addColumn<bool>("dravon");
+    QTest::addColumn<int>("key"); // 1..8, 0 FTB, 9 DS
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("F3 mutes") << false << 3 << QStringList{"D6"} << "green";
+    QTest::newRow("F7") << false << 7 << QStringList{"D8"} << "green";
+    QTest::newRow("DS") << false << 9 << QStringList{"0A"} << "";
+    QTest::newRow("F4 does nothing") << false << 4 << QStringList{} << "white";
+    QTest::newRow("F5 does nothing") << false << 5 << QStringList{} << "white";
+    QTest::newRow("F6 does nothing") << false << 6 << QStringList{} << "white";
+    QTest::newRow("F8 does nothing") << false << 8 << QStringList{} << "white";
+    QTest::newRow("Dravon F6 streams") << true << 6 << QStringList{"87 01"} << "green";
+    QTest::newRow("Dravon F8") << true << 8 << QStringList{"D7"} << "green";
+    QTest::newRow("Dravon F5 before REC") << true << 5 << QStringList{} << "white";
+    QTest::newRow("Dravon F4 records") << true << 4 << QStringList{"B2 01"} << "red";
+}
+
+void tst_upper_strips::keysSendAndLight()
+{
+    QFETCH(bool, dravon);
+    QFETCH(int, key);
+    QFETCH(QStringList, sent);
+    QFETCH(QString, face);
+    open(dravon);
+    QPushButton *button = key == 9 ? strip->dsKey() : strip->functionKey(key);
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!face.isEmpty())
+        QCOMPARE(::face(button), face);
+    if (!sent.isEmpty())
+        QVERIFY(switcher->waitForFrames(sent.size()));
+    QCOMPARE(settledCodes(), sent);
+}
+
+void tst_upper_strips::f2HoldsItsFaceFor200ms()
+{
+    open(false);
+    QString during;
+    QTimer::singleShot(100, this, [&] { during = face(strip->functionKey(2)); });
+    QTest::mouseClick(strip->functionKey(2), Qt::LeftButton);
+    QCOMPARE(during, QStringLiteral("green"));
+    QCOMPARE(face(strip->functionKey(2)), QStringLiteral("white"));
+    QVERIFY(switcher->waitForFrames(1));
+    QCOMPARE(settledCodes(), QStringList{"D2"});
+}
+
+void tst_upper_strips::formatDialogSendsPicksOnly()
+{
+    open(false);
+    const auto withDialog = [&](const std::function<void(QDialog *, QComboBox *)> &inside) {
+        QPointer<QDialog> seen;
+        QTimer::singleShot(50, this, [&] {
+            seen = strip->formatDialog();
+            QVERIFY(seen);
+            QCOMPARE(face(strip->functionKey(1)), QStringLiteral("green"));
+            inside(seen, seen->findChild<QComboBox *>(QStringLiteral("combo_pgm_out")));
+            QTest::mouseClick(seen->findChild<QPushButton *>(QStringLiteral("btn_close")), Qt::LeftButton);
+        });
+        QTest::mouseClick(strip->functionKey(1), Qt::LeftButton);
+        QVERIFY(seen.isNull());
+        QCOMPARE(face(strip->functionKey(1)), QStringLiteral("white"));
+    };
+    withDialog([&](QDialog *dialog, QComboBox *combo) {
+        QCOMPARE(combo->count(), 7);
+        QCOMPARE(combo->itemText(0), QStringLiteral("1080P60"));
+        QCOMPARE(combo->itemText(6), QStringLiteral("1080P24"));
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY(dialog->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(strip->screen()->availableGeometry().contains(dialog->frameGeometry()));
+        QTest::qWait(100);
+        QVERIFY(switcher->frames().isEmpty());
+        combo->setCurrentIndex(2);
+        combo->setCurrentIndex(2);
+        combo->setCurrentIndex(5);
+        combo->setCurrentIndex(0);
+    });
+    QVERIFY(switcher->waitForFrames(3));
+    QCOMPARE(settledCodes(), (QStringList{"A3 02", "A3 05", "A3 00"}));
+
+    switcher->clear();
+    strip->setFormatFromDevice(9);
+    strip->setFormatFromDevice(2);
+    withDialog([&](QDialog *, QComboBox *combo) { QCOMPARE(combo->currentText(), QStringLiteral("1080I60")); });
+    QCOMPARE(settledCodes(), QStringList());
+}
+
+void tst_upper_strips::ftbBlinksUntilTurnedOff()
+{
+    open(false);
+    QStringList faces;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&] {
+        const QString now = face(strip->ftbKey());
+        if (faces.isEmpty() || faces.last() != now)
+            faces << now;
+    });
+    sampler.start(50);
+    QTest::mouseClick(strip->ftbKey(), Qt::LeftButton);
+    QTest::qWait(1400);
+    QVERIFY2(faces.count(QStringLiteral("red")) >= 1 && faces.size() >= 3, qPrintable(faces.join(',')));
+    QTest::mouseClick(strip->ftbKey(), Qt::LeftButton);
+    QCOMPARE(face(strip->ftbKey()), QStringLiteral("white"));
+    faces.clear();
+    QTest::qWait(900);
+    QCOMPARE(faces, QStringList{"white"});
+    QVERIFY(switcher->waitForFrames(2));
+    QCOMPARE(settledCodes(), (QStringList{"85", "85"}));
+}
+
+void tst_upper_strips::statusSetsFacesWithoutSending()
+{
+    open(false);
+    strip->setMuteFromDevice(0xFF);
+    QCOMPARE(face(strip->functionKey(3)), QStringLiteral("green"));
+    strip->setMuteFromDevice(7);
+    QCOMPARE(face(strip->functionKey(3)), QStringLiteral("green"));
+    strip->setFtbFromDevice(1);
+    strip->setFtbFromDevice(1);
+    QTRY_COMPARE_WITH_TIMEOUT(face(strip->ftbKey()), QStringLiteral("red"), 2000);
+    strip->setFtbFromDevice(2);
+    QTRY_COMPARE_WITH_TIMEOUT(face(strip->ftbKey()), QStringLiteral("white"), 2000);
+    strip->setFtbFromDevice(0);
+    QCOMPARE(face(strip->ftbKey()), QStringLiteral("white"));
+    QCOMPARE(settledCodes(), QStringList());
+    // Muted by the status, the next F3 unmutes.
+    QTest::mouseClick(strip->functionKey(3), Qt::LeftButton);
+    QCOMPARE(face(strip->functionKey(3)), QStringLiteral("white"));
+    QVERIFY(switcher->waitForFrames(1));
+    QCOMPARE(settledCodes(), QStringList{"D6"});
+}
+
+void tst_upper_strips::returnKeyAsksForTheList()
+{
+    open(false);
+    int asked = 0;
+    connect(strip.get(), &Upper_Widget::on_Singnals_returnloginwin, this, [&] { ++asked; });
+    QTest::mouseClick(strip->returnKey(), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QCOMPARE(settledCodes(), QStringList());
+}
+
+void tst_upper_strips::dravonRecordAndPause()
+{
+    open(true);
+    QTest::mouseClick(strip->functionKey(4), Qt::LeftButton);
+    QTest::mouseClick(strip->functionKey(5), Qt::LeftButton);
+    QCOMPARE(face(strip->functionKey(5)), QStringLiteral("green"));
+    QTest::mouseClick(strip->functionKey(4), Qt::LeftButton);
+    QCOMPARE(face(strip->functionKey(4)), QStringLiteral("white"));
+    QCOMPARE(face(strip->functionKey(5)), QStringLiteral("white"));
+    QTest::mouseClick(strip->functionKey(5), Qt::LeftButton);
+    QVERIFY(switcher->waitForFrames(3));
+    QCOMPARE(settledCodes(), (QStringList{"B2 01", "C7", "B2 00"}));
+}
+
+void tst_upper_strips::dravonRecordStates_data()
+{
+    QTest::addColumn<int>("b0");
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<bool>("blinking");
+    QTest::addColumn<QString>("recFace");
+    QTest::newRow("stopped") << 0x00 << false << false << false << "white";
+    QTest::newRow("recording") << 0x08 << true << false << false << "red";
+    QTest::newRow("paused") << 0x10 << true << true << false << "red";
+    QTest::newRow("blinking") << 0x18 << true << false << true << "";
+    QTest::newRow("other bits ignored") << 0xE7 << false << false << false << "white";
+}
+
+void tst_upper_strips::dravonRecordStates()
+{
+    QFETCH(int, b0);
+    QFETCH(bool, recording);
+    QFETCH(bool, paused);
+    QFETCH(bool, blinking);
+    QFETCH(QString, recFace);
+    open(true);
+    auto *dravon = static_cast<Dravon_Upper_Widget *>(strip.get());
+    dravon->setRecFromDevice(uint8_t(b0));
+    QCOMPARE(dravon->recording(), recording);
+    QCOMPARE(dravon->paused(), paused);
+    QCOMPARE(dravon->recBlinking(), blinking);
+    QCOMPARE(face(strip->functionKey(5)), paused ? QStringLiteral("green") : QStringLiteral("white"));
+    if (!recFace.isEmpty())
+        QCOMPARE(face(strip->functionKey(4)), recFace);
+    if (blinking) {
+        QTRY_COMPARE_WITH_TIMEOUT(face(strip->functionKey(4)), QStringLiteral("red"), 2000);
+        QCOMPARE(face(strip->ftbKey()), QStringLiteral("white"));
+        dravon->setRecFromDevice(0x08);
+        QVERIFY(!dravon->recBlinking());
+        QCOMPARE(face(strip->functionKey(4)), QStringLiteral("red"));
+    }
+    dravon->setStreamFromDevice(0x04);
+    QCOMPARE(face(strip->functionKey(6)), QStringLiteral("green"));
+    dravon->setF8FromDevice(0x7F);
+    QCOMPARE(face(strip->functionKey(8)), QStringLiteral("green"));
+    dravon->setF8FromDevice(0xC0);
+    QCOMPARE(face(strip->functionKey(8)), QStringLiteral("white"));
+    QCOMPARE(settledCodes(), QStringList());
+}
+
+void tst_upper_strips::dravonPollsUntilDs()
+{
+    open(true);
+    auto *dravon = static_cast<Dravon_Upper_Widget *>(strip.get());
+    QVERIFY(dravon->polling());
+    QTest::qWait(2500);
+    QCOMPARE(codes(*switcher), QStringList());
+    QVERIFY(switcher->waitForFrames(1, 3000));
+    QCOMPARE(codes(*switcher), QStringList{"0A"});
+    switcher->clear();
+    QTest::mouseClick(strip->dsKey(), Qt::LeftButton);
+    QVERIFY(!dravon->polling());
+    QTest::qWait(3500);
+    QCOMPARE(codes(*switcher), QStringList{"0A"});
+}
+
+QTEST_MAIN(tst_upper_strips)
+#include "tst_upper_strips.moc"
