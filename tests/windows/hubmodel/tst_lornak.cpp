@@ -255,6 +255,37 @@ private slots:
         QCOMPARE(fx.sentFrames(), QStringList());
     }
 
+    // The frame's slots as the hub's signals reach them.
+    void hubSignalsToFaces()
+    {
+        HubModelWindow *w = open();
+        w->setTransStyle(4, 5, 1, 12, 30, 5, 55, 64, 71, 5, 82, 88);
+        QCOMPARE(fx.faceOf(QStringLiteral("btnGroup4")),
+                 QStringLiteral("Estrin/green/special_effect/GROUP4/SFX39.bmp"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btnGroup8")),
+                 QStringLiteral("Estrin/white/special_effect/GROUP8/SFX78.bmp"));
+
+        const int patterns[] = {transitionPattern[0], transitionPattern[9]};
+        w->setIconCurrentIndex(12, 7);
+        for (const QString &key : {"btn_mix", "btn_fade", "btnGroup1", "btnGroup4", "btnGroup10"})
+            QVERIFY2(fx.faceOf(key).contains(QLatin1String("white/")), qPrintable(key));
+        QCOMPARE(transitionPattern[0], patterns[0]);
+        QCOMPARE(transitionPattern[9], patterns[1]);
+        w->setIconCurrentIndex(11, 95);
+        QCOMPARE(fx.faceOf(QStringLiteral("btnGroup10")),
+                 QStringLiteral("Estrin/green/special_effect/GROUP10/SFX95.bmp"));
+
+        w->set_Function_Enable(3, true, false, true, false, false);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_key1")), QStringLiteral("Estrin/green/switcher_key1_w.bmp"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_pip")), QStringLiteral("white/PIP.bmp"));
+        QVERIFY(w->lumaKeyPage->isVisible());
+        QVERIFY(w->pipPage->isHidden());
+        w->set_Function_Enable(0, true, true, true, true, true);
+        QVERIFY(w->lumaKeyPage->isHidden());
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_key1")), QStringLiteral("Estrin/white/switcher_key1_w.bmp"));
+        QCOMPARE(fx.sentFrames(), QStringList());
+    }
+
     void ftbFromStatus()
     {
         HubModelWindow *w = open();
