@@ -9,6 +9,7 @@
 #include "editionwindow.h"
 #include "lornak.h"
 #include "mainmenu.h"
+#include "nolvix.h"
 #include "onlyfun.h"
 #include "programwide.h"
 #include "showsearch.h"
@@ -79,6 +80,15 @@ Lornak *lornakWindow()
     return nullptr;
 }
 
+Nolvix *nolvixWindow()
+{
+    for (QWidget *widget : parentlessWindows()) {
+        if (auto *window = qobject_cast<Nolvix *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
 QPushButton *titleBarCloseButton(QWidget *window)
 {
     QWidget *titleBar = window->findChild<TOP_PAGE *>();
@@ -108,6 +118,7 @@ private slots:
     void titleBarCloseLeavesTheListHidden();
     void openLornakAndComeBack();
     void lornakTitleBarCloseOnlyHidesIt();
+    void openNolvixAndComeBack();
 
 private:
     // Shows the list on the scan interface, gives it one record of the model
@@ -381,6 +392,50 @@ void TestShowsearchOpen::lornakTitleBarCloseOnlyHidesIt()
     QCOMPARE(exits.count(), 0);
     QVERIFY(scans->framesWithCode(TestSwitcher::codeDiscovery).isEmpty());
     delete window.data();
+}
+
+// The Nolvix routine is a row of the same opening path: shown where it
+// places itself with the device icon, its device asked for the full state
+// once, the list back when EXIT is pressed and the window deleted.
+void TestShowsearchOpen::openNolvixAndComeBack()
+{
+    showsearch list;
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QComboBox *box = interfaceBox(list);
+    box->setCurrentIndex(box->findText(scanEnd.name));
+    currentModelId = 0x61;
+    device->clear();
+    scans->clear();
+    list.openNolvix(deviceAddress, 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
+    QPointer<Nolvix> window = nolvixWindow();
+    QVERIFY(window);
+    QVERIFY(!list.isVisible());
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+
+    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
+    QTest::qWait(150);
+    const QVector<ReceivedFrame> requests = device->framesWithCode(TestSwitcher::codeFullState);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
+
+    // The device's answer reaches the window: its preview lights.
+    device->clear();
+    device->setStatus(TestSwitcher::statusReply({{19, 6}}));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_ds")), Qt::LeftButton);
+    QTRY_VERIFY(window->findChild<QPushButton *>(QStringLiteral("btn_pvw_6"))->styleSheet().contains(
+        QLatin1String("green/png/6.png")));
+
+    scans->clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.pos(), screenCentreFor(list.size()));
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
+    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
 }
 
 KX_PRIVATE_NETWORK_TEST_MAIN(TestShowsearchOpen)

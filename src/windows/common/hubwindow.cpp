@@ -184,10 +184,20 @@ void HubWindow::runGroup(const GroupPress &row, int id)
 {
     if (row.order == PressOrder::CommandFirst)
         (hub->*row.command)(id);
-    if (row.face)
-        (this->*row.face)(uint8_t(id));
+    if (row.face && !runSelect(row.face, id))
+        return;
     if (row.order == PressOrder::FaceFirst)
         (hub->*row.command)(id);
+}
+
+bool HubWindow::runSelect(SelectStep face, int id)
+{
+    // A close in a wait of the step leaves the deletion for after it, and
+    // the command is not sent for a window on its way out.
+    QPointer<HubWindow> self(this);
+    DeletionDeferral::Scope keepWindow(*deletionDeferral);
+    (this->*face)(uint8_t(id));
+    return self && !deletionDeferral->deletionPending();
 }
 
 bool HubWindow::runFace(const QString &key, int pulseMs, FaceStep face)
@@ -197,20 +207,23 @@ bool HubWindow::runFace(const QString &key, int pulseMs, FaceStep face)
             (this->*face)();
         return true;
     }
-    QPointer<HubWindow> self(this);
     showFace(key, true);
-    {
-        // Closed during the wait, the window goes only after it; a window
-        // on its way out shows and sends nothing more.
-        DeletionDeferral::Scope keepWindow(*deletionDeferral);
-        onlyFun::waitMsec(pulseMs);
-        if (!self || deletionDeferral->deletionPending())
-            return false;
-    }
+    if (!holdFor(pulseMs))
+        return false;
     if (face)
         (this->*face)();
     showFace(key, false);
     return true;
+}
+
+bool HubWindow::holdFor(int ms)
+{
+    QPointer<HubWindow> self(this);
+    // Closed during the wait, the window goes only after it; a window on
+    // its way out shows and sends nothing more.
+    DeletionDeferral::Scope keepWindow(*deletionDeferral);
+    onlyFun::waitMsec(ms);
+    return self && !deletionDeferral->deletionPending();
 }
 
 // ---- faces ---------------------------------------------------------------------
@@ -239,7 +252,7 @@ void HubWindow::m_on_btnGrp_Rate_clicked(uint8_t idx) { setRateStyle(idx); }
 void HubWindow::setCutStyle(bool lit) { showFace(QStringLiteral("btn_cut"), lit); }
 void HubWindow::setAutoStyle(bool lit) { showFace(QStringLiteral("btn_auto"), lit); }
 void HubWindow::setFTBStyle(bool lit) { showFace(QStringLiteral("btn_ftb"), lit); }
-void HubWindow::setStillStyle(bool lit) { showFace(QStringLiteral("btn_still"), lit); }
+void HubWindow::setStillStyle(bool lit) { showFace(stillKey, lit); }
 void HubWindow::resetTransFaces() { showGroupChoice(transGroup, -1); }
 
 void HubWindow::setIconCurrentIndex(uint8_t idx, uint8_t value)

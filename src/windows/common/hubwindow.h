@@ -199,8 +199,15 @@ protected:
     virtual void applyAfterRate(const StatusFrame &) {}    // after 52
     virtual void applyTail(const StatusFrame &) {}         // after the audio page
 
+    // Waits while events are handled, the window held back from deletion
+    // meanwhile. False when the window is gone or on its way out after the
+    // wait: the caller must then do nothing more.
+    bool holdFor(int ms);
+
     // CUT and AUTO locked while the lever is between its ends.
     bool autoLocksCutAndAuto = true;
+    // The key STILL lights.
+    QString stillKey = QStringLiteral("btn_still");
     DeletionDeferral *deletionDeferral;
 
 private:
@@ -210,6 +217,9 @@ private:
     // False when the window is gone or on its way out after the wait: the
     // row must then do nothing more.
     bool runFace(const QString &key, int pulseMs, FaceStep face);
+    // A group's face step, which may hold a face for a while; false as for
+    // runFace.
+    bool runSelect(SelectStep face, int id);
     QWidget *functionPage(int id) const;
 
     void applyFullStatus(const StatusFrame &s);

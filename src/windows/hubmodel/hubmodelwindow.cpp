@@ -34,6 +34,7 @@ const int faderTickInterval = 20;
 const int leverTop = 127;
 // A lever position that marks the end of the device's stroke.
 const uint8_t leverStrokeEnd = 128;
+const int keypadFlashMs = 300;
 
 } // namespace
 
@@ -143,9 +144,20 @@ void HubModelWindow::initCamGroup(const ButtonId *cameras, int count, const QStr
     setCameraKeysEnabled(false);
 }
 
+void HubModelWindow::setCameraKeys(const QStringList &keys)
+{
+    cameraKeys = keys;
+}
+
 void HubModelWindow::setAudioKeys(const QStringList &keys)
 {
     audioKeys = keys;
+}
+
+void HubModelWindow::initKeypadGroup(const ButtonId *keys, int count)
+{
+    keypadGroup = makeGroup(keys, count);
+    resetKeypadFaces();
 }
 
 void HubModelWindow::connectAudioModeAndCamera()
@@ -193,8 +205,44 @@ void HubModelWindow::setAfvMixEnable(bool bl)
     showFace(QStringLiteral("btn_afv_mix"), !bl);
     for (const QString &key : audioKeys)
         button(key)->setEnabled(bl);
-    ch1On = ch2On = masterOn = false;
-    showIdle({QStringLiteral("btn_ch1"), QStringLiteral("btn_ch2"), QStringLiteral("btn_master")});
+    ch1On = ch2On = ch3On = masterOn = false;
+    showIdle({QStringLiteral("btn_ch1"), QStringLiteral("btn_ch2"), QStringLiteral("btn_ch3"),
+              QStringLiteral("btn_master")});
+}
+
+// ---- third audio channel ----------------------------------------------------------
+
+void HubModelWindow::on_btn_ch3_clicked() { toggle(ch3On, "btn_ch3"); }
+void HubModelWindow::setCh3State(uint8_t state) { setOnState(ch3On, "btn_ch3", state); }
+
+// ---- keypad -------------------------------------------------------------------------
+
+void HubModelWindow::resetKeypadFaces()
+{
+    showGroupChoice(keypadGroup, -1);
+}
+
+void HubModelWindow::m_on_btnGrp_Cal_clicked(uint8_t idx)
+{
+    resetKeypadFaces();
+    showFace(QStringLiteral("btn_%1").arg(idx), true);
+    if (holdFor(keypadFlashMs))
+        resetKeypadFaces();
+}
+
+// ---- recording keys -----------------------------------------------------------------
+
+void HubModelWindow::set_Rec_Enable(bool bl)
+{
+    showFace(QStringLiteral("btn_rec"), bl);
+    if (!bl)
+        setPauseStyle(false);
+    button(QStringLiteral("btn_pause"))->setEnabled(bl);
+}
+
+void HubModelWindow::setPauseStyle(bool bl)
+{
+    showFace(QStringLiteral("btn_pause"), bl);
 }
 
 // ---- camera block ---------------------------------------------------------------
@@ -204,7 +252,16 @@ void HubModelWindow::on_btn_z_add_released() { showFace(QStringLiteral("btn_z_ad
 void HubModelWindow::on_btn_z_sub_pressed() { showFace(QStringLiteral("btn_z_sub"), true); }
 void HubModelWindow::on_btn_z_sub_released() { showFace(QStringLiteral("btn_z_sub"), false); }
 void HubModelWindow::m_on_btnGrp_Cam_clicked(uint8_t idx) { setCamStyle(idx); }
-void HubModelWindow::setCamStyle(uint8_t idx) { showGroupChoice(camGroup, idx); }
+void HubModelWindow::on_btn_focus_add_pressed() { showFace(QStringLiteral("btn_focus_add"), true); }
+void HubModelWindow::on_btn_focus_add_released() { showFace(QStringLiteral("btn_focus_add"), false); }
+void HubModelWindow::on_btn_focus_sub_pressed() { showFace(QStringLiteral("btn_focus_sub"), true); }
+void HubModelWindow::on_btn_focus_sub_released() { showFace(QStringLiteral("btn_focus_sub"), false); }
+
+void HubModelWindow::setCamStyle(uint8_t idx)
+{
+    if (camGroup)
+        showGroupChoice(camGroup, idx);
+}
 
 void HubModelWindow::setCameraKeysEnabled(bool b)
 {

@@ -42,13 +42,18 @@ public:
     void on_btn_z_sub_pressed();
     void on_btn_z_sub_released();
     void m_on_btnGrp_Cam_clicked(uint8_t idx);
+    void on_btn_focus_add_pressed();
+    void on_btn_focus_add_released();
+    void on_btn_focus_sub_pressed();
+    void on_btn_focus_sub_released();
 
     // ---- status setters: 0 off, 1 on, other values ignored --------------------
     void setCh1State(uint8_t state);
     void setCh2State(uint8_t state);
     void setMasterState(uint8_t state);
 
-    // All camera faces idle, then camera idx lit.
+    // All camera faces idle, then camera idx lit (a window without camera
+    // keys has nothing to light).
     void setCamStyle(uint8_t idx);
     // The hub's camera-menu signal: Enable 1 lights CAM MENU and camera idx,
     // makes the camera keys usable and shows the camera page; 0 the reverse.
@@ -65,6 +70,25 @@ public:
     bool ch1On = false;
     bool ch2On = false;
     bool masterOn = false;
+
+    // ---- third audio channel (the windows with CH3, SRC3 and a third fader) ----
+    void on_btn_ch3_clicked();
+    void setCh3State(uint8_t state);
+    bool ch3On = false;
+
+    // ---- keypad (btn_0..btn_9, id the digit) ------------------------------------
+    // All keypad keys idle, digit idx lit for 300 ms, all idle again; the
+    // hub's number-key command follows in the press row.
+    void m_on_btnGrp_Cal_clicked(uint8_t idx);
+    void resetKeypadFaces();
+    QButtonGroup *keypadGroup = nullptr;
+
+    // ---- recording keys -------------------------------------------------------
+    // The hub's REC signal: REC lit and PAUSE usable, or REC and PAUSE idle
+    // and PAUSE unusable.
+    void set_Rec_Enable(bool bl);
+    // The hub's PAUSE signal.
+    void setPauseStyle(bool bl);
 
 protected:
     HubModelWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile);
@@ -85,8 +109,12 @@ protected:
     void initRateGroup();
     // The camera keys (those the camera menu makes usable) disabled.
     void initCamGroup(const ButtonId *cameras, int count, const QStringList &cameraKeys);
+    // The keys the camera menu makes usable, left as they are.
+    void setCameraKeys(const QStringList &keys);
     // The keys AFV/MIX makes usable in MIX.
     void setAudioKeys(const QStringList &keys);
+    // The keypad group, all its keys idle.
+    void initKeypadGroup(const ButtonId *keys, int count);
     // The hub's AFV/MIX and camera-menu signals.
     void connectAudioModeAndCamera();
 

@@ -50,6 +50,7 @@ private:
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("Lornak") << "Lornak";
+        QTest::newRow("Nolvix") << "Nolvix";
     }
 
 private slots:
@@ -60,6 +61,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("flags");
         QTest::newRow("Lornak") << "Lornak" << 0x803;
+        QTest::newRow("Nolvix") << "Nolvix" << 0x803;
     }
     void windowAsBuilt()
     {
@@ -93,6 +95,13 @@ private slots:
         QTest::newRow("Lornak EXIT") << "Lornak" << "btn_exit"
                                      << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
         QTest::newRow("Lornak version") << "Lornak" << "label_version" << "color:#FFFFFF";
+        QTest::newRow("Nolvix SET") << "Nolvix" << "btnSet"
+                                    << "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}" + hover;
+        QTest::newRow("Nolvix SYNC. STATUS") << "Nolvix" << "btn_ds"
+                                             << "QPushButton{border-image: url(:/images/StyleSheet/read.png)}" + hover;
+        QTest::newRow("Nolvix EXIT") << "Nolvix" << "btn_exit"
+                                     << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
+        QTest::newRow("Nolvix version") << "Nolvix" << "label_version" << "color:#FFFFFF";
     }
     void bottomBar()
     {
@@ -221,6 +230,13 @@ private slots:
             << "Lornak" << "pop" << TestSwitcher::leverReply(1, 100);
         QTest::newRow("Lornak status to the version reader")
             << "Lornak" << "version" << TestSwitcher::statusReply({{18, 2}});
+        QTest::newRow("Nolvix full status with byte 17 set") << "Nolvix" << "status" << TestSwitcher::sealed(status);
+        QTest::newRow("Nolvix POP state to the lever reader")
+            << "Nolvix" << "lever" << TestSwitcher::popStateReply(1);
+        QTest::newRow("Nolvix lever reply to the POP reader")
+            << "Nolvix" << "pop" << TestSwitcher::leverReply(1, 100);
+        QTest::newRow("Nolvix status to the version reader")
+            << "Nolvix" << "version" << TestSwitcher::statusReply({{18, 2}});
     }
     void readersTestTheKind()
     {
