@@ -91,14 +91,19 @@ const HubModelWindow::FaceRule nolvixFaces[] = {
 };
 
 // PVW 3..6 under SHIFT: their idle rule and the yellow one.
-const HubModelWindow::FaceRule shiftFaceRules[] = {
-    {"btn_pvw_3", "QPushButton{image:url(:/images/white/png/3.png);}", "QPushButton{image:url(:/images/Orvane/yellow/3.bmp);}", Style::Yellow, 0},
-    {"btn_pvw_4", "QPushButton{image:url(:/images/white/png/4.png);}", "QPushButton{image:url(:/images/Orvane/yellow/4.bmp);}", Style::Yellow, 0},
-    {"btn_pvw_5", "QPushButton{image:url(:/images/white/png/5.png);}", "QPushButton{image:url(:/images/Orvane/yellow/5.bmp);}", Style::Yellow, 0},
-    {"btn_pvw_6", "QPushButton{image:url(:/images/white/png/6.png);}", "QPushButton{image:url(:/images/Orvane/yellow/6.bmp);}", Style::Yellow, 0},
+const struct {
+    int input;
+    const char *object;
+    const char *idleRule;
+    const char *shiftRule;
+} shiftFaceRules[] = {
+    {3, "btn_pvw_3", "QPushButton{image:url(:/images/white/png/3.png);}", "QPushButton{image:url(:/images/Orvane/yellow/3.bmp);}"},
+    {4, "btn_pvw_4", "QPushButton{image:url(:/images/white/png/4.png);}", "QPushButton{image:url(:/images/Orvane/yellow/4.bmp);}"},
+    {5, "btn_pvw_5", "QPushButton{image:url(:/images/white/png/5.png);}", "QPushButton{image:url(:/images/Orvane/yellow/5.bmp);}"},
+    {6, "btn_pvw_6", "QPushButton{image:url(:/images/white/png/6.png);}", "QPushButton{image:url(:/images/Orvane/yellow/6.bmp);}"},
 };
-const int firstShiftKey = 3;
-const int lastShiftKey = 6;
+const int firstShiftInput = 3;
+const int lastShiftInput = 6;
 const int shiftFlashMs = 200;
 
 const PressSignal Clicked = PressSignal::Clicked;
@@ -234,16 +239,16 @@ Nolvix::~Nolvix()
 
 void Nolvix::initShiftFlash()
 {
-    for (const FaceRule &rule : shiftFaceRules) {
-        const int idx = QString::fromLatin1(rule.object).right(1).toInt();
-        shiftFaces.insert(idx, ButtonFace(findChild<QWidget *>(QLatin1String(rule.object)),
-                                          QLatin1String(rule.idleRule) + whiteStyle,
-                                          QLatin1String(rule.litRule) + yellowStyle));
+    for (const auto &rule : shiftFaceRules) {
+        const int input = rule.input;
+        shiftFaces.insert(input, ButtonFace(findChild<QWidget *>(QLatin1String(rule.object)),
+                                            QLatin1String(rule.idleRule) + whiteStyle,
+                                            QLatin1String(rule.shiftRule) + yellowStyle));
         auto *end = new QTimer(this);
         end->setSingleShot(true);
         end->setInterval(shiftFlashMs);
-        connect(end, &QTimer::timeout, this, [this, idx] { endShiftFlash(uint8_t(idx)); });
-        shiftFlashEnds.insert(idx, end);
+        connect(end, &QTimer::timeout, this, [this, input] { endShiftFlash(uint8_t(input)); });
+        shiftFlashEnds.insert(input, end);
     }
 }
 
@@ -288,7 +293,7 @@ void Nolvix::on_btn_shift_clicked()
 
 bool Nolvix::flashesUnderShift(uint8_t idx)
 {
-    return idx >= firstShiftKey && idx <= lastShiftKey;
+    return idx >= firstShiftInput && idx <= lastShiftInput;
 }
 
 void Nolvix::startShiftFlash(uint8_t idx)

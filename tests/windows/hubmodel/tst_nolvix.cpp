@@ -432,6 +432,16 @@ private slots:
         QCOMPARE(fx.faceOf(QStringLiteral("btn_shift")), QStringLiteral("Orvane/white/SHIFT.bmp"));
     }
 
+    // The device's third source (byte 112) is where SRC3 goes on from.
+    void src3GoesOnFromTheDevice()
+    {
+        Nolvix *w = openInMix();
+        w->getDate(status({{20, 1}, {88, 1}, {112, 2}}));
+        click(QStringLiteral("btn_src3"));
+        QVERIFY(fx.waitForSent(1));
+        QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(0xBB, QByteArray(1, '\3'))});
+    }
+
     // AFV puts CH3 off with the other channels.
     void afvPutsCh3Off()
     {
