@@ -266,9 +266,15 @@ void showsearch::openWindow(const Opening &how, const QString &ip, uint8_t addre
 {
     // A top-level window of its own.
     auto *window = new Window(nullptr);
+    window->setDeviceInfo(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
+    showInListsPlace(window, how, returnSignal);
+}
+
+template <class Window, class ReturnSignal>
+void showsearch::showInListsPlace(Window *window, const Opening &how, ReturnSignal returnSignal)
+{
     if (how.deviceIcon)
         window->setWindowIcon(QIcon(QStringLiteral(":/images/StyleSheet/DEVapplication.png")));
-    window->setDeviceInfo(ip, addressByte1, addressByte2, secondIp, secondByte1, secondByte2);
     hide();
     if (how.centred)
         moveToScreenCentre(window);
@@ -280,12 +286,10 @@ void showsearch::openWindow(const Opening &how, const QString &ip, uint8_t addre
                 Qt::DirectConnection);
 }
 
+// Farnel takes no device address and has no way back.
 void showsearch::openFarnel()
 {
-    auto *window = new Farnel(nullptr);
-    window->setWindowIcon(QIcon(QStringLiteral(":/images/StyleSheet/DEVapplication.png")));
-    hide();
-    window->show();
+    showInListsPlace(new Farnel(nullptr), furtherOpening);
 }
 
 void showsearch::returnFromWindow(QWidget *window, const Opening &how)

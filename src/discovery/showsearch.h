@@ -101,6 +101,9 @@ private:
     void openWindow(const Opening &how, const QString &ip, uint8_t addressByte1,
                     uint8_t addressByte2, const QString &secondIp, uint8_t secondByte1,
                     uint8_t secondByte2, ReturnSignal returnSignal = nullptr);
+    // The part of the opening a window without a device address shares.
+    template <class Window, class ReturnSignal = std::nullptr_t>
+    void showInListsPlace(Window *window, const Opening &how, ReturnSignal returnSignal = nullptr);
     void returnFromWindow(QWidget *window, const Opening &how);
 
     Ui::Showsearch *ui;

@@ -1,29 +1,19 @@
 #include "ivrel.h"
 #include "ui_ivrel.h"
 
-#include "deletiondeferral.h"
 #include "directcodes.h"
 #include "directfaces.h"
 #include "estrin_workdata.h"
-#include "jorvat_subwintop.h"
-#include "onlyfun.h"
 #include "set.h"
 #include "statusframe.h"
 
-#include <QButtonGroup>
-#include <QSignalBlocker>
 #include <QTimer>
-#include <QVBoxLayout>
 
 bool Ivrel::tbarAtEnd = true;
 
 namespace {
 
-constexpr int pressMs = 200;
-constexpr int stillPulseMs = 1000;
 constexpr int setWindowDelayMs = 1000;
-constexpr int rateCount = 3;
-constexpr int titleStripHeight = 22;
 
 const QString tileIdle = DirectFaces::frame(1, QStringLiteral("white"));
 const QString tileOnProgram = DirectFaces::frame(1, QStringLiteral("red"));
@@ -58,26 +48,25 @@ const char *const channelPages = "QSlider::add-page:vorizontal{background-color:
 const char *const tbarPages = "QSlider::add-page:horizontal{background-color: rgb(240,46,0);}"
                               "QSlider::sub-page:horizontal {background-color:rgb(25,232,0);}";
 
-int nextPosition(int index, int count)
-{
-    return index + 1 < count ? index + 1 : 0;
-}
+const DirectWindow::Profile ivrelProfile = {
+    &Ivrel::tbarAtEnd, &DirectCodes::ivrelAudioSources, 0, &DirectCodes::ivrelWipeValues, markerSizes, false,
+};
 
 } // namespace
 
 Ivrel::Ivrel(QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      ui(new Ui::Ivrel),
-      deletionDeferral(new DeletionDeferral(this)),
-      tbar(LeverStroke::Kind::EndMarks, &tbarAtEnd)
+    : DirectWindow(parent, ivrelProfile),
+      ui(new Ui::Ivrel)
 {
     ui->setupUi(this);
     setUpWindow();
-    workdata = new Estrin_workdata(this);
     ui->tbtn_pip->useLink(workdata);
+    useControls({ui->slider_auto, ui->btn_auto, ui->btn_mix, ui->btn_fade, ui->btn_wipe, ui->btn_ch1,
+                 ui->btn_ch2, ui->label_ch1, ui->label_ch2, ui->slider_ch1, ui->slider_ch2, ui->btn_afv,
+                 ui->btn_mute, ui->btn_pip, ui->btn_pop, ui->tbtn_pip, {ui->tbtn_pop, ui->tbtn_pop_2},
+                 ui->label_pip_size, ui->btn_still, ui->btn_rec, ui->btn_rtmp, ui->label_reso});
     setUpSetWindow();
     setUpControls();
-    connect(workdata, &Estrin_workdata::on_signals_allData, this, &Ivrel::m_on_toRead_HollinDtat);
     connect(workdata, &Estrin_workdata::on_signals_allData, setPanel, &Set::showSerialNumber);
 }
 
@@ -100,10 +89,6 @@ void Ivrel::setUpWindow()
     }
     for (QToolButton *tile : {ui->tbtn_in1, ui->tbtn_in2})
         tile->setStyleSheet(QStringLiteral("QToolButton{background-color:rgba(32,30,32,0);}"));
-
-    styleSilver = DirectFaces::gradient(DirectFaces::Gradient::Silver);
-    styleRed = DirectFaces::gradient(DirectFaces::Gradient::Red);
-    styleGrey = DirectFaces::gradient(DirectFaces::Gradient::Grey);
     const QList<QWidget *> whiteLabels = {
         ui->label_title, ui->label_ch1, ui->label_ch2, ui->label_sliderValue1, ui->label_sliderValue2,
         ui->label_reso, ui->label_micvol, ui->label_fan, ui->label_t, ui->label_pip_size, ui->label_rec,
@@ -113,23 +98,12 @@ void Ivrel::setUpWindow()
         label->setStyleSheet(QStringLiteral("color:white"));
 }
 
-// The SET window is a window of its own that the window owns: it, and the
-// panel that sends through the window's link, go when the window goes.
 void Ivrel::setUpSetWindow()
 {
-    setWindow = new QWidget(this, Qt::Dialog | Qt::FramelessWindowHint);
     setPanel = new Set(nullptr, workdata);
     setPanel->holdHostDeletion(deletionDeferral);
-    auto *column = new QVBoxLayout(setWindow);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *strip = new Jorvat_subWinTOP(setWindow);
-    strip->setFixedHeight(titleStripHeight);
-    column->addWidget(strip);
-    column->addWidget(setPanel);
-    setWindow->setWindowTitle(QStringLiteral("SET"));
-    setWindow->setObjectName(QStringLiteral("setWidget"));
-    setWindow->setStyleSheet(QStringLiteral("QWidget#setWidget{background-color:rgb(32,30,32);}"));
-    setWindow->resize(300, 268);
+    setWindow = sideWindow(QStringLiteral("SET"), QStringLiteral("setWidget"), setPanel, {300, 268},
+                           SideSize::Resizable);
 
     connect(setPanel, &Set::setPIPSZ_Style, this, &Ivrel::setPipSizeLabel);
     connect(setPanel, &Set::setPIPSZ_Style, ui->tbtn_pip, &PipMarker::getPIP_SIZ);
@@ -138,7 +112,6 @@ void Ivrel::setUpSetWindow()
     connect(this, &Ivrel::setPIP_POST, ui->tbtn_pip, &PipMarker::set_H_Vposition_Style);
 }
 
-// The level faders show the device's levels; moving them sends nothing.
 void Ivrel::setUpControls()
 {
     for (QPushButton *button : {ui->btn_ch1, ui->btn_afv, ui->btn_mute, ui->btn_ch2})
@@ -146,39 +119,24 @@ void Ivrel::setUpControls()
     ui->slider_ch1->setStyleSheet(sliderStyle("rgb(240,46,0)", "rgb(45,152,255)", channelPages));
     ui->slider_ch2->setStyleSheet(sliderStyle("rgb(25,232,0)", "rgb(25,250,0)", channelPages));
     ui->slider_auto->setStyleSheet(sliderStyle("rgb(25,232,0)", "white", tbarPages));
-    ui->slider_ch1->setRange(0, 100);
-    ui->slider_ch2->setRange(0, 100);
-    ui->slider_auto->setRange(0, TbarLever::travelTop);
-    connect(ui->slider_auto, &QSlider::valueChanged, this, &Ivrel::setTbarUp);
-
-    stillTimer = new QTimer(this);
-    connect(stillTimer, &QTimer::timeout, this, &Ivrel::Time_still);
+    connect(pulseTimer(), &QTimer::timeout, this, &Ivrel::Time_still);
     for (QPushButton *button : {ui->btn_auto, ui->btn_reso, ui->btn_rate, ui->btn_rec, ui->btn_micvol})
         light(button, false);
     setPipState(false);
     setPopState(false);
     for (QPushButton *button : {ui->btn_still, ui->btn_set, ui->btn_rtmp})
         light(button, false);
-
-    mwfGroup = new QButtonGroup(this);
-    mwfGroup->addButton(ui->btn_mix, DirectCodes::Mix);
-    mwfGroup->addButton(ui->btn_fade, DirectCodes::Fade);
-    mwfGroup->addButton(ui->btn_wipe, DirectCodes::Wipe);
-    connect(mwfGroup, &QButtonGroup::idClicked, this, [this](int id) { m_on_btnGrp_MWF_clicked(uint8_t(id)); });
     for (QPushButton *button : {ui->btn_mix, ui->btn_fade, ui->btn_wipe})
         light(button, false);
     ui->btn_micvol->setEnabled(false);
 }
 
-void Ivrel::setDeviceInfo(QString ip, uint8_t b4, uint8_t b5, QString ip2, uint8_t c4, uint8_t c5)
+void Ivrel::showDeviceIp(const QString &ip)
 {
     setPanel->showDeviceIp(ip);
-    workdata->setMainTarget(ip, b4, b5);
-    workdata->setStreamBoardTarget(ip2, c4, c5);
-    workdata->requestFullState();
 }
 
-// ---- inputs, AUTO and the T-bar -------------------------------------------------
+// ---- inputs ---------------------------------------------------------------------
 
 void Ivrel::on_tbtn_in1_clicked()
 {
@@ -207,65 +165,7 @@ void Ivrel::swapPgmPvw()
         setPgmChannel(pgmChannel == 1 ? 2 : 1);
 }
 
-// A second AUTO while the lever runs finds it running and is ignored as one
-// that finds the lever between its ends.
-void Ivrel::on_btn_auto_clicked()
-{
-    const int value = ui->slider_auto->value();
-    if (tbar.running() || (value >= 1 && value <= TbarLever::travelTop - 1))
-        return;
-    DeletionDeferral::Scope keepWindow(*deletionDeferral);
-    light(ui->btn_auto, true);
-    workdata->sendAuto();
-    tbar.runAuto(ui->slider_auto, rateIndex);
-    swapPgmPvw();
-    light(ui->btn_auto, false);
-}
-
-void Ivrel::setTbarUp(int value)
-{
-    const LeverStroke::Step step =
-        tbar.move(workdata, value, ui->slider_auto->minimum(), ui->slider_auto->maximum());
-    if (step.swap)
-        swapPgmPvw();
-    if (step.autoFace != LeverStroke::Face::Unchanged)
-        light(ui->btn_auto, step.autoFace == LeverStroke::Face::Lit);
-}
-
 // ---- cycling buttons ------------------------------------------------------------
-
-void Ivrel::waitKeepingWindow(int ms)
-{
-    DeletionDeferral::Scope keepWindow(*deletionDeferral);
-    onlyFun::waitMsec(ms);
-}
-
-// The step runs after the wait, from whatever a status report set meanwhile.
-void Ivrel::pressAndStep(QPushButton *button, const std::function<void()> &step)
-{
-    light(button, true);
-    waitKeepingWindow(pressMs);
-    step();
-    light(button, false);
-}
-
-// The CH buttons only show the next source: which command would carry it is
-// not known for this model, so nothing is sent.
-void Ivrel::on_btn_ch1_clicked()
-{
-    pressAndStep(ui->btn_ch1, [this] {
-        const CodeTable &sources = DirectCodes::ivrelAudioSources;
-        setCh1SourceLabel(sources.codes[nextPosition(ch1SourceIndex, sources.count)]);
-    });
-}
-
-void Ivrel::on_btn_ch2_clicked()
-{
-    pressAndStep(ui->btn_ch2, [this] {
-        const CodeTable &sources = DirectCodes::ivrelAudioSources;
-        setCh2SourceLabel(sources.codes[nextPosition(ch2SourceIndex, sources.count)]);
-    });
-}
 
 void Ivrel::on_btn_reso_clicked()
 {
@@ -284,214 +184,28 @@ void Ivrel::on_btn_rate_clicked()
     });
 }
 
-void Ivrel::setCh1SourceLabel(int code)
+void Ivrel::showRate(int rate)
 {
-    const int position = DirectCodes::position(DirectCodes::ivrelAudioSources, code);
-    if (position < 0)
-        return;
-    ui->label_ch1->setText(DirectCodes::audioSourceText(code));
-    ch1SourceIndex = position;
-}
-
-void Ivrel::setCh2SourceLabel(int code)
-{
-    const int position = DirectCodes::position(DirectCodes::ivrelAudioSources, code);
-    if (position < 0)
-        return;
-    ui->label_ch2->setText(DirectCodes::audioSourceText(code));
-    ch2SourceIndex = position;
-}
-
-void Ivrel::setResoLabel(int code)
-{
-    const int position = DirectCodes::position(DirectCodes::outputFormats(), code);
-    if (position < 0)
-        return;
-    ui->label_reso->setText(DirectCodes::formatText(code));
-    resoIndex = position;
-}
-
-void Ivrel::setRateLabel(int rate)
-{
-    if (rate < 0 || rate >= rateCount)
-        return;
-    rateIndex = rate;
     ui->btn_rate->setText(QStringLiteral("RARE%1").arg(rate + 1));
 }
 
-// The marker takes its new size where it stands.
-void Ivrel::setPipSizeLabel(int size)
+void Ivrel::pipSizeShown(int size)
 {
-    if (!DirectCodes::isPipSize(size))
-        return;
-    ui->label_pip_size->setText(QStringLiteral("PIP_SZ:") + QLatin1Char(DirectCodes::pipSizes[size].letter));
-    ui->tbtn_pip->setFixedSize(markerSizes[size]);
     setPanel->setPipSizeIndex(size);
-    ui->tbtn_pip->setSizeMode(size);
 }
 
-// ---- audio ----------------------------------------------------------------------
+// ---- STILL ----------------------------------------------------------------------
 
-void Ivrel::on_btn_afv_clicked()
-{
-    const int mode = afvOn ? 1 : 0;
-    setAfvMode(mode);
-    workdata->sendAfvMix(uint8_t(mode));
-}
-
-void Ivrel::setAfvMode(int mode)
-{
-    afvOn = false;
-    light(ui->btn_afv, false);
-    if (mode != 0 && mode != 1)
-        return;
-    const bool mix = mode == 1;
-    if (!mix) {
-        afvOn = true;
-        light(ui->btn_afv, true);
-    }
-    for (QWidget *control : {static_cast<QWidget *>(ui->btn_ch1), static_cast<QWidget *>(ui->btn_ch2),
-                             static_cast<QWidget *>(ui->slider_ch2)})
-        control->setEnabled(mix);
-    const QString channelFace = mix ? styleSilver : styleGrey;
-    ui->btn_ch1->setStyleSheet(channelFace);
-    ui->btn_ch2->setStyleSheet(channelFace);
-}
-
-void Ivrel::on_btn_mute_clicked()
-{
-    setMuteState(!muteOn);
-    workdata->sendF3();
-}
-
-void Ivrel::setMuteState(bool on)
-{
-    muteOn = on;
-    light(ui->btn_mute, on);
-}
-
-// ---- transitions ----------------------------------------------------------------
-
-void Ivrel::setTransitionType(int type)
-{
-    for (QPushButton *button : {ui->btn_mix, ui->btn_fade, ui->btn_wipe})
-        light(button, false);
-    if (type != DirectCodes::Mix && type != DirectCodes::Fade && type != DirectCodes::Wipe)
-        return;
-    light(qobject_cast<QPushButton *>(mwfGroup->button(type)), true);
-}
-
-uint8_t Ivrel::setWipeDirection(int code)
-{
-    const int direction = DirectCodes::position(DirectCodes::ivrelWipeValues, code);
-    if (direction < 0)
-        return uint8_t(code);
-    ui->btn_wipe->setText(QString::fromLatin1(DirectCodes::wipeDirections[direction].text));
-    wipeDirection = direction;
-    return DirectCodes::wipeDirections[direction].type;
-}
-
-// The first WIPE after MIX or FADE repeats the direction; each further one
-// turns to the next, L, U, R, D.
-void Ivrel::m_on_btnGrp_MWF_clicked(uint8_t idx)
-{
-    setTransitionType(idx);
-    if (idx == DirectCodes::Wipe) {
-        const CodeTable &directions = DirectCodes::ivrelWipeValues;
-        if (wipeSelected)
-            wipeDirection = nextPosition(wipeDirection, directions.count);
-        const uint8_t type = setWipeDirection(directions.codes[wipeDirection]);
-        wipeSelected = true;
-        workdata->sendTransition(type);
-    } else if (idx == DirectCodes::Mix || idx == DirectCodes::Fade) {
-        wipeSelected = false;
-        ui->btn_wipe->setText(QStringLiteral("WIPE"));
-        workdata->sendTransition(idx);
-    }
-}
-
-// ---- STILL, PIP, POP ------------------------------------------------------------
-
-void Ivrel::on_btn_still_clicked()
-{
-    setStillState(!stillOn);
-    workdata->sendStill();
-}
-
-void Ivrel::setStillState(bool on)
+void Ivrel::showStill(bool on)
 {
     light(ui->btn_still, on);
-    stillOn = on;
-    if (on)
-        stillTimer->start(stillPulseMs);
-    else
-        stillTimer->stop();
+    setPulsing(on);
 }
 
 // Once a second the button is red for 200 ms.
 void Ivrel::Time_still()
 {
-    light(ui->btn_still, true);
-    waitKeepingWindow(pressMs);
-    light(ui->btn_still, false);
-}
-
-// Switching PIP or POP on switches the other off on the screen only; just
-// the clicked one is sent.
-void Ivrel::on_btn_pip_clicked()
-{
-    if (pipOn) {
-        setPipState(false);
-        workdata->sendPip(0);
-        return;
-    }
-    setPipState(true);
-    setPopState(false);
-    workdata->sendPip(1);
-}
-
-void Ivrel::on_btn_pop_clicked()
-{
-    if (popOn) {
-        setPopState(false);
-        workdata->sendPop(0);
-        return;
-    }
-    setPopState(true);
-    setPipState(false);
-    workdata->sendPop(1);
-}
-
-void Ivrel::setPipState(bool on)
-{
-    light(ui->btn_pip, on);
-    ui->tbtn_pip->setVisible(on);
-    pipOn = on;
-    emit setPIP_size_unlock_falg(on);
-}
-
-void Ivrel::setPopState(bool on)
-{
-    light(ui->btn_pop, on);
-    popOn = on;
-    ui->tbtn_pop->setVisible(on);
-    ui->tbtn_pop_2->setVisible(on);
-}
-
-// ---- recording and streaming (the window's own states) --------------------------
-
-void Ivrel::on_btn_rec_clicked()
-{
-    recOn = !recOn;
-    light(ui->btn_rec, recOn);
-    workdata->sendRec(recOn ? 1 : 0);
-}
-
-void Ivrel::on_btn_rtmp_clicked()
-{
-    rtmpOn = !rtmpOn;
-    workdata->sendRtmp(rtmpOn ? 1 : 0);
-    light(ui->btn_rtmp, rtmpOn);
+    pressAndStep(ui->btn_still, nullptr);
 }
 
 // ---- the SET window -------------------------------------------------------------
@@ -517,32 +231,8 @@ void Ivrel::on_btn_set_clicked()
 }
 
 // ---- status reader --------------------------------------------------------------
-// Applies one full status in a fixed order. Nothing it calls sends, and the
-// level faders are kept quiet while they take the device's levels.
 
-void Ivrel::m_on_toRead_HollinDtat(QByteArray data)
+void Ivrel::applyBuses(const StatusFrame &status)
 {
-    const StatusFrame status(data);
-    const QSignalBlocker quietCh1(ui->slider_ch1);
-    const QSignalBlocker quietCh2(ui->slider_ch2);
     setPgmChannel(status.pgm());
-    setAfvMode(status.afvMix());
-    setCh1SourceLabel(status.ch1Source());
-    ui->slider_ch1->setValue(status.ch1Level());
-    setCh2SourceLabel(status.ch2Source());
-    ui->slider_ch2->setValue(status.ch2Level());
-    setTransitionType(status.transitionType());
-    setWipeDirection(status.transitionPattern());
-    setPipState(status.pipOn() != 0);
-    setPipSizeLabel(status.pipSize());
-    emit setPIP_POST(status.pipHPosition(), status.pipVPosition());
-    setStillState(status.still() != 0);
-    setMuteState(status.mute() != 0);
-    setRateLabel(status.transitionRate());
-    setResoLabel(status.outputFormat());
-}
-
-void Ivrel::light(QPushButton *button, bool on) const
-{
-    button->setStyleSheet(on ? styleRed : styleSilver);
 }

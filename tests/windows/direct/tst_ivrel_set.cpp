@@ -2,9 +2,9 @@
 // seven disabled buttons, the clock the host starts and stops, and the SN
 // line, sending through a link aimed at the test switcher.
 #include "estrin_workdata.h"
+#include "linkbench.h"
 #include "panelpress.h"
 #include "set.h"
-#include "testswitcher.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,20 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-
-// "A2 01": code and first parameter of every frame the switcher got.
-QStringList received(const TestSwitcher &switcher)
-{
-    QStringList frames;
-    for (const ReceivedFrame &frame : switcher.frames())
-        frames << QString::fromLatin1(frame.bytes.mid(16, frame.bytes.size() - 19).toHex(' ').toUpper());
-    return frames;
-}
-
-} // namespace
-
-class tst_ivrel_set : public QObject
+class tst_ivrel_set : public QObject, private LinkBench
 {
     Q_OBJECT
 
@@ -43,25 +30,19 @@ private:
     QLabel *label(const char *name) { return panel->findChild<QLabel *>(QLatin1String(name)); }
     QPushButton *button(const char *name) { return panel->findChild<QPushButton *>(QLatin1String(name)); }
 
-    TestSwitcher *switcher = nullptr;
-    Estrin_workdata *link = nullptr;
     Set *panel = nullptr;
 };
 
 void tst_ivrel_set::init()
 {
-    switcher = new TestSwitcher;
-    QVERIFY2(switcher->isBound(), qPrintable(switcher->errorString()));
-    link = new Estrin_workdata;
-    link->setMainTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
+    QVERIFY2(openLink(), qPrintable(linkError()));
     panel = new Set(nullptr, link);
 }
 
 void tst_ivrel_set::cleanup()
 {
     delete panel;
-    delete link;
-    delete switcher;
+    closeLink();
 }
 
 void tst_ivrel_set::asConstructed()

@@ -3,9 +3,9 @@
 // switcher.
 #include "estrin_workdata.h"
 #include "f1qwidget.h"
+#include "linkbench.h"
 #include "panelpress.h"
 #include "setdialog.h"
-#include "testswitcher.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,15 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-// "A3 01": code and first parameter of every frame the switcher got.
-QStringList received(const TestSwitcher &switcher)
-{
-    QStringList frames;
-    for (const ReceivedFrame &frame : switcher.frames())
-        frames << QString::fromLatin1(frame.bytes.mid(16, frame.bytes.size() - 19).toHex(' ').toUpper());
-    return frames;
-}
 
 QLabel *label(QWidget *panel, const char *name)
 {
@@ -35,7 +26,7 @@ QPushButton *button(QWidget *panel, const char *name)
 
 } // namespace
 
-class tst_set_panels : public QObject
+class tst_set_panels : public QObject, private LinkBench
 {
     Q_OBJECT
 
@@ -56,25 +47,19 @@ private slots:
     void serialNumberLineFollowsTheStatus();
 
 private:
-    TestSwitcher *switcher = nullptr;
-    Estrin_workdata *link = nullptr;
     SetDialog *panel = nullptr;
 };
 
 void tst_set_panels::init()
 {
-    switcher = new TestSwitcher;
-    QVERIFY2(switcher->isBound(), qPrintable(switcher->errorString()));
-    link = new Estrin_workdata;
-    link->setMainTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
+    QVERIFY2(openLink(), qPrintable(linkError()));
     panel = new SetDialog(nullptr, link);
 }
 
 void tst_set_panels::cleanup()
 {
     delete panel;
-    delete link;
-    delete switcher;
+    closeLink();
 }
 
 void tst_set_panels::setDialogAsConstructed()

@@ -3,7 +3,7 @@
 // light keys without sending anything.
 #include "below_widget.h"
 #include "estrin_workdata.h"
-#include "testswitcher.h"
+#include "linkbench.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -11,14 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList received(const TestSwitcher &switcher)
-{
-    QStringList frames;
-    for (const ReceivedFrame &frame : switcher.frames())
-        frames << QString::fromLatin1(frame.bytes.mid(16, frame.bytes.size() - 19).toHex(' ').toUpper());
-    return frames;
-}
 
 // Object names of the keys whose face is lit, with the colour: "btn_pgm_2 red".
 QStringList litKeys(const QWidget &strip)
@@ -39,7 +31,7 @@ QStringList litKeys(const QWidget &strip)
 
 } // namespace
 
-class tst_below_widget : public QObject
+class tst_below_widget : public QObject, private LinkBench
 {
     Q_OBJECT
 
@@ -65,17 +57,12 @@ private:
         return received(*switcher);
     }
 
-    TestSwitcher *switcher = nullptr;
-    Estrin_workdata *link = nullptr;
     Below_Widget *strip = nullptr;
 };
 
 void tst_below_widget::init()
 {
-    switcher = new TestSwitcher;
-    QVERIFY2(switcher->isBound(), qPrintable(switcher->errorString()));
-    link = new Estrin_workdata;
-    link->setMainTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
+    QVERIFY2(openLink(), qPrintable(linkError()));
     strip = new Below_Widget(nullptr, link);
     strip->show();
     QVERIFY(QTest::qWaitForWindowExposed(strip));
@@ -84,8 +71,7 @@ void tst_below_widget::init()
 void tst_below_widget::cleanup()
 {
     delete strip;
-    delete link;
-    delete switcher;
+    closeLink();
 }
 
 void tst_below_widget::asConstructed()

@@ -3,8 +3,8 @@
 // anything, and Dravon's menu keys send a press and a release.
 #include "dravon_middle_widget.h"
 #include "estrin_workdata.h"
+#include "linkbench.h"
 #include "middle_widget.h"
-#include "testswitcher.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -18,14 +18,6 @@
 #include <memory>
 
 namespace {
-
-QStringList received(const TestSwitcher &switcher)
-{
-    QStringList frames;
-    for (const ReceivedFrame &frame : switcher.frames())
-        frames << QString::fromLatin1(frame.bytes.mid(16, frame.bytes.size() - 19).toHex(' ').toUpper());
-    return frames;
-}
 
 // Object names of the keys showing their selected (green) face.
 QStringList selectedKeys(const QWidget &strip)
@@ -41,7 +33,7 @@ QStringList selectedKeys(const QWidget &strip)
 
 } // namespace
 
-class tst_middle_strips : public QObject
+class tst_middle_strips : public QObject, private LinkBench
 {
     Q_OBJECT
 
@@ -71,24 +63,18 @@ private:
         return strip->findChild<T *>(name);
     }
 
-    TestSwitcher *switcher = nullptr;
-    Estrin_workdata *link = nullptr;
     std::unique_ptr<Middle_widget> strip;
 };
 
 void tst_middle_strips::init()
 {
-    switcher = new TestSwitcher;
-    QVERIFY2(switcher->isBound(), qPrintable(switcher->errorString()));
-    link = new Estrin_workdata;
-    link->setMainTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
+    QVERIFY2(openLink(), qPrintable(linkError()));
 }
 
 void tst_middle_strips::cleanup()
 {
     strip.reset();
-    delete link;
-    delete switcher;
+    closeLink();
 }
 
 void tst_middle_strips::open(bool dravon)

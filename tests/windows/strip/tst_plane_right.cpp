@@ -2,28 +2,15 @@
 // clamps the position first), positions wait for a size, and status applied
 // through the setters sends nothing and warns about nothing.
 #include "estrin_workdata.h"
+#include "linkbench.h"
 #include "modalboxcloser.h"
 #include "plane_right.h"
-#include "testswitcher.h"
 
 #include <QComboBox>
 #include <QSpinBox>
 #include <QtTest>
 
-namespace {
-
-// "A0 C0 03": code and parameters of every frame the switcher got.
-QStringList received(const TestSwitcher &switcher)
-{
-    QStringList frames;
-    for (const ReceivedFrame &frame : switcher.frames())
-        frames << QString::fromLatin1(frame.bytes.mid(16, frame.bytes.size() - 19).toHex(' ').toUpper());
-    return frames;
-}
-
-} // namespace
-
-class tst_plane_right : public QObject
+class tst_plane_right : public QObject, private LinkBench
 {
     Q_OBJECT
 
@@ -42,18 +29,13 @@ private:
     // Waits long enough for a stray frame to have arrived.
     QStringList settledFrames();
 
-    TestSwitcher *switcher = nullptr;
-    Estrin_workdata *link = nullptr;
     Plane_Right *panel = nullptr;
     ModalBoxCloser *boxes = nullptr;
 };
 
 void tst_plane_right::init()
 {
-    switcher = new TestSwitcher;
-    QVERIFY2(switcher->isBound(), qPrintable(switcher->errorString()));
-    link = new Estrin_workdata;
-    link->setMainTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
+    QVERIFY2(openLink(), qPrintable(linkError()));
     panel = new Plane_Right(nullptr, link);
     boxes = new ModalBoxCloser;
 }
@@ -62,8 +44,7 @@ void tst_plane_right::cleanup()
 {
     delete boxes;
     delete panel;
-    delete link;
-    delete switcher;
+    closeLink();
 }
 
 QStringList tst_plane_right::settledFrames()

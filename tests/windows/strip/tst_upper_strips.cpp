@@ -3,7 +3,7 @@
 // keys, the REC blink and its full-state poll.
 #include "dravon_upper_widget.h"
 #include "estrin_workdata.h"
-#include "testswitcher.h"
+#include "linkbench.h"
 #include "upper_widget.h"
 
 #include <QComboBox>
@@ -39,7 +39,7 @@ QString face(const QPushButton *key)
 
 } // namespace
 
-class tst_upper_strips : public QObject
+class tst_upper_strips : public QObject, private LinkBench
 {
     Q_OBJECT
 
@@ -68,25 +68,19 @@ private:
         return codes(*switcher);
     }
 
-    TestSwitcher *switcher = nullptr;
-    Estrin_workdata *link = nullptr;
     std::unique_ptr<Upper_Widget> strip;
 };
 
 void tst_upper_strips::init()
 {
-    switcher = new TestSwitcher;
-    QVERIFY2(switcher->isBound(), qPrintable(switcher->errorString()));
+    QVERIFY2(openLink(), qPrintable(linkError()));
     switcher->setAnswersFullState(false);
-    link = new Estrin_workdata;
-    link->setMainTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
 }
 
 void tst_upper_strips::cleanup()
 {
     strip.reset();
-    delete link;
-    delete switcher;
+    closeLink();
 }
 
 void tst_upper_strips::open(bool dravon)

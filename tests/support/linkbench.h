@@ -1,0 +1,34 @@
+#pragma once
+// A command link aimed at the test switcher on 127.0.0.2:7000 (address
+// bytes A5 FF), for the panels and strips that send through the link of the
+// window holding them. A test class takes it as a base: init() opens it
+// before building the widget under test, cleanup() closes it after deleting
+// that widget, so every test starts with a fresh switcher and link.
+
+#include "testswitcher.h"
+
+#include <QString>
+#include <QStringList>
+
+class Estrin_workdata;
+
+class LinkBench
+{
+public:
+    LinkBench() = default;
+    ~LinkBench();
+    LinkBench(const LinkBench &) = delete;
+    LinkBench &operator=(const LinkBench &) = delete;
+
+    // Code and parameters of every frame the switcher got, in hex ("A3 01").
+    static QStringList received(const TestSwitcher &switcher);
+
+protected:
+    // False when the switcher could not bind its port (linkError says why).
+    bool openLink();
+    QString linkError() const;
+    void closeLink();
+
+    TestSwitcher *switcher = nullptr;
+    Estrin_workdata *link = nullptr;
+};
