@@ -29,6 +29,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -92,6 +93,8 @@ private slots:
     void maximiseAndRestore();
     void pipWidensAndShiftsOnce();
     void pipWhileMaximised();
+    void popUpsFollowTheWindowState_data();
+    void popUpsFollowTheWindowState();
     void statusShownWithoutSending_data();
     void statusShownWithoutSending();
     void dravonTrailer_data();
@@ -422,6 +425,42 @@ void tst_strip_dialogs::pipWhileMaximised()
     deliver(StatusReplyBuilder().setByte(42, 0).setByte(46, 0).build());
     QCOMPARE(dialog->geometry(), QRect(centredOnDesktop(1800).x() + 230, centredOnDesktop(1800).y(), 1400, 800));
     QVERIFY(!dialog->pipPanel()->isVisible());
+}
+
+void tst_strip_dialogs::popUpsFollowTheWindowState_data()
+{
+    QTest::addColumn<bool>("setDialog");
+    QTest::addColumn<bool>("maximise");
+    QTest::newRow("SET, normal size") << true << false;
+    QTest::newRow("SET, maximised") << true << true;
+    QTest::newRow("F1, normal size") << false << false;
+    QTest::newRow("F1, maximised") << false << true;
+}
+
+// The SET and F1 dialogs take the formula of the dialog's state, kept inside
+// the available area of its screen.
+void tst_strip_dialogs::popUpsFollowTheWindowState()
+{
+    QFETCH(bool, setDialog);
+    QFETCH(bool, maximise);
+    open(false);
+    if (maximise)
+        QTest::mouseClick(titleButton(*dialog, "max.png"), Qt::LeftButton);
+    const QPoint formula = setDialog ? Plane_Botton::dialogPosition(ScreenFit::desktopSize(), !maximise)
+                                     : Upper_Widget::formatDialogPosition(ScreenFit::desktopSize(), !maximise);
+    const QRect available = dialog->screen()->availableGeometry();
+    QRect shownAt;
+    QTimer::singleShot(50, this, [&] {
+        QDialog *popUp = setDialog ? dialog->bottomBar()->switcherDialog() : dialog->upperStrip()->formatDialog();
+        QVERIFY(popUp);
+        shownAt = popUp->frameGeometry();
+        QTest::mouseClick(popUp->findChild<QPushButton *>(QStringLiteral("btn_close")), Qt::LeftButton);
+    });
+    QTest::mouseClick(setDialog ? dialog->bottomBar()->setKey() : dialog->upperStrip()->functionKey(1),
+                      Qt::LeftButton);
+    QVERIFY(shownAt.isValid());
+    QCOMPARE(shownAt.topLeft(), ScreenFit::keptInside(formula, shownAt.size(), available));
+    QVERIFY(available.contains(shownAt));
 }
 
 void tst_strip_dialogs::statusShownWithoutSending_data()
