@@ -25,8 +25,8 @@
 namespace {
 
 constexpr int stripHeight = 30;
-// The lever run turns at these values (126 on the way up, as the keys' own
-// run always did).
+// The lever run stops at 126 on the way up (one short of the top), and at 1
+// on the way down it drops the lever to the bottom.
 constexpr uint8_t runUpLast = 126;
 constexpr uint8_t runDownLast = 1;
 constexpr int runStepMs = 20;
