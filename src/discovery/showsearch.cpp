@@ -1,7 +1,9 @@
 #include "showsearch.h"
 #include "ui_showsearch.h"
 
+#include "belmicui.h"
 #include "dravon_new.h"
+#include "dravonui.h"
 #include "farnel.h"
 #include "hollin.h"
 #include "ivrel.h"
@@ -257,6 +259,20 @@ void showsearch::openNolvix(QString ip, uint8_t addressByte1, uint8_t addressByt
 {
     openWindow<Nolvix>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
                        secondByte2, &Nolvix::ExitSignals);
+}
+
+void showsearch::openBelmicUI(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                              uint8_t secondByte1, uint8_t secondByte2)
+{
+    openWindow<BelmicUI>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                         secondByte2, &BelmicUI::m_on_Singnals_returnloginwin);
+}
+
+void showsearch::openDravonUI(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                              uint8_t secondByte1, uint8_t secondByte2)
+{
+    openWindow<DravonUI>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                         secondByte2, &DravonUI::ExitSignals);
 }
 
 template <class Window, class ReturnSignal>

@@ -1,7 +1,7 @@
 #include "below_widget.h"
 
 #include "estrin_workdata.h"
-#include "onlyfun.h"
+#include "hostwait.h"
 #include "stripface.h"
 
 #include <QBoxLayout>
@@ -225,7 +225,7 @@ void Below_Widget::on_btnAuto_clicked()
     m_link->sendAuto();
     const unsigned changesBefore = m_outsideChanges;
     QPointer<Below_Widget> alive(this);
-    onlyFun::waitMsec(900);
+    HostWait::waitMsec(hostDeferral, 900);
     if (!alive)
         return;
     if (!pipMode && m_outsideChanges == changesBefore)

@@ -2,11 +2,15 @@
 
 #include "estrin_workdata.h"
 #include "ipv4rule.h"
+#include "pagestyles.h"
 #include "screenfit.h"
+#include "statusframe.h"
 #include "stripstyles.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +23,35 @@ namespace {
 void warn(QWidget *parent, const QString &text)
 {
     QMessageBox::warning(parent, QStringLiteral("Warning"), text, QMessageBox::Yes);
+}
+
+QLabel *fieldLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: rgb(220,220,220);"));
+    return label;
+}
+
+constexpr int urlRecords = 8;
+constexpr int maxNameBytes = 16;
+constexpr int maxUrlBytes = 768;
+
+// The dotted address of four bytes from offset on, first byte first.
+QString addressAt(const StatusFrame &data, int offset)
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(data.byte(offset)).arg(data.byte(offset + 1)).arg(data.byte(offset + 2)).arg(data.byte(offset + 3));
+}
+
+// count bytes from offset on as Latin-1 text, zero bytes left out.
+QString textAt(const StatusFrame &data, int offset, int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        if (const uint8_t byte = data.byte(offset + i))
+            text += QChar(byte);
+    }
+    return text;
 }
 
 } // namespace
@@ -135,6 +168,168 @@ void Plane_Botton::on_btnclicked_SetIP()
     if (!Ipv4Rule::isComplete(text))
         return;
     m_link->setDeviceIp(Ipv4Rule::bytes(text), text);
+}
+
+QLineEdit *Plane_Botton::makeAddressEdit(const QString &text, const char *name)
+{
+    auto *edit = new QLineEdit(text);
+    edit->setObjectName(QLatin1String(name));
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setStyleSheet(editStyle);
+    edit->setValidator(Ipv4Rule::validator(edit));
+    return edit;
+}
+
+QPushButton *Plane_Botton::makeButton(const QString &text, const char *name)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(QLatin1String(name));
+    button->setStyleSheet(buttonStyle);
+    return button;
+}
+
+void Plane_Botton::buildHisGroup(QWidget *holder)
+{
+    hisGroup = new QGroupBox(QStringLiteral("HIS IP"), holder);
+    hisGroup->setStyleSheet(QLatin1String(StripStyle::groupBox));
+    hisIpEdit = makeAddressEdit(m_link->streamBoardIp(), "edit_his_ip");
+    hisMaskEdit = makeAddressEdit(m_link->streamBoardMask(), "edit_his_mask");
+    hisGatewayEdit = makeAddressEdit(m_link->streamBoardGateway(), "edit_his_gateway");
+    hisDnsEdit = makeAddressEdit(m_link->streamBoardDns(), "edit_his_dns");
+    hisReadButton = makeButton(QStringLiteral("Read Staus"), "btn_read_his");
+    hisSetIpButton = makeButton(QStringLiteral("Set IP"), "btn_set_his_ip");
+    hisSetDnsButton = makeButton(QStringLiteral("Set DNS"), "btn_set_dns");
+
+    auto *grid = new QGridLayout(hisGroup);
+    grid->addWidget(fieldLabel(QStringLiteral("IP ADDR")), 0, 0);
+    grid->addWidget(hisIpEdit, 0, 1);
+    grid->addWidget(hisReadButton, 0, 6);
+    grid->addWidget(fieldLabel(QStringLiteral("SUBNET")), 1, 0);
+    grid->addWidget(hisMaskEdit, 1, 1);
+    grid->addWidget(fieldLabel(QStringLiteral("GATEWAY")), 2, 0);
+    grid->addWidget(hisGatewayEdit, 2, 1);
+    grid->addWidget(hisSetIpButton, 2, 2);
+    grid->addWidget(new QLabel, 2, 3);
+    grid->addWidget(fieldLabel(QStringLiteral("DNS")), 2, 4);
+    grid->addWidget(hisDnsEdit, 2, 5);
+    grid->addWidget(hisSetDnsButton, 2, 6);
+
+    connect(hisSetDnsButton, &QPushButton::clicked, this, &Plane_Botton::on_btnclicked_SetDNS);
+    connect(hisSetIpButton, &QPushButton::clicked, this, &Plane_Botton::on_btnclicked_SetHisIP);
+    connect(hisReadButton, &QPushButton::clicked, this, &Plane_Botton::on_btnclicked_ReadHis);
+    connect(m_link, &Estrin_workdata::on_signals_allData, holder,
+            [this](const QByteArray &data) { on_ToShow_HisInfo(data); });
+}
+
+void Plane_Botton::buildUrlGroup(QWidget *holder)
+{
+    urlGroup = new QGroupBox(QStringLiteral("URL"), holder);
+    urlGroup->setStyleSheet(QLatin1String(StripStyle::groupBox));
+    urlIndexCombo = new QComboBox;
+    urlIndexCombo->setObjectName(QStringLiteral("combo_url_index"));
+    for (int record = 1; record <= urlRecords; ++record)
+        urlIndexCombo->addItem(QString::number(record));
+    urlIndexCombo->setCurrentIndex(-1);
+    urlIndexCombo->setFixedSize(80, 20);
+    urlIndexCombo->setStyleSheet(QLatin1String(PageStyle::classicCombo));
+    urlNameEdit = new QLineEdit;
+    urlNameEdit->setObjectName(QStringLiteral("edit_url_name"));
+    urlNameEdit->setFixedSize(110, 20);
+    urlNameEdit->setStyleSheet(editStyle);
+    urlEdit = new QLineEdit;
+    urlEdit->setObjectName(QStringLiteral("edit_url"));
+    urlEdit->setStyleSheet(editStyle);
+    urlReadButton = makeButton(QStringLiteral("Read Status"), "btn_read_url");
+    urlSetButton = makeButton(QStringLiteral("Set Url"), "btn_set_url");
+
+    auto *grid = new QGridLayout(urlGroup);
+    grid->addWidget(fieldLabel(QStringLiteral("Index")), 0, 0);
+    grid->addWidget(urlIndexCombo, 0, 1);
+    grid->addWidget(urlReadButton, 0, 2);
+    grid->addWidget(fieldLabel(QStringLiteral("Other Name")), 1, 0);
+    grid->addWidget(urlNameEdit, 1, 1);
+    grid->addWidget(fieldLabel(QStringLiteral("Url")), 2, 0);
+    grid->addWidget(urlEdit, 2, 1);
+    grid->addWidget(urlSetButton, 2, 2);
+
+    connect(urlSetButton, &QPushButton::clicked, this, &Plane_Botton::on_btnclicked_Set_Url);
+    connect(urlReadButton, &QPushButton::clicked, this, &Plane_Botton::on_btnclicked_ReadUrl);
+    connect(m_link, &Estrin_workdata::on_signals_allData, holder,
+            [this](const QByteArray &data) { on_ToShow_HisUrl(data); });
+}
+
+void Plane_Botton::on_btnclicked_ReadHis()
+{
+    m_link->readStreamBoardIp();
+}
+
+// As the main board's address: only whole addresses are sent, since the
+// texts become the board's target.
+void Plane_Botton::on_btnclicked_SetHisIP()
+{
+    const QStringList texts{hisIpEdit->text(), hisMaskEdit->text(), hisGatewayEdit->text()};
+    for (const QString &text : texts) {
+        if (!Ipv4Rule::isComplete(text))
+            return;
+    }
+    m_link->setStreamBoardIp(Ipv4Rule::bytes(texts.at(0)), Ipv4Rule::bytes(texts.at(1)),
+                             Ipv4Rule::bytes(texts.at(2)), texts);
+}
+
+void Plane_Botton::on_btnclicked_SetDNS()
+{
+    const QString text = hisDnsEdit->text();
+    if (!Ipv4Rule::isComplete(text))
+        return;
+    m_link->setStreamBoardDns(Ipv4Rule::bytes(text), text);
+}
+
+void Plane_Botton::on_ToShow_HisInfo(QByteArray data)
+{
+    const StatusFrame reply(data);
+    hisIpEdit->setText(addressAt(reply, 2));
+    hisMaskEdit->setText(addressAt(reply, 6));
+    hisGatewayEdit->setText(addressAt(reply, 10));
+    hisDnsEdit->setText(addressAt(reply, 20));
+    m_link->setStreamBoardInfo(hisIpEdit->text(), hisMaskEdit->text(), hisGatewayEdit->text(),
+                               hisDnsEdit->text());
+}
+
+// Counts beyond a record's sizes are cut to them.
+void Plane_Botton::on_ToShow_HisUrl(QByteArray data)
+{
+    const StatusFrame reply(data);
+    const int index = reply.byte(1);
+    urlIndexCombo->setCurrentIndex(index < urlRecords ? index : -1);
+    urlNameEdit->setText(textAt(reply, 3, qMin(int(reply.byte(2)), maxNameBytes)));
+    const int urlLength = reply.byte(19) + reply.byte(20) * 256;
+    urlEdit->setText(textAt(reply, 21, qMin(urlLength, maxUrlBytes)));
+}
+
+void Plane_Botton::on_btnclicked_ReadUrl()
+{
+    const int index = urlIndexCombo->currentIndex();
+    if (index < 0)
+        return;
+    m_link->readStreamBoardUrl(uint8_t(index));
+}
+
+void Plane_Botton::on_btnclicked_Set_Url()
+{
+    const int index = urlIndexCombo->currentIndex();
+    if (index < 0)
+        return;
+    const QByteArray name = urlNameEdit->text().toLatin1();
+    const QByteArray url = urlEdit->text().toLatin1();
+    if (name.size() > maxNameBytes) {
+        warn(this, QStringLiteral("OtherName Text Errors"));
+        return;
+    }
+    if (url.size() > maxUrlBytes) {
+        warn(this, QStringLiteral("Url Text Errors"));
+        return;
+    }
+    m_link->setStreamBoardUrl(uint8_t(index), name, url);
 }
 
 void Plane_Botton::on_btnclicked_Close()

@@ -2,7 +2,7 @@
 
 #include "directcodes.h"
 #include "estrin_workdata.h"
-#include "onlyfun.h"
+#include "hostwait.h"
 #include "pagestyles.h"
 #include "screenfit.h"
 #include "stripface.h"
@@ -188,7 +188,7 @@ void Upper_Widget::on_btnclicked_F2()
     setFnStyle(2, true);
     m_link->sendF2();
     QPointer<Upper_Widget> alive(this);
-    onlyFun::waitMsec(200);
+    HostWait::waitMsec(hostDeferral, 200);
     if (alive)
         setFnStyle(2, false);
 }

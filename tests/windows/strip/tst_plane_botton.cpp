@@ -7,6 +7,7 @@
 #include "screenfit.h"
 #include "testswitcher.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -17,6 +18,26 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+
+namespace {
+
+// The bar with its His and URL groups built on a holder of their own, as a
+// dialog of the bar would hold them.
+class GroupsBar : public Plane_Botton
+{
+public:
+    explicit GroupsBar(Estrin_workdata *link)
+        : Plane_Botton(nullptr, link)
+    {
+        buildHisGroup(&holder);
+        buildUrlGroup(&holder);
+    }
+
+    QWidget holder;
+};
+
+} // namespace
 
 class tst_plane_botton : public QObject
 {
@@ -33,6 +54,9 @@ private slots:
     void dialogOpensInsideTheScreenAndIsDeletedOnClose();
     void setIp_data();
     void setIp();
+    void hisAndUrlGroups_data();
+    void hisAndUrlGroups();
+    void hisAndUrlReaders();
 
 private:
     // Presses SET and runs `inside` while the dialog is open, then closes it
@@ -194,6 +218,100 @@ void tst_plane_botton::setIp()
     withDialog([&](QDialog *dialog) {
         QCOMPARE(dialog->findChild<QLineEdit *>()->text(), QStringLiteral("127.0.0.3"));
     });
+}
+
+void tst_plane_botton::hisAndUrlGroups_data()
+{
+    QTest::addColumn<QVariantMap>("fields");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("framePrefixes");
+    QTest::addColumn<QStringList>("warnings");
+    const QVariantMap hisAddress{{"edit_his_ip", "127.0.0.2"}, {"edit_his_mask", "255.255.255.0"},
+                                 {"edit_his_gateway", "127.0.0.1"}};
+    QVariantMap shortMask = hisAddress;
+    shortMask["edit_his_mask"] = "255.255";
+    QTest::newRow("Set DNS, two parts") << QVariantMap{{"edit_his_dns", "8.8"}} << "btn_set_dns" << QStringList{}
+                                        << QStringList{};
+    QTest::newRow("Set DNS") << QVariantMap{{"edit_his_dns", "8.8.4.4"}} << "btn_set_dns"
+                             << QStringList{"23 08 08 04 04 02 50 3B 8C"} << QStringList{};
+    QTest::newRow("Read Staus") << QVariantMap{} << "btn_read_his" << QStringList{"24 00 00"} << QStringList{};
+    QTest::newRow("Set IP") << hisAddress << "btn_set_his_ip"
+                            << QStringList{"05 7F 00 00 02 FF FF FF 00 7F 00 00 01 00"} << QStringList{};
+    QTest::newRow("Set IP, mask incomplete") << shortMask << "btn_set_his_ip" << QStringList{} << QStringList{};
+    QTest::newRow("Read Status of 3") << QVariantMap{{"combo_url_index", "3"}} << "btn_read_url"
+                                      << QStringList{"6A 02"} << QStringList{};
+    QTest::newRow("Read Status, no index") << QVariantMap{} << "btn_read_url" << QStringList{} << QStringList{};
+    QTest::newRow("Set Url") << QVariantMap{{"combo_url_index", "1"}, {"edit_url_name", "abcdefgh"},
+                                            {"edit_url", "rtmp://a"}}
+                             << "btn_set_url" << QStringList{"67 00 00 08 61 62 63 64 65 66 67 68 00"}
+                             << QStringList{};
+    QTest::newRow("Set Url, no index") << QVariantMap{{"edit_url_name", "abc"}} << "btn_set_url" << QStringList{}
+                                       << QStringList{};
+    QTest::newRow("Set Url, 17-byte name") << QVariantMap{{"combo_url_index", "2"}, {"edit_url_name", QString(17, 'n')}}
+                                           << "btn_set_url" << QStringList{} << QStringList{"OtherName Text Errors"};
+    QTest::newRow("Set Url, 769-byte URL") << QVariantMap{{"combo_url_index", "2"}, {"edit_url", QString(769, 'u')}}
+                                           << "btn_set_url" << QStringList{} << QStringList{"Url Text Errors"};
+}
+
+// The two groups the SET dialog does not hold: each button sends its frame
+// to the His board or refuses what is incomplete or too long.
+void tst_plane_botton::hisAndUrlGroups()
+{
+    QFETCH(QVariantMap, fields);
+    QFETCH(QString, button);
+    QFETCH(QStringList, framePrefixes);
+    QFETCH(QStringList, warnings);
+    link->setStreamBoardTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
+    GroupsBar groups(link);
+    QCOMPARE(groups.holder.findChildren<QGroupBox *>().size(), 2);
+    for (auto field = fields.cbegin(); field != fields.cend(); ++field) {
+        if (auto *combo = groups.holder.findChild<QComboBox *>(field.key()))
+            combo->setCurrentText(field.value().toString());
+        else
+            groups.holder.findChild<QLineEdit *>(field.key())->setText(field.value().toString());
+    }
+    groups.holder.findChild<QPushButton *>(button)->click();
+    QTest::qWait(150);
+    QCOMPARE(boxes->texts(), warnings);
+    QCOMPARE(switcher->frames().size(), framePrefixes.size());
+    for (int i = 0; i < framePrefixes.size(); ++i) {
+        const QByteArray frame = switcher->frames().at(i).bytes;
+        const QString params = QString::fromLatin1(frame.mid(16, frame.size() - 19).toHex(' ').toUpper());
+        QVERIFY2(params.startsWith(framePrefixes.at(i)), qPrintable(params));
+    }
+    if (button == QLatin1String("btn_set_url") && !framePrefixes.isEmpty())
+        QCOMPARE(switcher->frames().first().bytes.size(), 809);
+    if (button == QLatin1String("btn_set_his_ip") && !framePrefixes.isEmpty())
+        QCOMPARE(link->streamBoardMask(), QStringLiteral("255.255.255.0"));
+}
+
+// The readers take the datagrams the link delivers while the holder lives.
+void tst_plane_botton::hisAndUrlReaders()
+{
+    auto groups = std::make_unique<GroupsBar>(link);
+    QByteArray record(40, '\0');
+    record[1] = 2;
+    record[2] = 4;
+    record.replace(3, 4, "abcd");
+    record[19] = 5;
+    record.replace(21, 5, "rtmp:");
+    emit link->on_signals_allData(record);
+    QCOMPARE(groups->holder.findChild<QComboBox *>(QStringLiteral("combo_url_index"))->currentText(),
+             QStringLiteral("3"));
+    QCOMPARE(groups->holder.findChild<QLineEdit *>(QStringLiteral("edit_url_name"))->text(), QStringLiteral("abcd"));
+    QCOMPARE(groups->holder.findChild<QLineEdit *>(QStringLiteral("edit_url"))->text(), QStringLiteral("rtmp:"));
+    // The same datagram read as His settings: bytes 2..5, 6..9, 10..13 and 20..23.
+    QCOMPARE(link->streamBoardIp(), QStringLiteral("4.97.98.99"));
+    QCOMPARE(link->streamBoardMask(), QStringLiteral("100.0.0.0"));
+    QCOMPARE(link->streamBoardGateway(), QStringLiteral("0.0.0.0"));
+    QCOMPARE(link->streamBoardDns(), QStringLiteral("0.114.116.109"));
+    QCOMPARE(groups->holder.findChild<QLineEdit *>(QStringLiteral("edit_his_dns"))->text(),
+             QStringLiteral("0.114.116.109"));
+
+    // Gone with the holder: a later datagram reaches no reader.
+    groups.reset();
+    emit link->on_signals_allData(QByteArray(40, '\x01'));
+    QCOMPARE(link->streamBoardIp(), QStringLiteral("4.97.98.99"));
 }
 
 QTEST_MAIN(tst_plane_botton)

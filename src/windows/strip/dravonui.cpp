@@ -1,0 +1,51 @@
+#include "dravonui.h"
+
+#include "dravon_middle_widget.h"
+#include "dravon_upper_widget.h"
+#include "statusframe.h"
+
+#include <QDebug>
+
+namespace {
+// The trailer's first byte lies this far before the frame's end.
+constexpr int trailerFromEnd = 8;
+} // namespace
+
+bool DravonUI::tbarAtEnd = true;
+
+DravonUI::DravonUI(QWidget *parent)
+    : StripDialog(parent, &tbarAtEnd, [](QWidget *dialog, Estrin_workdata *link) {
+          return CentreStrips{new Dravon_Upper_Widget(dialog, link), new Dravon_Middle_widget(dialog, link)};
+      })
+{
+}
+
+Dravon_Upper_Widget *DravonUI::dravonUpper() const
+{
+    return static_cast<Dravon_Upper_Widget *>(upperStrip());
+}
+
+void DravonUI::emitReturn()
+{
+    emit ExitSignals();
+}
+
+// The trailer sits where the frame's own length puts it; a length that does
+// not fit the datagram says nothing about recording or streaming, and reading
+// fixed positions of a frame of another length would show some other field
+// as their state.
+void DravonUI::applyOwnFields(const StatusFrame &status)
+{
+    const int length = status.frameLength();
+    if (length < trailerFromEnd || length > status.datagramSize())
+        return;
+    const int first = length - trailerFromEnd;
+    dravonUpper()->setRecFromDevice(status.byte(first));
+    dravonUpper()->setStreamFromDevice(status.byte(first + 1));
+    dravonUpper()->setF8FromDevice(status.byte(first + 2));
+}
+
+void DravonUI::statusApplied(const QByteArray &data)
+{
+    qDebug() << "data" << data.toHex(' ').constData();
+}
