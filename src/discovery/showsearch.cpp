@@ -1,6 +1,7 @@
 #include "showsearch.h"
 #include "ui_showsearch.h"
 
+#include "culvarui.h"
 #include "dravon_new.h"
 #include "farnel.h"
 #include "hollin.h"
@@ -278,6 +279,19 @@ void showsearch::openFarnel()
     window->setWindowIcon(QIcon(QStringLiteral(":/images/StyleSheet/DEVapplication.png")));
     hide();
     window->show();
+}
+
+void showsearch::openCulvarUI(QString ip, uint8_t addressByte1, uint8_t addressByte2)
+{
+    auto *dialog = new CulvarUI(nullptr);
+    dialog->setWindowIcon(QIcon(QStringLiteral(":/images/StyleSheet/DEVapplication.png")));
+    dialog->setDeviceInfo(ip, addressByte1, addressByte2);
+    hide();
+    // Nothing accepts the dialog, so every run ends rejected and the dialog
+    // goes with its link, socket, timer and boxes.
+    dialog->exec();
+    delete dialog;
+    reshowAndRescan();
 }
 
 void showsearch::returnFromWindow(QWidget *window, const Opening &how)
