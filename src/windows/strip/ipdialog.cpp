@@ -68,7 +68,7 @@ QBoxLayout *IPDialog::buildButtonRow()
     btnOk->setObjectName(QStringLiteral("btnip"));
     for (QPushButton *key : {btnClose, btnOk}) {
         key->setFixedSize(50, 25);
-        key->setStyleSheet(QLatin1String(keySheet));
+        key->setStyleSheet(QString::fromUtf8(keySheet));
         row->addWidget(key);
     }
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
