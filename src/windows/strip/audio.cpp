@@ -23,7 +23,7 @@ const char *const formatTexts[] = {"1080p60", "1080p50", "1080I60", "1080I50", "
 constexpr int afvMode = 0;
 constexpr int mixMode = 1;
 
-const char labelSheet[] = "font-weight:600; color:#ffffff;";
+const char *const labelSheet = PageStyle::classicLabel;
 const char lockedLabelSheet[] = "font-weight:600; color:#dcdcdc;";
 
 } // namespace

@@ -21,22 +21,10 @@ int rowY(int row)
     return 55 + 40 * row;
 }
 
+// The pages' spin sheet, with the box's own colour for a pressed arrow.
 QString spinSheet(const char *pressed)
 {
-    return QStringLiteral(
-               "QSpinBox{color:rgb(225,225,225);padding-right:15px;border:1px solid rgb(100,100,100);"
-               "border-radius:5px;background:rgb(100,100,100);}"
-               "QSpinBox::up-button{subcontrol-origin:border;subcontrol-position:right;"
-               "border-image:url(:/images/StyleSheet/toright.png);width: 12px;height: 20px;"
-               "border-top-right-radius:5px;border-bottom-right-radius:5px;"
-               "border:1px solid rgb(83,83,83);background:rgb(83,83,83);}"
-               "QSpinBox::down-button{subcontrol-origin:border;subcontrol-position:left;"
-               "border-image:url(:/images/StyleSheet/toleft.png);width: 12px;height: 20px;"
-               "border-top-left-radius:5px;border-bottom-left-radius:5px;"
-               "border:1px solid rgb(83,83,83);background:rgb(83,83,83);}"
-               "QSpinBox::up-button:pressed {background:%1;border-style:flat;}"
-               "QSpinBox::down-button:pressed {background:%1;border-style:flat;}")
-        .arg(QLatin1String(pressed));
+    return PageStyle::classicSpin().replace(QLatin1String("rgb(25,25,25)"), QLatin1String(pressed));
 }
 
 } // namespace
@@ -78,8 +66,9 @@ void PlacementBox::buildLayout(const Look &look)
     titleLabel->setGeometry(0, 0, 250, 20);
     for (int row = 0; row < RowCount; ++row) {
         auto *label = new QLabel(tr(rowTexts[row]), this);
-        label->setStyleSheet(row == look.unusableRow ? QStringLiteral("font-weight:600;color:#787878;")
-                                                     : QStringLiteral("font-weight:600;color:#ffffff;"));
+        label->setStyleSheet(QStringLiteral("font-weight:600;color:%1;")
+                                 .arg(QLatin1String(row == look.unusableRow ? PageStyle::greyColour
+                                                                            : PageStyle::lightColour)));
         label->setGeometry(25, rowY(row), 120, 20);
         rowLabels[row] = label;
     }
