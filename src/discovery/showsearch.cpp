@@ -2,6 +2,7 @@
 #include "ui_showsearch.h"
 
 #include "belmicui.h"
+#include "culvarui.h"
 #include "dravon_new.h"
 #include "dravonui.h"
 #include "farnel.h"
@@ -306,6 +307,19 @@ void showsearch::showInListsPlace(Window *window, const Opening &how, ReturnSign
 void showsearch::openFarnel()
 {
     showInListsPlace(new Farnel(nullptr), furtherOpening);
+}
+
+void showsearch::openCulvarUI(QString ip, uint8_t addressByte1, uint8_t addressByte2)
+{
+    auto *dialog = new CulvarUI(nullptr);
+    dialog->setWindowIcon(QIcon(QStringLiteral(":/images/StyleSheet/DEVapplication.png")));
+    dialog->setDeviceInfo(ip, addressByte1, addressByte2);
+    hide();
+    // Nothing accepts the dialog, so every run ends rejected and the dialog
+    // goes with its link, socket, timer and boxes.
+    dialog->exec();
+    delete dialog;
+    reshowAndRescan();
 }
 
 void showsearch::returnFromWindow(QWidget *window, const Opening &how)

@@ -61,6 +61,9 @@ public:
                       uint8_t secondByte1, uint8_t secondByte2);
     void openDravonUI(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                       uint8_t secondByte1, uint8_t secondByte2);
+    // The Culvar dialog runs modally in the list's place; the list comes back
+    // when the run ends. Only the main board's address is handed over.
+    void openCulvarUI(QString ip, uint8_t addressByte1, uint8_t addressByte2);
     // The way back from a control window: the list centred, shown, scanning.
     void reshowAndRescan();
 

@@ -77,7 +77,10 @@ void LeverStroke::moveDown(Step &step, int value, int maximum)
     const int travelled = maximum - value;
     if (kind == Kind::Reversed) {
         step.commands.push_back({1, uint8_t(travelled)});
-        if (travelled == reversedStrokeLength) {
+        // A jump past its end (a page step, a click in the groove) ends the
+        // stroke too; otherwise the lever would stay in down mode at the
+        // bottom and later up moves would go out inverted.
+        if (travelled >= reversedStrokeLength) {
             step.swap = arriveAtBottom();
             down = false;
         }

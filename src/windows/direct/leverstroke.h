@@ -19,7 +19,8 @@ public:
         // opens the down stroke with (0, 0).
         EndMarksDownStart,
         // Directions the other way round and no marks: up sends (0, value),
-        // down (1, top - value); the down stroke ends one short of the bottom.
+        // down (1, top - value); the down stroke ends one short of the bottom,
+        // or wherever below that it lands.
         Reversed,
     };
 

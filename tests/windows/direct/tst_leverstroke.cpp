@@ -124,9 +124,12 @@ void tst_leverstroke::strokes_data()
         << Kind::Reversed << 126 << run(1, 126) + run(125, 0)
         << joined({sweep(0, 1, 125), commands({{1, 0}}), sweep(1, 1, 125), commands({{0, 0}})})
         << QList<int>{126, 1} << false;
-    QTest::newRow("reversed: a down stroke that jumps past 1 stays down until 1")
+    QTest::newRow("reversed: a down stroke that jumps past 1 to 0 ends there, later moves go up")
         << Kind::Reversed << 126 << QList<int>{126, 60, 0, 1, 2}
-        << commands({{1, 0}, {1, 66}, {1, 126}, {1, 125}, {0, 2}}) << QList<int>{126, 1} << false;
+        << commands({{1, 0}, {1, 66}, {1, 126}, {0, 1}, {0, 2}}) << QList<int>{126, 0} << false;
+    QTest::newRow("reversed: a down stroke that stops at 1 ends there; 0 then goes out as up")
+        << Kind::Reversed << 126 << QList<int>{126, 1, 0}
+        << commands({{1, 0}, {1, 125}, {0, 0}}) << QList<int>{126, 1} << false;
     QTest::newRow("reversed: the top again in the down stroke resends (1, 0), no swap")
         << Kind::Reversed << 126 << QList<int>{126, 100, 126}
         << commands({{1, 0}, {1, 26}, {1, 0}}) << QList<int>{126} << true;

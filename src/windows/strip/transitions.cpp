@@ -1,0 +1,80 @@
+#include "transitions.h"
+
+#include "estrin_workdata.h"
+#include "stripface.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Ids 1..6 are the transition types that go out. Upper and lower case as the
+// images are named.
+struct Key
+{
+    int id;
+    const char *name;
+    QRect geometry;
+    const char *idle;
+    const char *selected;
+};
+
+const Key keys[] = {
+    {1, "btn_mix", {20, 60, 55, 55}, "white/MIX.bmp", "green/MIX.bmp"},
+    {2, "btn_fade", {20, 140, 55, 55}, "white/FADE.bmp", "green/FADE.bmp"},
+    {3, "btn_up", {100, 60, 50, 50}, "white/up.bmp", "green/UP.bmp"},
+    {4, "btn_down", {100, 140, 50, 50}, "white/down.bmp", "green/DOWN.bmp"},
+    {5, "btn_left", {180, 60, 50, 50}, "white/Left.bmp", "green/LEFT.bmp"},
+    {6, "btn_right", {180, 140, 50, 50}, "white/Right.bmp", "green/Right.bmp"},
+};
+
+} // namespace
+
+Transitions::Transitions(QWidget *parent, Estrin_workdata *workdata)
+    : QGroupBox(parent)
+    , workdata(workdata)
+{
+    buildLayout();
+}
+
+void Transitions::buildLayout()
+{
+    buttonGroup = new QButtonGroup(this);
+    titleLabel = new QLabel(tr("TRANSITIONS"), this);
+    for (const Key &key : keys) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QLatin1String(key.name));
+        buttonGroup->addButton(button, key.id);
+        button->setGeometry(key.geometry);
+    }
+
+    QFont font(QStringLiteral("Microsoft YaHei"), 15, 30);
+    titleLabel->setFont(font);
+    QPalette palette = titleLabel->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x12, 0x12, 0x12));
+    titleLabel->setPalette(palette);
+    titleLabel->setAlignment(Qt::AlignCenter);
+    showSelected(0);
+    titleLabel->setStyleSheet(QStringLiteral("QLabel{background-color:rgb(220,220,220);"
+                                             "border-top-left-radius:15px;border-top-right-radius:15px;}"));
+    setStyleSheet(QStringLiteral("QGroupBox{border:2px solid rgb(160,160,160);border-radius:15px}"));
+    titleLabel->setGeometry(0, 0, 250, 30);
+
+    connect(buttonGroup, &QButtonGroup::idClicked, this, [this](int id) { on_btnGrp_clicked(uint8_t(id)); });
+}
+
+void Transitions::showSelected(int id)
+{
+    for (const Key &key : keys) {
+        const bool selected = key.id == id;
+        StripFace::show(buttonGroup->button(key.id), QLatin1String(selected ? key.selected : key.idle),
+                        selected ? StripFace::Base::Green : StripFace::Base::Grey);
+    }
+}
+
+void Transitions::on_btnGrp_clicked(uint8_t index)
+{
+    showSelected(index);
+    workdata->sendTransition(index);
+}
