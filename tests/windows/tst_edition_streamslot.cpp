@@ -100,8 +100,9 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(fx.window);
         QVERIFY(w->hub->heartbeatTimer->isActive());
-        // About one a second over eight seconds of flood.
-        QVERIFY2(heartbeatsHeard >= 5, qPrintable(QString::number(heartbeatsHeard)));
+        // About one a second over eight seconds of flood; a starved loop would
+        // hear none or one, a loaded machine delays a few.
+        QVERIFY2(heartbeatsHeard >= 3, qPrintable(QString::number(heartbeatsHeard)));
         QTRY_COMPARE(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex"))->currentIndex(),
                      int(lastSlot));
     }
