@@ -1,5 +1,6 @@
 #include "transitions.h"
 
+#include "culvarboxtitle.h"
 #include "estrin_workdata.h"
 #include "stripface.h"
 
@@ -43,16 +44,8 @@ void Transitions::buildLayout()
         button->setGeometry(key.geometry);
     }
 
-    QFont font(QStringLiteral("Microsoft YaHei"), 15, 30);
-    titleLabel->setFont(font);
-    QPalette palette = titleLabel->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x12, 0x12, 0x12));
-    titleLabel->setPalette(palette);
-    titleLabel->setAlignment(Qt::AlignCenter);
+    CulvarBoxTitle::apply(titleLabel, this);
     showSelected(0);
-    titleLabel->setStyleSheet(QStringLiteral("QLabel{background-color:rgb(220,220,220);"
-                                             "border-top-left-radius:15px;border-top-right-radius:15px;}"));
-    setStyleSheet(QStringLiteral("QGroupBox{border:2px solid rgb(160,160,160);border-radius:15px}"));
     titleLabel->setGeometry(0, 0, 250, 30);
 
     connect(buttonGroup, &QButtonGroup::idClicked, this, [this](int id) { on_btnGrp_clicked(uint8_t(id)); });
