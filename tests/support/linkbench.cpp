@@ -9,10 +9,16 @@ LinkBench::~LinkBench()
 
 bool LinkBench::openLink()
 {
-    closeLink();
-    switcher = new TestSwitcher;
+    const bool bound = openSwitcher();
     link = new Estrin_workdata;
     link->setMainTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
+    return bound;
+}
+
+bool LinkBench::openSwitcher()
+{
+    closeLink();
+    switcher = new TestSwitcher;
     return switcher->isBound();
 }
 

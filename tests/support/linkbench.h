@@ -26,6 +26,8 @@ public:
 protected:
     // False when the switcher could not bind its port (linkError says why).
     bool openLink();
+    // The switcher alone, for a dialog that opens a link of its own.
+    bool openSwitcher();
     QString linkError() const;
     void closeLink();
 

@@ -1,5 +1,6 @@
 #include "audio.h"
 
+#include "culvarboxtitle.h"
 #include "estrin_workdata.h"
 #include "pagestyles.h"
 #include "stripface.h"
@@ -94,14 +95,7 @@ void AUDIO::buildLayout()
     ch1Accepted = std::make_unique<AcceptedSpinValue>(ch1Volume);
     ch2Accepted = std::make_unique<AcceptedSpinValue>(ch2Volume);
 
-    titleLabel->setFont(QFont(QStringLiteral("Microsoft YaHei"), 15, 30));
-    QPalette palette = titleLabel->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x12, 0x12, 0x12));
-    titleLabel->setPalette(palette);
-    titleLabel->setAlignment(Qt::AlignCenter);
-    titleLabel->setStyleSheet(QStringLiteral("QLabel{background-color:rgb(220,220,220);"
-                                             "border-top-left-radius:15px;border-top-right-radius:15px;}"));
-    setStyleSheet(QStringLiteral("QGroupBox{border:2px solid rgb(160,160,160);border-radius:15px}"));
+    CulvarBoxTitle::apply(titleLabel, this);
     setMixFace(false);
     setAfvFace(false);
     modeGroup->addButton(btnAfv, afvMode);

@@ -171,43 +171,39 @@ void CulvarUI::setPopStyle(bool on)
                              : StripFace::sheet(QStringLiteral("white/POP.bmp"), StripFace::Base::Grey));
 }
 
-// Switching straight from POP to PIP sends only the command that turns PIP on.
-void CulvarUI::setBtnPIP()
+// PIP and POP exclude each other: turning one on shows its box in the wide
+// layout in place of the other's, turning it off goes back to the narrow
+// layout. Both keys go dark first; the caller lights its own when on.
+void CulvarUI::showOverlay(bool on, QWidget *box, QWidget *other)
 {
     setPipStyle(false);
     setPopStyle(false);
-    if (pipMode) {
+    if (!on) {
         setNarrowLayout();
-        workdata->sendPip(0);
-        pipMode = false;
-    } else {
-        setWideLayout();
-        popBox->close();
-        pipBox->show();
-        workdata->sendPip(1);
-        setPipStyle(true);
-        pipMode = true;
+        return;
     }
+    setWideLayout();
+    other->close();
+    box->show();
+}
+
+// Switching straight from POP to PIP sends only the command that turns PIP on.
+void CulvarUI::setBtnPIP()
+{
+    pipMode = !pipMode;
     popMode = false;
+    showOverlay(pipMode, pipBox, popBox);
+    workdata->sendPip(pipMode ? 1 : 0);
+    setPipStyle(pipMode);
 }
 
 void CulvarUI::setBtnPOP()
 {
-    setPipStyle(false);
-    setPopStyle(false);
-    if (popMode) {
-        setNarrowLayout();
-        workdata->sendPop(0);
-        popMode = false;
-    } else {
-        setWideLayout();
-        pipBox->close();
-        popBox->show();
-        workdata->sendPop(1);
-        setPopStyle(true);
-        popMode = true;
-    }
+    popMode = !popMode;
     pipMode = false;
+    showOverlay(popMode, popBox, pipBox);
+    workdata->sendPop(popMode ? 1 : 0);
+    setPopStyle(popMode);
 }
 
 // The device exchanges program and preview on its own; the dialog mirrors

@@ -49,6 +49,7 @@ private:
     void placeChildren();
     void setNarrowLayout();
     void setWideLayout();
+    void showOverlay(bool on, QWidget *box, QWidget *other);
     void swapPgmPvw();
     void setCutStyle(bool on);
     void setAutoStyle(bool on);

@@ -3,6 +3,7 @@
 #include "directcodes.h"
 #include "estrin_workdata.h"
 #include "pagestyles.h"
+#include "stripface.h"
 #include "stripstyles.h"
 
 #include <QBoxLayout>
@@ -36,36 +37,33 @@ const Transition transitions[] = {
     {4, "btn_down", 50, 1, 1, 4, 6},    {5, "btn_left", 50, 0, 2, 4, 0},  {6, "btn_right", 50, 1, 2, 4, 4},
 };
 
-// Idle and selected image of every key, by object name; upper and lower
-// case as the images are named.
+// Idle and selected image of every key other than a transition, by object
+// name.
 struct KeyImages
 {
     const char *name;
-    const char *idle;
-    const char *selected;
+    StripFace::Images images;
 };
 
 const KeyImages keyImages[] = {
-    {"btn_afv", "white/AFV.bmp", "green/AFV.bmp"},
-    {"btn_mix", "white/MIX.bmp", "green/MIX.bmp"},
-    {"btn_mix_tx", "white/MIX.bmp", "green/MIX.bmp"},
-    {"btn_fade", "white/FADE.bmp", "green/FADE.bmp"},
-    {"btn_up", "white/up.bmp", "green/UP.bmp"},
-    {"btn_down", "white/down.bmp", "green/DOWN.bmp"},
-    {"btn_left", "white/Left.bmp", "green/LEFT.bmp"},
-    {"btn_right", "white/Right.bmp", "green/Right.bmp"},
-    {"btn_pip", "white/PIP.bmp", "green/PIP.bmp"},
-    {"btn_still", "white/STILL.bmp", "green/STILL.bmp"},
-    {"btn_menu", "white/MENU.bmp", "green/MENU.bmp"},
-    {"btn_menu_up", "white/MENU_UP.bmp", "green/MENU_UP.bmp"},
-    {"btn_menu_down", "white/MENU_DOWN.bmp", "green/MENU_DOWN.bmp"},
+    {"btn_afv", {"white/AFV.bmp", "green/AFV.bmp"}},
+    {"btn_mix", {"white/MIX.bmp", "green/MIX.bmp"}},
+    {"btn_pip", {"white/PIP.bmp", "green/PIP.bmp"}},
+    {"btn_still", {"white/STILL.bmp", "green/STILL.bmp"}},
+    {"btn_menu", {"white/MENU.bmp", "green/MENU.bmp"}},
+    {"btn_menu_up", {"white/MENU_UP.bmp", "green/MENU_UP.bmp"}},
+    {"btn_menu_down", {"white/MENU_DOWN.bmp", "green/MENU_DOWN.bmp"}},
 };
 
-const KeyImages *imagesOf(const QString &name)
+const StripFace::Images *imagesOf(const QString &name)
 {
-    for (const KeyImages &images : keyImages) {
-        if (name == QLatin1String(images.name))
-            return &images;
+    for (const KeyImages &key : keyImages) {
+        if (name == QLatin1String(key.name))
+            return &key.images;
+    }
+    for (const Transition &t : transitions) {
+        if (name == QLatin1String(t.name))
+            return &StripFace::transitionImages(t.id);
     }
     return nullptr;
 }
@@ -138,7 +136,7 @@ QPushButton *Middle_widget::makeKey(const char *name, int side)
 
 void Middle_widget::showFace(QPushButton *key, bool selected)
 {
-    const KeyImages *images = imagesOf(key->objectName());
+    const StripFace::Images *images = imagesOf(key->objectName());
     key->setStyleSheet(QStringLiteral("QPushButton{image: url(:/images/%1)}")
                            .arg(QLatin1String(selected ? images->selected : images->idle))
                        + (selected ? selectedButtonStyle : idleButtonStyle));

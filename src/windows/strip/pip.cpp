@@ -1,7 +1,7 @@
 #include "pip.h"
 
-#include "directcodes.h"
 #include "estrin_workdata.h"
+#include "pipchoices.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -13,8 +13,8 @@ PIP::PIP(QWidget *parent, Estrin_workdata *link)
                     "QPushButton{color:#787878;border-radius:0px;font-size:10pt}"})
 {
     windowButton->setEnabled(false);
-    sizeCombo = makeCombo(this, "sizeCombo", {QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
-    borderEnableCombo = makeCombo(this, "borderEnableCombo", {QStringLiteral("OFF"), QStringLiteral("ON")});
+    sizeCombo = makeCombo(this, "sizeCombo", PipChoices::sizes());
+    borderEnableCombo = makeCombo(this, "borderEnableCombo", PipChoices::borderEnables());
     placeControl(sizeCombo, SizeRow, 24);
     placeControl(borderEnableCombo, BorderEnableRow);
 
@@ -34,10 +34,7 @@ PIP::PIP(QWidget *parent, Estrin_workdata *link)
 // position goes out before the size: H, then V, then the size.
 void PIP::setCoboxSize(int index)
 {
-    if (DirectCodes::isPipSize(index)) {
-        hPosSpin->setRange(0, DirectCodes::pipSizes[index].hRange);
-        vPosSpin->setRange(0, DirectCodes::pipSizes[index].vRange);
-    }
+    PipChoices::applySizeRanges(index, hPosSpin, vPosSpin);
     link->sendPipSize(uint8_t(index));
 }
 

@@ -1,6 +1,7 @@
 #include "placementbox.h"
 
 #include "pagestyles.h"
+#include "pipchoices.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,7 +12,6 @@ namespace {
 
 const char *const rowTexts[] = {"Window",       "H Position",   "V Position",  "Size",
                                 "Border Enable", "Border Width", "Border Color"};
-const char *const borderColours[] = {"White", "Red", "Blue", "Green"};
 
 constexpr int controlX = 150;
 constexpr int controlWidth = 80;
@@ -84,10 +84,7 @@ void PlacementBox::buildLayout(const Look &look)
     placeControl(hPosSpin, HPosRow);
     placeControl(vPosSpin, VPosRow);
     placeControl(borderWidthSpin, BorderWidthRow);
-    QStringList colours;
-    for (const char *colour : borderColours)
-        colours << QLatin1String(colour);
-    borderColorCombo = makeCombo(this, "borderColorCombo", colours);
+    borderColorCombo = makeCombo(this, "borderColorCombo", PipChoices::borderColours());
     placeControl(borderColorCombo, BorderColorRow, 24);
 }
 

@@ -3,6 +3,7 @@
 #include "directcodes.h"
 #include "estrin_workdata.h"
 #include "pagestyles.h"
+#include "pipchoices.h"
 #include "stripstyles.h"
 
 #include <QComboBox>
@@ -16,11 +17,6 @@
 
 namespace {
 
-// The size combo's items; the ranges are the kit's PIP sizes at the same positions.
-const char *const sizeTexts[] = {"Small", "Medium", "Large"};
-
-const char *const borderColours[] = {"White", "Red", "Blue", "Green"};
-
 QSpinBox *makeSpin(const char *name, int minimum, int maximum, int step)
 {
     auto *spin = new QSpinBox;
@@ -31,13 +27,11 @@ QSpinBox *makeSpin(const char *name, int minimum, int maximum, int step)
     return spin;
 }
 
-template<size_t N>
-QComboBox *makeCombo(const char *name, const char *const (&items)[N])
+QComboBox *makeCombo(const char *name, const QStringList &items)
 {
     auto *combo = new QComboBox;
     combo->setObjectName(QLatin1String(name));
-    for (const char *item : items)
-        combo->addItem(QLatin1String(item));
+    combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setStyleSheet(QLatin1String(PageStyle::classicCombo));
     return combo;
@@ -67,11 +61,10 @@ void Plane_Right::buildLayout()
 
     hPositionSpin = makeSpin("hPositionSpin", 0, 960, 10);
     vPositionSpin = makeSpin("vPositionSpin", 0, 960, 10);
-    sizeCombo = makeCombo("sizeCombo", sizeTexts);
-    const char *const onOff[] = {"OFF", "ON"};
-    borderEnableCombo = makeCombo("borderEnableCombo", onOff);
+    sizeCombo = makeCombo("sizeCombo", PipChoices::sizes());
+    borderEnableCombo = makeCombo("borderEnableCombo", PipChoices::borderEnables());
     borderWidthSpin = makeSpin("borderWidthSpin", 2, 7, 1);
-    borderColorCombo = makeCombo("borderColorCombo", borderColours);
+    borderColorCombo = makeCombo("borderColorCombo", PipChoices::borderColours());
 
     const std::pair<const char *, QWidget *> rows[] = {
         {"H_Position", hPositionSpin},       {"V_Position", vPositionSpin},
@@ -110,19 +103,11 @@ void Plane_Right::connectControls()
     connect(borderEnableCombo, comboIndex, this, &Plane_Right::on_coboxIndexChanged_BorderEnable);
 }
 
-void Plane_Right::applySizeRanges(int idx)
-{
-    if (!DirectCodes::isPipSize(idx))
-        return;
-    hPositionSpin->setRange(0, DirectCodes::pipSizes[idx].hRange);
-    vPositionSpin->setRange(0, DirectCodes::pipSizes[idx].vRange);
-}
-
 // A narrower range pulls a position down and runs its slot, so the clamped
 // position goes out before the size.
 void Plane_Right::on_coboxIndexChanged_Size(int idx)
 {
-    applySizeRanges(idx);
+    PipChoices::applySizeRanges(idx, hPositionSpin, vPositionSpin);
     m_link->sendPipSize(uint8_t(idx));
 }
 
@@ -193,7 +178,7 @@ void Plane_Right::setSizeFromDevice(uint8_t value)
     const QSignalBlocker quietH(hPositionSpin);
     const QSignalBlocker quietV(vPositionSpin);
     sizeCombo->setCurrentIndex(value);
-    applySizeRanges(value);
+    PipChoices::applySizeRanges(value, hPositionSpin, vPositionSpin);
 }
 
 void Plane_Right::setHPositionFromDevice(uint8_t high, uint8_t low)

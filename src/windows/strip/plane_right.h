@@ -44,7 +44,6 @@ private slots:
 private:
     void buildLayout();
     void connectControls();
-    void applySizeRanges(int idx);
     bool sizeChosen();
 
     QGroupBox *m_group = nullptr;

@@ -2,6 +2,22 @@
 
 #include <QAbstractButton>
 
+namespace {
+
+// Upper and lower case as the images are named.
+const StripFace::Images transitionKeys[] = {
+    {"white/MIX.bmp", "green/MIX.bmp"},     {"white/FADE.bmp", "green/FADE.bmp"},
+    {"white/up.bmp", "green/UP.bmp"},       {"white/down.bmp", "green/DOWN.bmp"},
+    {"white/Left.bmp", "green/LEFT.bmp"},   {"white/Right.bmp", "green/Right.bmp"},
+};
+
+} // namespace
+
+const StripFace::Images &StripFace::transitionImages(int type)
+{
+    return transitionKeys[type - 1];
+}
+
 QString StripFace::baseSheet(Base base)
 {
     switch (base) {

@@ -12,6 +12,17 @@ class StripFace
 public:
     enum class Base { Grey, Red, Green };
 
+    // Idle and selected image of a key.
+    struct Images
+    {
+        const char *idle;
+        const char *selected;
+    };
+
+    // MIX, FADE, up, down, left and right, by the transition type 1..6 that
+    // goes out.
+    static const Images &transitionImages(int type);
+
     // "QPushButton{image:url(:/images/<image>);}" + the base sheet.
     static QString sheet(const QString &image, Base base);
     static QString baseSheet(Base base);

@@ -1,5 +1,6 @@
 #include "transitions.h"
 
+#include "culvarboxtitle.h"
 #include "estrin_workdata.h"
 #include "stripface.h"
 
@@ -9,24 +10,18 @@
 
 namespace {
 
-// Ids 1..6 are the transition types that go out. Upper and lower case as the
-// images are named.
+// Ids 1..6 are the transition types that go out.
 struct Key
 {
     int id;
     const char *name;
     QRect geometry;
-    const char *idle;
-    const char *selected;
 };
 
 const Key keys[] = {
-    {1, "btn_mix", {20, 60, 55, 55}, "white/MIX.bmp", "green/MIX.bmp"},
-    {2, "btn_fade", {20, 140, 55, 55}, "white/FADE.bmp", "green/FADE.bmp"},
-    {3, "btn_up", {100, 60, 50, 50}, "white/up.bmp", "green/UP.bmp"},
-    {4, "btn_down", {100, 140, 50, 50}, "white/down.bmp", "green/DOWN.bmp"},
-    {5, "btn_left", {180, 60, 50, 50}, "white/Left.bmp", "green/LEFT.bmp"},
-    {6, "btn_right", {180, 140, 50, 50}, "white/Right.bmp", "green/Right.bmp"},
+    {1, "btn_mix", {20, 60, 55, 55}},    {2, "btn_fade", {20, 140, 55, 55}},
+    {3, "btn_up", {100, 60, 50, 50}},    {4, "btn_down", {100, 140, 50, 50}},
+    {5, "btn_left", {180, 60, 50, 50}},  {6, "btn_right", {180, 140, 50, 50}},
 };
 
 } // namespace
@@ -49,16 +44,8 @@ void Transitions::buildLayout()
         button->setGeometry(key.geometry);
     }
 
-    QFont font(QStringLiteral("Microsoft YaHei"), 15, 30);
-    titleLabel->setFont(font);
-    QPalette palette = titleLabel->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x12, 0x12, 0x12));
-    titleLabel->setPalette(palette);
-    titleLabel->setAlignment(Qt::AlignCenter);
+    CulvarBoxTitle::apply(titleLabel, this);
     showSelected(0);
-    titleLabel->setStyleSheet(QStringLiteral("QLabel{background-color:rgb(220,220,220);"
-                                             "border-top-left-radius:15px;border-top-right-radius:15px;}"));
-    setStyleSheet(QStringLiteral("QGroupBox{border:2px solid rgb(160,160,160);border-radius:15px}"));
     titleLabel->setGeometry(0, 0, 250, 30);
 
     connect(buttonGroup, &QButtonGroup::idClicked, this, [this](int id) { on_btnGrp_clicked(uint8_t(id)); });
@@ -68,7 +55,8 @@ void Transitions::showSelected(int id)
 {
     for (const Key &key : keys) {
         const bool selected = key.id == id;
-        StripFace::show(buttonGroup->button(key.id), QLatin1String(selected ? key.selected : key.idle),
+        const StripFace::Images &images = StripFace::transitionImages(key.id);
+        StripFace::show(buttonGroup->button(key.id), QLatin1String(selected ? images.selected : images.idle),
                         selected ? StripFace::Base::Green : StripFace::Base::Grey);
     }
 }

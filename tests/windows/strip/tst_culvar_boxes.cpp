@@ -4,12 +4,12 @@
 // position before a window), which warn, send nothing and put the spin back.
 #include "audio.h"
 #include "estrin_workdata.h"
+#include "linkbench.h"
 #include "modalboxcloser.h"
 #include "pgm.h"
 #include "pip.h"
 #include "pop.h"
 #include "pvw.h"
-#include "testswitcher.h"
 #include "transitions.h"
 
 #include <QComboBox>
@@ -20,15 +20,6 @@
 #include <memory>
 
 namespace {
-
-// "A0 C0 03": code and parameters of every frame the switcher got.
-QStringList received(const TestSwitcher &switcher)
-{
-    QStringList frames;
-    for (const ReceivedFrame &frame : switcher.frames())
-        frames << QString::fromLatin1(frame.bytes.mid(16, frame.bytes.size() - 19).toHex(' ').toUpper());
-    return frames;
-}
 
 std::unique_ptr<QWidget> makeBox(const QString &kind, QWidget *host, Estrin_workdata *link)
 {
@@ -56,7 +47,7 @@ QString faceImage(const QWidget *key)
 
 } // namespace
 
-class tst_culvar_boxes : public QObject
+class tst_culvar_boxes : public QObject, private LinkBench
 {
     Q_OBJECT
 
@@ -77,18 +68,13 @@ private:
     void check(QWidget *box, const QString &fact);
     QStringList settledFrames();
 
-    TestSwitcher *switcher = nullptr;
-    Estrin_workdata *link = nullptr;
     QWidget *host = nullptr;
     ModalBoxCloser *boxes = nullptr;
 };
 
 void tst_culvar_boxes::init()
 {
-    switcher = new TestSwitcher;
-    QVERIFY2(switcher->isBound(), qPrintable(switcher->errorString()));
-    link = new Estrin_workdata;
-    link->setMainTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
+    QVERIFY2(openLink(), qPrintable(linkError()));
     host = new QWidget;
     host->resize(640, 400);
     boxes = new ModalBoxCloser;
@@ -98,8 +84,7 @@ void tst_culvar_boxes::cleanup()
 {
     delete boxes;
     delete host;
-    delete link;
-    delete switcher;
+    closeLink();
 }
 
 QStringList tst_culvar_boxes::settledFrames()

@@ -7,6 +7,7 @@
 #include "estrin_workdata.h"
 #include "grabsaver.h"
 #include "ipdialog.h"
+#include "linkbench.h"
 #include "modalboxcloser.h"
 #include "pgm.h"
 #include "pip.h"
@@ -14,7 +15,6 @@
 #include "pvw.h"
 #include "screenfit.h"
 #include "showsearch.h"
-#include "testswitcher.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,15 +28,6 @@
 #include <functional>
 
 namespace {
-
-// "82 00 01": code and parameters of every frame a switcher got.
-QStringList received(const TestSwitcher &switcher)
-{
-    QStringList frames;
-    for (const ReceivedFrame &frame : switcher.frames())
-        frames << QString::fromLatin1(frame.bytes.mid(16, frame.bytes.size() - 19).toHex(' ').toUpper());
-    return frames;
-}
 
 QStringList lever(int direction, int from, int to)
 {
@@ -69,7 +60,7 @@ void whenShown(QObject *context, const std::function<void(T *)> &inside)
 
 } // namespace
 
-class tst_culvarui : public QObject
+class tst_culvarui : public QObject, private LinkBench
 {
     Q_OBJECT
 
@@ -104,15 +95,13 @@ private:
     void withIpDialog(const std::function<void(IPDialog *)> &inside);
     void ipText(IPDialog *ip, const QString &text);
 
-    TestSwitcher *switcher = nullptr;
     ModalBoxCloser *boxes = nullptr;
     QPointer<CulvarUI> dialog;
 };
 
 void tst_culvarui::init()
 {
-    switcher = new TestSwitcher;
-    QVERIFY2(switcher->isBound(), qPrintable(switcher->errorString()));
+    QVERIFY2(openSwitcher(), qPrintable(linkError()));
     boxes = new ModalBoxCloser;
     dialog = new CulvarUI;
     dialog->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
@@ -124,7 +113,7 @@ void tst_culvarui::cleanup()
 {
     delete dialog.data();
     delete boxes;
-    delete switcher;
+    closeLink();
 }
 
 void tst_culvarui::clickSource(const char *bus, int n)

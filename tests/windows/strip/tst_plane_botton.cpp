@@ -2,10 +2,10 @@
 // sends a complete address and aims the link at it, and anything else is
 // refused without a frame.
 #include "estrin_workdata.h"
+#include "linkbench.h"
 #include "modalboxcloser.h"
 #include "plane_botton.h"
 #include "screenfit.h"
-#include "testswitcher.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -39,7 +39,7 @@ public:
 
 } // namespace
 
-class tst_plane_botton : public QObject
+class tst_plane_botton : public QObject, private LinkBench
 {
     Q_OBJECT
 
@@ -63,18 +63,13 @@ private:
     // with its close key.
     void withDialog(const std::function<void(QDialog *)> &inside);
 
-    TestSwitcher *switcher = nullptr;
-    Estrin_workdata *link = nullptr;
     Plane_Botton *bar = nullptr;
     ModalBoxCloser *boxes = nullptr;
 };
 
 void tst_plane_botton::init()
 {
-    switcher = new TestSwitcher;
-    QVERIFY2(switcher->isBound(), qPrintable(switcher->errorString()));
-    link = new Estrin_workdata;
-    link->setMainTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
+    QVERIFY2(openLink(), qPrintable(linkError()));
     bar = new Plane_Botton(nullptr, link);
     bar->resize(600, 30);
     bar->show();
@@ -86,8 +81,7 @@ void tst_plane_botton::cleanup()
 {
     delete boxes;
     delete bar;
-    delete link;
-    delete switcher;
+    closeLink();
 }
 
 void tst_plane_botton::withDialog(const std::function<void(QDialog *)> &inside)
@@ -273,12 +267,10 @@ void tst_plane_botton::hisAndUrlGroups()
     groups.holder.findChild<QPushButton *>(button)->click();
     QTest::qWait(150);
     QCOMPARE(boxes->texts(), warnings);
-    QCOMPARE(switcher->frames().size(), framePrefixes.size());
-    for (int i = 0; i < framePrefixes.size(); ++i) {
-        const QByteArray frame = switcher->frames().at(i).bytes;
-        const QString params = QString::fromLatin1(frame.mid(16, frame.size() - 19).toHex(' ').toUpper());
-        QVERIFY2(params.startsWith(framePrefixes.at(i)), qPrintable(params));
-    }
+    const QStringList frames = received(*switcher);
+    QCOMPARE(frames.size(), framePrefixes.size());
+    for (int i = 0; i < framePrefixes.size(); ++i)
+        QVERIFY2(frames.at(i).startsWith(framePrefixes.at(i)), qPrintable(frames.at(i)));
     if (button == QLatin1String("btn_set_url") && !framePrefixes.isEmpty())
         QCOMPARE(switcher->frames().first().bytes.size(), 809);
     if (button == QLatin1String("btn_set_his_ip") && !framePrefixes.isEmpty())

@@ -7,8 +7,8 @@
 #include "dravon_upper_widget.h"
 #include "dravonui.h"
 #include "estrin_workdata.h"
+#include "linkbench.h"
 #include "showsearch.h"
-#include "testswitcher.h"
 #include "upper_widget.h"
 
 #include <QElapsedTimer>
@@ -49,7 +49,7 @@ QPoint screenCentreFor(const QSize &size)
 
 } // namespace
 
-class tst_strip_dialog_open : public QObject
+class tst_strip_dialog_open : public QObject, private LinkBench
 {
     Q_OBJECT
 
@@ -62,21 +62,18 @@ private slots:
 
 private:
     StripDialog *open(showsearch &list, bool dravon);
-
-    std::unique_ptr<TestSwitcher> switcher;
 };
 
 void tst_strip_dialog_open::init()
 {
-    switcher = std::make_unique<TestSwitcher>();
-    QVERIFY2(switcher->isBound(), qPrintable(switcher->errorString()));
+    QVERIFY2(openSwitcher(), qPrintable(linkError()));
     switcher->setAnswersFullState(false);
 }
 
 void tst_strip_dialog_open::cleanup()
 {
     delete stripDialog();
-    switcher.reset();
+    closeLink();
 }
 
 StripDialog *tst_strip_dialog_open::open(showsearch &list, bool dravon)

@@ -8,6 +8,7 @@
 #include "dravonui.h"
 #include "estrin_workdata.h"
 #include "grabsaver.h"
+#include "linkbench.h"
 #include "logcapture.h"
 #include "middle_widget.h"
 #include "modalboxcloser.h"
@@ -18,7 +19,6 @@
 #include "qslider_right.h"
 #include "screenfit.h"
 #include "statusreplybuilder.h"
-#include "testswitcher.h"
 #include "upper_widget.h"
 
 #include <QBoxLayout>
@@ -35,14 +35,6 @@
 #include <memory>
 
 namespace {
-
-QStringList received(const TestSwitcher &switcher)
-{
-    QStringList frames;
-    for (const ReceivedFrame &frame : switcher.frames())
-        frames << QString::fromLatin1(frame.bytes.mid(16, frame.bytes.size() - 19).toHex(' ').toUpper());
-    return frames;
-}
 
 QString leverFrame(int direction, int position)
 {
@@ -72,7 +64,7 @@ QRect centredOnDesktop(int width)
 
 } // namespace
 
-class tst_strip_dialogs : public QObject
+class tst_strip_dialogs : public QObject, private LinkBench
 {
     Q_OBJECT
 
@@ -111,15 +103,13 @@ private:
         return received(*switcher);
     }
 
-    std::unique_ptr<TestSwitcher> switcher;
     std::unique_ptr<StripDialog> dialog;
     std::unique_ptr<ModalBoxCloser> boxes;
 };
 
 void tst_strip_dialogs::init()
 {
-    switcher = std::make_unique<TestSwitcher>();
-    QVERIFY2(switcher->isBound(), qPrintable(switcher->errorString()));
+    QVERIFY2(openSwitcher(), qPrintable(linkError()));
     switcher->setAnswersFullState(false);
     boxes = std::make_unique<ModalBoxCloser>();
 }
@@ -128,7 +118,7 @@ void tst_strip_dialogs::cleanup()
 {
     dialog.reset();
     boxes.reset();
-    switcher.reset();
+    closeLink();
 }
 
 void tst_strip_dialogs::open(bool dravon)
