@@ -137,14 +137,14 @@ void AUDIO::connectControls()
 
 void AUDIO::setAfvFace(bool on)
 {
-    StripFace::show(btnAfv, on ? QStringLiteral("green/AFV.bmp") : QStringLiteral("white/AFV.bmp"),
-                    on ? StripFace::Base::Green : StripFace::Base::Grey);
+    btnAfv->setStyleSheet(
+        StripFace::middleSheet(on ? QStringLiteral("green/AFV.bmp") : QStringLiteral("white/AFV.bmp"), on));
 }
 
 void AUDIO::setMixFace(bool on)
 {
-    StripFace::show(btnMix, on ? QStringLiteral("green/MIX.bmp") : QStringLiteral("white/MIX.bmp"),
-                    on ? StripFace::Base::Green : StripFace::Base::Grey);
+    btnMix->setStyleSheet(
+        StripFace::middleSheet(on ? QStringLiteral("green/MIX.bmp") : QStringLiteral("white/MIX.bmp"), on));
 }
 
 // AFV lets the sources follow the video, so their combos are locked then.

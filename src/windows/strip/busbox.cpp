@@ -50,7 +50,8 @@ void BusBox::buildLayout()
 void BusBox::setAllIdle()
 {
     for (int n = 1; n <= sourceCount; ++n)
-        StripFace::show(sourceButtons[n - 1], QStringLiteral("white/%1.bmp").arg(n), StripFace::Base::Grey);
+        StripFace::show(sourceButtons[n - 1], QStringLiteral("white/%1.bmp").arg(n), StripFace::Base::Grey,
+                        StripFace::Backing::Bare);
 }
 
 void BusBox::setSourceHighlight(uint8_t source)
@@ -59,7 +60,7 @@ void BusBox::setSourceHighlight(uint8_t source)
     if (source >= 1 && source <= sourceCount)
         StripFace::show(sourceButtons[source - 1],
                         QStringLiteral("%1/%2.bmp").arg(QLatin1String(look.litFolder)).arg(source),
-                        look.litRed ? StripFace::Base::Red : StripFace::Base::Green);
+                        look.litRed ? StripFace::Base::Red : StripFace::Base::Green, StripFace::Backing::Bare);
     m_source = source;
 }
 

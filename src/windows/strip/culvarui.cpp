@@ -146,29 +146,35 @@ void CulvarUI::setWideLayout()
     resize(wideWidth, dialogHeight);
 }
 
+// The dialog's keys lie bare over its own background.
+static QString bareFace(const char *image, StripFace::Base base)
+{
+    return StripFace::sheet(QLatin1String(image), base, StripFace::Backing::Bare);
+}
+
 void CulvarUI::setCutStyle(bool on)
 {
     btnCut->setStyleSheet(on ? QStringLiteral("QPushButton{border-image: url(:/images/red/CUT.bmp);}")
-                             : StripFace::sheet(QStringLiteral("white/CUT.bmp"), StripFace::Base::Grey));
+                             : bareFace("white/CUT.bmp", StripFace::Base::Grey));
 }
 
 void CulvarUI::setAutoStyle(bool on)
 {
     btnAuto->setStyleSheet(on ? QStringLiteral("QPushButton{border-image: url(:/images/red/AUTO.bmp);}")
-                              : StripFace::sheet(QStringLiteral("white/AUTO.bmp"), StripFace::Base::Grey));
+                              : bareFace("white/AUTO.bmp", StripFace::Base::Grey));
 }
 
 void CulvarUI::setPipStyle(bool on)
 {
-    btnPip->setStyleSheet(on ? StripFace::sheet(QStringLiteral("green/PIP.bmp"), StripFace::Base::Green)
-                             : StripFace::sheet(QStringLiteral("white/PIP.bmp"), StripFace::Base::Grey));
+    btnPip->setStyleSheet(on ? bareFace("green/PIP.bmp", StripFace::Base::Green)
+                             : bareFace("white/PIP.bmp", StripFace::Base::Grey));
 }
 
 // The green POP image is named in lower case.
 void CulvarUI::setPopStyle(bool on)
 {
-    btnPop->setStyleSheet(on ? StripFace::sheet(QStringLiteral("green/pop.bmp"), StripFace::Base::Green)
-                             : StripFace::sheet(QStringLiteral("white/POP.bmp"), StripFace::Base::Grey));
+    btnPop->setStyleSheet(on ? bareFace("green/pop.bmp", StripFace::Base::Green)
+                             : bareFace("white/POP.bmp", StripFace::Base::Grey));
 }
 
 // PIP and POP exclude each other: turning one on shows its box in the wide

@@ -101,14 +101,6 @@ void Middle_widget::buildLayout(int rightMargin)
     m_audioBox = makeTitledBox(QStringLiteral("AUDIO"));
     m_transitionsBox = makeTitledBox(QStringLiteral("TRANSITIONS"));
     m_funcBox = makeTitledBox(QStringLiteral("FUNC"));
-    idleButtonStyle = QStringLiteral(
-        "QPushButton{border-radius:5px;}QPushButton:hover{border:1px solid rgb(189,189,189);border-radius:5px}"
-        "QPushButton:pressed{border:1px solid rgb(86,86,86);background-color:rgb(196,196,196);border-radius:5px;"
-        "border-style:flat;};");
-    selectedButtonStyle = QStringLiteral(
-        "QPushButton{border-radius:5px;}QPushButton:hover{border:1px solid rgb(41,129,36);border-radius:5px}"
-        "QPushButton:pressed{border:1px solid rgb(86,86,86);background-color:rgb(19,218,0);border-radius:5px;"
-        "border-style:flat;}");
     buildAudioBox();
     buildTransitionsBox();
     buildFuncBox();
@@ -137,9 +129,8 @@ QPushButton *Middle_widget::makeKey(const char *name, int side)
 void Middle_widget::showFace(QPushButton *key, bool selected)
 {
     const StripFace::Images *images = imagesOf(key->objectName());
-    key->setStyleSheet(QStringLiteral("QPushButton{image: url(:/images/%1)}")
-                           .arg(QLatin1String(selected ? images->selected : images->idle))
-                       + (selected ? selectedButtonStyle : idleButtonStyle));
+    key->setStyleSheet(
+        StripFace::middleSheet(QLatin1String(selected ? images->selected : images->idle), selected));
 }
 
 QComboBox *Middle_widget::makeSourceCombo(const char *name)

@@ -84,8 +84,6 @@ private:
     QSpinBox *m_ch2Level = nullptr;
     QPushButton *m_pip = nullptr;
     QPushButton *m_still = nullptr;
-    QString idleButtonStyle;
-    QString selectedButtonStyle;
     QHBoxLayout *m_row = nullptr;
     Estrin_workdata *m_link;
 };

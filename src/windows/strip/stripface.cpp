@@ -18,34 +18,43 @@ const StripFace::Images &StripFace::transitionImages(int type)
     return transitionKeys[type - 1];
 }
 
-QString StripFace::baseSheet(Base base)
+QString StripFace::baseSheet(Base base, Backing backing)
 {
-    switch (base) {
-    case Base::Grey:
-        return QStringLiteral(
-            "QPushButton{border-radius:5px;background-color:rgb(58,58,58);}QPushButton:hover{border:1px solid "
-            "rgb(189,189,189);border-radius:5px}QPushButton:pressed{border:1px solid rgb(86,86,86);"
-            "background-color:rgb(213,213,213);border-radius:5px;border-style:flat;};");
-    case Base::Red:
-        return QStringLiteral(
-            "QPushButton{border-radius:5px;background-color:rgb(58,58,58);}QPushButton:hover{border:1px solid "
-            "rgb(229,97,97);border-radius:5px}QPushButton:pressed{border:1px solid rgb(86,86,86);"
-            "background-color:rgb(205,5,5);border-radius:5px;border-style:flat;}");
-    case Base::Green:
-        return QStringLiteral(
-            "QPushButton{border-radius:5px;background-color:rgb(58,58,58);}QPushButton:hover{border:1px solid "
-            "rgb(41,129,36);border-radius:5px}QPushButton:pressed{border:1px solid rgb(86,86,86);"
-            "background-color:rgb(19,218,0);border-radius:5px;border-style:flat;}");
-    }
-    return {};
+    struct Colours
+    {
+        const char *hover;
+        const char *pressed;
+    };
+    static const Colours colours[] = {
+        {"189,189,189", "213,213,213"}, // Grey
+        {"229,97,97", "205,5,5"},       // Red
+        {"41,129,36", "19,218,0"},      // Green
+    };
+    const Colours &c = colours[int(base)];
+    const bool lighterPress = base == Base::Grey && backing == Backing::BareMiddle;
+    const QString key = backing == Backing::Filled
+        ? QStringLiteral("QPushButton{border-radius:5px;background-color:rgb(58,58,58);}")
+        : QStringLiteral("QPushButton{border-radius:5px;}");
+    // The idle sheets end with a stray ";", as they always have.
+    return key
+        + QStringLiteral("QPushButton:hover{border:1px solid rgb(%1);border-radius:5px}QPushButton:pressed{border:1px "
+                         "solid rgb(86,86,86);background-color:rgb(%2);border-radius:5px;border-style:flat;}")
+              .arg(QLatin1String(c.hover), QLatin1String(lighterPress ? "196,196,196" : c.pressed))
+        + (base == Base::Grey ? QStringLiteral(";") : QString());
 }
 
-QString StripFace::sheet(const QString &image, Base base)
+QString StripFace::sheet(const QString &image, Base base, Backing backing)
 {
-    return QStringLiteral("QPushButton{image:url(:/images/%1);}").arg(image) + baseSheet(base);
+    return QStringLiteral("QPushButton{image:url(:/images/%1);}").arg(image) + baseSheet(base, backing);
 }
 
-void StripFace::show(QAbstractButton *key, const QString &image, Base base)
+QString StripFace::middleSheet(const QString &image, bool selected)
 {
-    key->setStyleSheet(sheet(image, base));
+    return QStringLiteral("QPushButton{image: url(:/images/%1)}").arg(image)
+        + baseSheet(selected ? Base::Green : Base::Grey, Backing::BareMiddle);
+}
+
+void StripFace::show(QAbstractButton *key, const QString &image, Base base, Backing backing)
+{
+    key->setStyleSheet(sheet(image, base, backing));
 }

@@ -11,6 +11,10 @@ class StripFace
 {
 public:
     enum class Base { Grey, Red, Green };
+    // Most strips fill the key with their own grey. The middle strips and the
+    // Culvar dialog leave the key bare over the box behind it; the middle
+    // strips' idle key presses a lighter grey (196, not 213).
+    enum class Backing { Filled, Bare, BareMiddle };
 
     // Idle and selected image of a key.
     struct Images
@@ -24,7 +28,12 @@ public:
     static const Images &transitionImages(int type);
 
     // "QPushButton{image:url(:/images/<image>);}" + the base sheet.
-    static QString sheet(const QString &image, Base base);
-    static QString baseSheet(Base base);
-    static void show(QAbstractButton *key, const QString &image, Base base);
+    static QString sheet(const QString &image, Base base, Backing backing = Backing::Filled);
+    static QString baseSheet(Base base, Backing backing = Backing::Filled);
+    static void show(QAbstractButton *key, const QString &image, Base base,
+                     Backing backing = Backing::Filled);
+    // A face of the middle strips, and of the Culvar boxes that share their
+    // look: "QPushButton{image: url(:/images/<image>)}", then the bare idle or
+    // green base.
+    static QString middleSheet(const QString &image, bool selected);
 };

@@ -56,8 +56,8 @@ void Transitions::showSelected(int id)
     for (const Key &key : keys) {
         const bool selected = key.id == id;
         const StripFace::Images &images = StripFace::transitionImages(key.id);
-        StripFace::show(buttonGroup->button(key.id), QLatin1String(selected ? images.selected : images.idle),
-                        selected ? StripFace::Base::Green : StripFace::Base::Grey);
+        buttonGroup->button(key.id)->setStyleSheet(
+            StripFace::middleSheet(QLatin1String(selected ? images.selected : images.idle), selected));
     }
 }
 

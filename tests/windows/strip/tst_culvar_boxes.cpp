@@ -5,6 +5,7 @@
 #include "audio.h"
 #include "estrin_workdata.h"
 #include "linkbench.h"
+#include "middle_widget.h"
 #include "modalboxcloser.h"
 #include "pgm.h"
 #include "pip.h"
@@ -59,6 +60,7 @@ private slots:
     void actionsSend_data();
     void actionsSend();
     void busesLightWithoutSendingWhenTold();
+    void facesAreThoseOfTheirStrips();
 
 private:
     // "click NAME", "index NAME N", "value NAME N", "up NAME" (one step of
@@ -300,6 +302,34 @@ void tst_culvar_boxes::busesLightWithoutSendingWhenTold()
         check(&pgm, QStringLiteral("face btnSource%1 white/%1.bmp").arg(n));
     QCOMPARE(pgm.picks() + pvw.picks(), 0u);
     QCOMPARE(settledFrames(), QStringList());
+}
+
+// TRANSITIONS and AUDIO wear the middle strips' faces (pressed idle grey
+// 196); the bus keys lie bare over their box (pressed idle grey 213), unlike
+// the bus strip's keys filled with the strip's grey.
+void tst_culvar_boxes::facesAreThoseOfTheirStrips()
+{
+    Middle_widget middle(host, link);
+    Transitions transitions(host, link);
+    AUDIO audio(host, link);
+    PGM pgm(host, link);
+    const auto sheet = [](const QObject &parent, const char *name) {
+        return parent.findChild<QPushButton *>(QLatin1String(name))->styleSheet();
+    };
+    QCOMPARE(sheet(transitions, "btn_mix"), sheet(middle, "btn_mix_tx"));
+    QCOMPARE(sheet(transitions, "btn_fade"), sheet(middle, "btn_fade"));
+    QCOMPARE(sheet(audio, "btnAfv"), sheet(middle, "btn_afv"));
+    QVERIFY(sheet(audio, "btnAfv").contains(QLatin1String("background-color:rgb(196,196,196)")));
+
+    transitions.findChild<QPushButton *>(QStringLiteral("btn_left"))->click();
+    middle.findChild<QPushButton *>(QStringLiteral("btn_left"))->click();
+    QCOMPARE(sheet(transitions, "btn_left"), sheet(middle, "btn_left"));
+
+    const QString idleSource = sheet(pgm, "btnSource1");
+    QVERIFY(idleSource.startsWith(QLatin1String("QPushButton{image:url(:/images/white/1.bmp);}"
+                                                "QPushButton{border-radius:5px;}")));
+    QVERIFY(idleSource.contains(QLatin1String("background-color:rgb(213,213,213)")));
+    QVERIFY(!idleSource.contains(QLatin1String("rgb(58,58,58)")));
 }
 
 QTEST_MAIN(tst_culvar_boxes)
