@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QSlider>
 
 #include "cam_page.h"
+#include "deletiondeferral.h"
 #include "joystick_page.h"
 #include "mybutton.h"
 #include "onlyfun.h"
@@ -34,6 +36,7 @@ const int faderTickInterval = 20;
 const int leverTop = 127;
 // A lever position that marks the end of the device's stroke.
 const uint8_t leverStrokeEnd = 128;
+const int keypadFlashMs = 300;
 
 } // namespace
 
@@ -176,6 +179,15 @@ void HubModelWindow::on_btn_master_clicked() { toggle(masterOn, "btn_master"); }
 void HubModelWindow::setCh1State(uint8_t state) { setOnState(ch1On, "btn_ch1", state); }
 void HubModelWindow::setCh2State(uint8_t state) { setOnState(ch2On, "btn_ch2", state); }
 void HubModelWindow::setMasterState(uint8_t state) { setOnState(masterOn, "btn_master", state); }
+void HubModelWindow::on_btn_ch3_clicked() { toggle(ch3On, "btn_ch3"); }
+void HubModelWindow::setCh3State(uint8_t state) { setOnState(ch3On, "btn_ch3", state); }
+
+void HubModelWindow::applyCh3(const StatusFrame &s)
+{
+    setCh3State(s.ch3On());
+    hub->update_SRC3_index(s.ch3Source());
+    slider(QStringLiteral("verticalSlider_3"))->setValue(s.ch3Level());
+}
 
 void HubModelWindow::applyChannelOn(Channel channel, uint8_t state)
 {
@@ -193,8 +205,10 @@ void HubModelWindow::setAfvMixEnable(bool bl)
     showFace(QStringLiteral("btn_afv_mix"), !bl);
     for (const QString &key : audioKeys)
         button(key)->setEnabled(bl);
-    ch1On = ch2On = masterOn = false;
-    showIdle({QStringLiteral("btn_ch1"), QStringLiteral("btn_ch2"), QStringLiteral("btn_master")});
+    ch1On = ch2On = masterOn = ch3On = false;
+    // A window without CH3 has no face of that name; showing it does nothing.
+    showIdle({QStringLiteral("btn_ch1"), QStringLiteral("btn_ch2"), QStringLiteral("btn_ch3"),
+              QStringLiteral("btn_master")});
 }
 
 // ---- camera block ---------------------------------------------------------------
@@ -203,6 +217,10 @@ void HubModelWindow::on_btn_z_add_pressed() { showFace(QStringLiteral("btn_z_add
 void HubModelWindow::on_btn_z_add_released() { showFace(QStringLiteral("btn_z_add"), false); }
 void HubModelWindow::on_btn_z_sub_pressed() { showFace(QStringLiteral("btn_z_sub"), true); }
 void HubModelWindow::on_btn_z_sub_released() { showFace(QStringLiteral("btn_z_sub"), false); }
+void HubModelWindow::on_btn_focus_add_pressed() { showFace(QStringLiteral("btn_focus_add"), true); }
+void HubModelWindow::on_btn_focus_add_released() { showFace(QStringLiteral("btn_focus_add"), false); }
+void HubModelWindow::on_btn_focus_sub_pressed() { showFace(QStringLiteral("btn_focus_sub"), true); }
+void HubModelWindow::on_btn_focus_sub_released() { showFace(QStringLiteral("btn_focus_sub"), false); }
 void HubModelWindow::m_on_btnGrp_Cam_clicked(uint8_t idx) { setCamStyle(idx); }
 void HubModelWindow::setCamStyle(uint8_t idx) { showGroupChoice(camGroup, idx); }
 
@@ -218,10 +236,72 @@ void HubModelWindow::setCamMenuStyle(uint8_t Enable, uint8_t idx)
         return;
     const bool on = Enable == 1;
     showFace(QStringLiteral("btn_cam_meun"), on);
-    setCamStyle(on ? idx : 0);
+    setCamStyle(on ? menuCamera(idx) : 0);
     setCameraKeysEnabled(on);
     setPageOpen(camPage, on);
 }
+
+// ---- numeric keypad ---------------------------------------------------------------
+
+void HubModelWindow::initKeypadGroup(const ButtonId *keys, int count)
+{
+    keypadGroup = makeGroup(keys, count);
+    resetKeypadFaces();
+}
+
+void HubModelWindow::resetKeypadFaces()
+{
+    showGroupChoice(keypadGroup, -1);
+}
+
+void HubModelWindow::m_on_btnGrp_Cal_clicked(uint8_t idx)
+{
+    QPointer<HubModelWindow> self(this);
+    // All idle but the digit's key, in one pass.
+    showGroupChoice(keypadGroup, idx);
+    onlyFun::waitMsec(keypadFlashMs);
+    if (self)
+        resetKeypadFaces();
+}
+
+void HubModelWindow::connectKeypad()
+{
+    connect(keypadGroup, &QButtonGroup::idClicked, this, [this](int digit) { runKeypad(digit); });
+}
+
+void HubModelWindow::runKeypad(int digit)
+{
+    // The digit leaves after the flash; closed during it, the window goes
+    // only after it and sends nothing.
+    QPointer<HubModelWindow> self(this);
+    {
+        DeletionDeferral::Scope keepWindow(*deletionDeferral);
+        m_on_btnGrp_Cal_clicked(uint8_t(digit));
+        if (!self || deletionDeferral->deletionPending())
+            return;
+    }
+    hub->m_on_SendCMD_NUMBER_KEY(digit);
+}
+
+// ---- recording, pause and streaming faces ---------------------------------------
+
+void HubModelWindow::connectRecordingFaces()
+{
+    connect(hub, &onlyFun::m_on_Style_btnRec_Signals, this, &HubModelWindow::set_Rec_Enable);
+    connect(hub, &onlyFun::m_on_Style_btnPause_Signals, this, &HubModelWindow::setPauseStyle);
+    connect(hub, &onlyFun::m_on_Style_btnStream_Signals, this, &HubModelWindow::setStreamStyle);
+}
+
+void HubModelWindow::set_Rec_Enable(bool bl)
+{
+    showFace(QStringLiteral("btn_rec"), bl);
+    if (!bl)
+        setPauseStyle(false);
+    button(QStringLiteral("btn_pause"))->setEnabled(bl);
+}
+
+void HubModelWindow::setPauseStyle(bool bl) { showFace(QStringLiteral("btn_pause"), bl); }
+void HubModelWindow::setStreamStyle(bool bl) { showFace(QStringLiteral("btn_stream"), bl); }
 
 // ---- lever reader -----------------------------------------------------------------
 

@@ -42,21 +42,39 @@ public:
     void on_btn_z_sub_pressed();
     void on_btn_z_sub_released();
     void m_on_btnGrp_Cam_clicked(uint8_t idx);
+    void on_btn_ch3_clicked();
+    void on_btn_focus_add_pressed();
+    void on_btn_focus_add_released();
+    void on_btn_focus_sub_pressed();
+    void on_btn_focus_sub_released();
 
     // ---- status setters: 0 off, 1 on, other values ignored --------------------
     void setCh1State(uint8_t state);
     void setCh2State(uint8_t state);
     void setMasterState(uint8_t state);
+    void setCh3State(uint8_t state);
 
     // All camera faces idle, then camera idx lit.
     void setCamStyle(uint8_t idx);
     // The hub's camera-menu signal: Enable 1 lights CAM MENU and camera idx,
     // makes the camera keys usable and shows the camera page; 0 the reverse.
     void setCamMenuStyle(uint8_t Enable, uint8_t idx);
-    void setCameraKeysEnabled(bool b);
+    // Virtual: a window may do more when its camera keys go unusable.
+    virtual void setCameraKeysEnabled(bool b);
     // The hub's AFV/MIX signal: true MIX (audio keys usable), false AFV; the
     // channel keys go off either way.
     void setAfvMixEnable(bool bl);
+
+    // ---- numeric keypad (windows with one) --------------------------------
+    // The key of that digit lit for a moment, then the whole keypad idle.
+    void m_on_btnGrp_Cal_clicked(uint8_t idx);
+    void resetKeypadFaces();
+
+    // ---- recording, pause and streaming faces (the hub's style signals) ---
+    // true: REC lit and PAUSE usable; false: REC and PAUSE idle, PAUSE unusable.
+    void set_Rec_Enable(bool bl);
+    void setPauseStyle(bool bl);
+    void setStreamStyle(bool bl);
 
     QString whiteStyle;
     QString redStyle;
@@ -65,6 +83,8 @@ public:
     bool ch1On = false;
     bool ch2On = false;
     bool masterOn = false;
+    bool ch3On = false;
+    QButtonGroup *keypadGroup = nullptr; // ids are the digits
 
 protected:
     HubModelWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile);
@@ -89,6 +109,16 @@ protected:
     void setAudioKeys(const QStringList &keys);
     // The hub's AFV/MIX and camera-menu signals.
     void connectAudioModeAndCamera();
+    // The keypad group, all its keys idle; connectKeypad() then gives each
+    // click its flash and, after it, the number-key command.
+    void initKeypadGroup(const ButtonId *keys, int count);
+    void connectKeypad();
+    // The hub's REC, PAUSE and STREAM style signals.
+    void connectRecordingFaces();
+    // Status bytes 111 (CH3 on), 112 (its source) and 113 (its fader).
+    void applyCh3(const StatusFrame &s);
+    // The camera key that the camera menu's camera number lights.
+    virtual uint8_t menuCamera(uint8_t idx) const { return idx; }
 
     void applyChannelOn(Channel channel, uint8_t state) override;
     void applyLever(const QByteArray &reply) override;
@@ -97,6 +127,7 @@ private:
     QString styleText(FaceStyle style) const;
     void toggle(bool &on, const char *object);
     void setOnState(bool &on, const char *object, uint8_t state);
+    void runKeypad(int digit);
 
     QStringList cameraKeys;
     QStringList audioKeys;

@@ -12,8 +12,11 @@ public:
     // The model each window is opened for in the tests: one with a capability
     // row and an audio-source table, other than the 4K edition's.
     static constexpr int modelLornak = 0x60;
+    // No model id leads to the Orvane window; one with the streaming board.
+    static constexpr int modelOrvane = 0x72;
 
-    // "Lornak"; any other name ends the test program with a fatal error.
+    // "Lornak" or "Orvane"; any other name ends the test program with a
+    // fatal error.
     HubModelWindow *openHubModel(const QString &name, bool answerFullState = false);
     HubModelWindow *buildHubModel(const QString &name);
     HubModelWindow *hubModel() const;

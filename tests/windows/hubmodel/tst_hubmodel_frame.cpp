@@ -50,6 +50,7 @@ private:
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("Lornak") << "Lornak";
+        QTest::newRow("Orvane") << "Orvane";
     }
 
 private slots:
@@ -60,6 +61,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("flags");
         QTest::newRow("Lornak") << "Lornak" << 0x803;
+        QTest::newRow("Orvane") << "Orvane" << 0x803;
     }
     void windowAsBuilt()
     {
@@ -93,6 +95,13 @@ private slots:
         QTest::newRow("Lornak EXIT") << "Lornak" << "btn_exit"
                                      << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
         QTest::newRow("Lornak version") << "Lornak" << "label_version" << "color:#FFFFFF";
+        QTest::newRow("Orvane SET") << "Orvane" << "btnSet"
+                                    << "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}" + hover;
+        QTest::newRow("Orvane SYNC. STATUS") << "Orvane" << "btn_ds"
+                                             << "QPushButton{border-image: url(:/images/StyleSheet/read.png)}" + hover;
+        QTest::newRow("Orvane EXIT") << "Orvane" << "btn_exit"
+                                     << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
+        QTest::newRow("Orvane version") << "Orvane" << "label_version" << "color:#FFFFFF";
     }
     void bottomBar()
     {
@@ -221,6 +230,13 @@ private slots:
             << "Lornak" << "pop" << TestSwitcher::leverReply(1, 100);
         QTest::newRow("Lornak status to the version reader")
             << "Lornak" << "version" << TestSwitcher::statusReply({{18, 2}});
+        QTest::newRow("Orvane full status with byte 17 set") << "Orvane" << "status" << TestSwitcher::sealed(status);
+        QTest::newRow("Orvane POP state to the lever reader")
+            << "Orvane" << "lever" << TestSwitcher::popStateReply(1);
+        QTest::newRow("Orvane lever reply to the POP reader")
+            << "Orvane" << "pop" << TestSwitcher::leverReply(1, 100);
+        QTest::newRow("Orvane status to the version reader")
+            << "Orvane" << "version" << TestSwitcher::statusReply({{18, 2}});
     }
     void readersTestTheKind()
     {
