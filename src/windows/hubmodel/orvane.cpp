@@ -195,6 +195,13 @@ const ButtonId cameraRow[] = {{"btn_cam_p1", 1}, {"btn_cam_p2", 2}, {"btn_cam_p3
                               {"btn_cam_p4", 4}, {"btn_cam_p5", 5}, {"btn_cam_p6", 6}};
 const ButtonId keypad[] = {{"btn_0", 0}, {"btn_1", 1}, {"btn_2", 2}, {"btn_3", 3}, {"btn_4", 4},
                            {"btn_5", 5}, {"btn_6", 6}, {"btn_7", 7}, {"btn_8", 8}, {"btn_9", 9}};
+// The keys the camera menu makes usable, and unusable, together.
+const char *const cameraMenuKeys[] = {
+    "btn_cam_p1", "btn_cam_p2", "btn_cam_p3", "btn_cam_p4", "btn_cam_p5", "btn_cam_p6",
+    "btn_z_add", "btn_z_sub", "btn_focus_add", "btn_focus_sub", "btn_grpsw",
+    "btn_0", "btn_1", "btn_2", "btn_3", "btn_4", "btn_5", "btn_6", "btn_7", "btn_8", "btn_9",
+    "btn_set_preset", "btn_clear_preset", "btn_goto_preset",
+};
 const ButtonId functionKeys[] = {{"btn_pip", 1}, {"btn_pop", 2}, {"btn_key1", 3}, {"btn_key2", 4}, {"btn_key3", 5}};
 
 const int effectGroups = 10;
@@ -230,14 +237,8 @@ Orvane::Orvane(QWidget *parent)
     initRateGroup();
     initKeypadGroup(keypad, int(std::size(keypad)));
     QStringList cameraKeys;
-    for (const char *key : {"btn_cam_p1", "btn_cam_p2", "btn_cam_p3", "btn_cam_p4", "btn_cam_p5",
-                            "btn_cam_p6", "btn_z_add", "btn_z_sub", "btn_focus_add", "btn_focus_sub",
-                            "btn_grpsw"})
+    for (const char *key : cameraMenuKeys)
         cameraKeys << QLatin1String(key);
-    for (const ButtonId &key : keypad)
-        cameraKeys << QLatin1String(key.object);
-    cameraKeys << QStringLiteral("btn_set_preset") << QStringLiteral("btn_clear_preset")
-               << QStringLiteral("btn_goto_preset");
     initCamGroup(cameraRow, int(std::size(cameraRow)), cameraKeys);
     setCamStyle(0);
     initFunctionGroup(functionKeys, int(std::size(functionKeys)));

@@ -21,6 +21,7 @@
 #include "cam_page.h"
 #include "grabsaver.h"
 #include "hubmodelfixture.h"
+#include "mainmenu.h"
 #include "onlyfun.h"
 #include "orvane.h"
 #include "programwide.h"
@@ -429,6 +430,28 @@ private slots:
         QCOMPARE(fx.faceOf(QStringLiteral("btn_stream")), QStringLiteral("Estrin/green/STREAM.bmp"));
         QVERIFY(fx.widget(QStringLiteral("btn_pause"))->isEnabled());
         QVERIFY(w->hub->recOn && w->hub->streamOn);
+    }
+
+    // The trailer's stream slot reaches the menu page once its index box is
+    // connected: the index is not sent back, the slot's settings are asked
+    // for a moment later, from outside the reader; the window lives on.
+    void streamSlotFromTheTrailer()
+    {
+        Orvane *w = open();
+        QTest::qWait(2100);
+        fx.clearTimeline();
+        fx.reply(status({{-4, 0x03}, {-5, 0x21}}));
+        auto *slotBox = w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex"));
+        QTRY_COMPARE(slotBox->currentIndex(), 3);
+        QCOMPARE(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combRtmpRate"))->currentIndex(), 2);
+        QVERIFY(fx.waitForSent(1));
+        QTest::qWait(300);
+        QCOMPARE(fx.sentFrames().size(), 1);
+        const QByteArray request = QByteArray::fromHex(fx.sentFrames().first().toLatin1());
+        QCOMPARE(quint8(request.at(4)), quint8(0xE0));
+        QCOMPARE(quint8(request.at(16)), quint8(0x6A));
+        QCOMPARE(quint8(request.at(17)), quint8(3));
+        QVERIFY(fx.window);
     }
 
     // A REC click that ends recording puts PAUSE idle at once; REC keeps
