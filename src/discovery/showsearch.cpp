@@ -8,6 +8,7 @@
 #include "kestiv.h"
 #include "lornak.h"
 #include "nolvix.h"
+#include "orvane.h"
 #include "programwide.h"
 #include "switcher_data.h"
 
@@ -257,6 +258,13 @@ void showsearch::openNolvix(QString ip, uint8_t addressByte1, uint8_t addressByt
 {
     openWindow<Nolvix>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
                        secondByte2, &Nolvix::ExitSignals);
+}
+
+void showsearch::openOrvane(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                            uint8_t secondByte1, uint8_t secondByte2)
+{
+    openWindow<Orvane>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                       secondByte2, &Orvane::ExitSignals);
 }
 
 template <class Window, class ReturnSignal>

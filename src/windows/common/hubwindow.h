@@ -73,7 +73,8 @@ public:
     // an id that names no button leaves the whole group idle.
     void showGroupChoice(QButtonGroup *group, int id);
     void setPGMStyle(uint8_t idx);
-    void setPVWStyle(uint8_t idx);
+    // Virtual: a window may light its preview key with a face of its own.
+    virtual void setPVWStyle(uint8_t idx);
     void setRateStyle(uint8_t idx);
     void setCutStyle(bool lit);
     void setAutoStyle(bool lit);

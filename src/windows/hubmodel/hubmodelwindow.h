@@ -58,7 +58,8 @@ public:
     // The hub's camera-menu signal: Enable 1 lights CAM MENU and camera idx,
     // makes the camera keys usable and shows the camera page; 0 the reverse.
     void setCamMenuStyle(uint8_t Enable, uint8_t idx);
-    void setCameraKeysEnabled(bool b);
+    // Virtual: a window may do more when its camera keys go unusable.
+    virtual void setCameraKeysEnabled(bool b);
     // The hub's AFV/MIX signal: true MIX (audio keys usable), false AFV; the
     // channel keys go off either way.
     void setAfvMixEnable(bool bl);
@@ -83,12 +84,12 @@ public:
     void resetKeypadFaces();
     QButtonGroup *keypadGroup = nullptr;
 
-    // ---- recording keys -------------------------------------------------------
-    // The hub's REC signal: REC lit and PAUSE usable, or REC and PAUSE idle
-    // and PAUSE unusable.
+    // ---- recording, pause and streaming faces (the hub's style signals) ---
+    // true: REC lit and PAUSE usable; false: REC and PAUSE idle, PAUSE
+    // unusable. REC and STREAM keep their enabled state.
     void set_Rec_Enable(bool bl);
-    // The hub's PAUSE signal.
     void setPauseStyle(bool bl);
+    void setStreamStyle(bool bl);
 
 protected:
     HubModelWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile);
@@ -117,6 +118,12 @@ protected:
     void initKeypadGroup(const ButtonId *keys, int count);
     // The hub's AFV/MIX and camera-menu signals.
     void connectAudioModeAndCamera();
+    // The hub's REC, PAUSE and STREAM style signals.
+    void connectRecordingFaces();
+    // Status bytes 111 (CH3 on), 112 (its source) and 113 (its fader).
+    void applyCh3(const StatusFrame &s);
+    // The camera key that the camera menu's camera number lights.
+    virtual uint8_t menuCamera(uint8_t idx) const { return idx; }
 
     void applyChannelOn(Channel channel, uint8_t state) override;
     void applyLever(const QByteArray &reply) override;

@@ -2,6 +2,9 @@
 
 #include "lornak.h"
 #include "nolvix.h"
+#include "orvane.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -9,7 +12,9 @@ namespace {
 // quietly open some other window.
 void requireKnownWindow(const QString &name)
 {
-    if (name != QLatin1String("Lornak") && name != QLatin1String("Nolvix"))
+    static const QStringList known = {QStringLiteral("Lornak"), QStringLiteral("Nolvix"),
+                                      QStringLiteral("Orvane")};
+    if (!known.contains(name))
         qFatal("no hub model window is named \"%s\"", qPrintable(name));
 }
 
@@ -20,6 +25,8 @@ HubModelWindow *HubModelFixture::openHubModel(const QString &name, bool answerFu
     requireKnownWindow(name);
     if (name == QLatin1String("Nolvix"))
         return open<Nolvix>(modelNolvix, answerFullState);
+    if (name == QLatin1String("Orvane"))
+        return open<Orvane>(modelOrvane, answerFullState);
     return open<Lornak>(modelLornak, answerFullState);
 }
 
@@ -28,6 +35,8 @@ HubModelWindow *HubModelFixture::buildHubModel(const QString &name)
     requireKnownWindow(name);
     if (name == QLatin1String("Nolvix"))
         return build<Nolvix>(modelNolvix);
+    if (name == QLatin1String("Orvane"))
+        return build<Orvane>(modelOrvane);
     return build<Lornak>(modelLornak);
 }
 

@@ -13,8 +13,11 @@ public:
     // row and an audio-source table, other than the 4K edition's.
     static constexpr int modelLornak = 0x60;
     static constexpr int modelNolvix = 0x61;
+    // No model id leads to the Orvane window; one with the streaming board.
+    static constexpr int modelOrvane = 0x72;
 
-    // "Lornak", "Nolvix"; any other name ends the test program with a fatal error.
+    // "Lornak", "Nolvix", "Orvane"; any other name ends the test program with
+    // a fatal error.
     HubModelWindow *openHubModel(const QString &name, bool answerFullState = false);
     HubModelWindow *buildHubModel(const QString &name);
     HubModelWindow *hubModel() const;

@@ -51,6 +51,7 @@ private:
         QTest::addColumn<QString>("window");
         QTest::newRow("Lornak") << "Lornak";
         QTest::newRow("Nolvix") << "Nolvix";
+        QTest::newRow("Orvane") << "Orvane";
     }
 
 private slots:
@@ -62,6 +63,7 @@ private slots:
         QTest::addColumn<int>("flags");
         QTest::newRow("Lornak") << "Lornak" << 0x803;
         QTest::newRow("Nolvix") << "Nolvix" << 0x803;
+        QTest::newRow("Orvane") << "Orvane" << 0x803;
     }
     void windowAsBuilt()
     {
@@ -102,6 +104,13 @@ private slots:
         QTest::newRow("Nolvix EXIT") << "Nolvix" << "btn_exit"
                                      << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
         QTest::newRow("Nolvix version") << "Nolvix" << "label_version" << "color:#FFFFFF";
+        QTest::newRow("Orvane SET") << "Orvane" << "btnSet"
+                                    << "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}" + hover;
+        QTest::newRow("Orvane SYNC. STATUS") << "Orvane" << "btn_ds"
+                                             << "QPushButton{border-image: url(:/images/StyleSheet/read.png)}" + hover;
+        QTest::newRow("Orvane EXIT") << "Orvane" << "btn_exit"
+                                     << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
+        QTest::newRow("Orvane version") << "Orvane" << "label_version" << "color:#FFFFFF";
     }
     void bottomBar()
     {
@@ -237,6 +246,13 @@ private slots:
             << "Nolvix" << "pop" << TestSwitcher::leverReply(1, 100);
         QTest::newRow("Nolvix status to the version reader")
             << "Nolvix" << "version" << TestSwitcher::statusReply({{18, 2}});
+        QTest::newRow("Orvane full status with byte 17 set") << "Orvane" << "status" << TestSwitcher::sealed(status);
+        QTest::newRow("Orvane POP state to the lever reader")
+            << "Orvane" << "lever" << TestSwitcher::popStateReply(1);
+        QTest::newRow("Orvane lever reply to the POP reader")
+            << "Orvane" << "pop" << TestSwitcher::leverReply(1, 100);
+        QTest::newRow("Orvane status to the version reader")
+            << "Orvane" << "version" << TestSwitcher::statusReply({{18, 2}});
     }
     void readersTestTheKind()
     {
