@@ -7,6 +7,7 @@
 #include "ivrel.h"
 #include "kestiv.h"
 #include "lornak.h"
+#include "mavrel.h"
 #include "programwide.h"
 #include "switcher_data.h"
 
@@ -249,6 +250,13 @@ void showsearch::openLornak(QString ip, uint8_t addressByte1, uint8_t addressByt
 {
     openWindow<Lornak>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
                        secondByte2, &Lornak::ExitSignals);
+}
+
+void showsearch::openMavrel(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                            uint8_t secondByte1, uint8_t secondByte2)
+{
+    openWindow<Mavrel>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                       secondByte2, &Mavrel::ExitSignals);
 }
 
 template <class Window, class ReturnSignal>

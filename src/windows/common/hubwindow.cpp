@@ -239,7 +239,7 @@ void HubWindow::m_on_btnGrp_Rate_clicked(uint8_t idx) { setRateStyle(idx); }
 void HubWindow::setCutStyle(bool lit) { showFace(QStringLiteral("btn_cut"), lit); }
 void HubWindow::setAutoStyle(bool lit) { showFace(QStringLiteral("btn_auto"), lit); }
 void HubWindow::setFTBStyle(bool lit) { showFace(QStringLiteral("btn_ftb"), lit); }
-void HubWindow::setStillStyle(bool lit) { showFace(QStringLiteral("btn_still"), lit); }
+void HubWindow::setStillStyle(bool lit) { showFace(stillKey, lit); }
 void HubWindow::resetTransFaces() { showGroupChoice(transGroup, -1); }
 
 void HubWindow::setIconCurrentIndex(uint8_t idx, uint8_t value)

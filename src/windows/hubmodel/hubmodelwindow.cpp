@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "audio_page.h"
 #include "cam_page.h"
 #include "joystick_page.h"
 #include "mybutton.h"
@@ -63,6 +64,11 @@ void HubModelWindow::initTimersAndStyles(bool withYellow, const FaceRule *faces,
     greenStyle = hub->getGreenBtnStyle();
     if (withYellow)
         yellowStyle = hub->getYellowBtnStyle();
+    addFaces(faces, count);
+}
+
+void HubModelWindow::addFaces(const FaceRule *faces, int count)
+{
     for (int i = 0; i < count; ++i) {
         const FaceRule &face = faces[i];
         addFace(QLatin1String(face.object), QLatin1String(face.idleRule) + whiteStyle,
@@ -173,6 +179,7 @@ void HubModelWindow::setOnState(bool &on, const char *object, uint8_t state)
 void HubModelWindow::on_btn_ch1_clicked() { toggle(ch1On, "btn_ch1"); }
 void HubModelWindow::on_btn_ch2_clicked() { toggle(ch2On, "btn_ch2"); }
 void HubModelWindow::on_btn_master_clicked() { toggle(masterOn, "btn_master"); }
+void HubModelWindow::on_btn_ch3_clicked() { toggle(ch3On, "btn_ch3"); }
 void HubModelWindow::setCh1State(uint8_t state) { setOnState(ch1On, "btn_ch1", state); }
 void HubModelWindow::setCh2State(uint8_t state) { setOnState(ch2On, "btn_ch2", state); }
 void HubModelWindow::setMasterState(uint8_t state) { setOnState(masterOn, "btn_master", state); }
@@ -193,8 +200,18 @@ void HubModelWindow::setAfvMixEnable(bool bl)
     showFace(QStringLiteral("btn_afv_mix"), !bl);
     for (const QString &key : audioKeys)
         button(key)->setEnabled(bl);
-    ch1On = ch2On = masterOn = false;
-    showIdle({QStringLiteral("btn_ch1"), QStringLiteral("btn_ch2"), QStringLiteral("btn_master")});
+    ch1On = ch2On = ch3On = masterOn = false;
+    showIdle({QStringLiteral("btn_ch1"), QStringLiteral("btn_ch2"), QStringLiteral("btn_ch3"),
+              QStringLiteral("btn_master")});
+}
+
+// ---- audio configuration keys -------------------------------------------------------
+
+void HubModelWindow::on_btn_mic_cfg_clicked()
+{
+    emit show_mic_cfg(true);
+    emit show_lnge_cfg(false);
+    audioPage->show();
 }
 
 // ---- camera block ---------------------------------------------------------------

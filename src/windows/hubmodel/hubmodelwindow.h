@@ -37,6 +37,7 @@ public:
     void on_btn_ch1_clicked();
     void on_btn_ch2_clicked();
     void on_btn_master_clicked();
+    void on_btn_ch3_clicked();
     void on_btn_z_add_pressed();
     void on_btn_z_add_released();
     void on_btn_z_sub_pressed();
@@ -64,7 +65,13 @@ public:
     QString yellowStyle;
     bool ch1On = false;
     bool ch2On = false;
+    bool ch3On = false; // windows with a third channel
     bool masterOn = false;
+
+    // ---- audio configuration keys ----------------------------------------------
+    // MIC CFG, between its held face and its command: the audio page with
+    // its microphone controls usable, shown.
+    void on_btn_mic_cfg_clicked();
 
 protected:
     HubModelWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile);
@@ -75,6 +82,8 @@ protected:
     void createPages(bool withAudioPage, const char *joystick);
     // The FTB timer, the bottom bar, the frame styles, then the face table.
     void initTimersAndStyles(bool withYellow, const FaceRule *faces, int count);
+    // More faces, once the frame styles are there.
+    void addFaces(const FaceRule *faces, int count);
     // Title, the bus labels' and group boxes' sheets.
     void setupWindow(const QStringList &whiteLabels, const QStringList &framedBoxes,
                      const QStringList &bareBoxes);

@@ -1,6 +1,7 @@
 #include "hubmodelfixture.h"
 
 #include "lornak.h"
+#include "mavrel.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ namespace {
 // quietly open some other window.
 void requireKnownWindow(const QString &name)
 {
-    if (name != QLatin1String("Lornak"))
+    if (name != QLatin1String("Lornak") && name != QLatin1String("Mavrel"))
         qFatal("no hub model window is named \"%s\"", qPrintable(name));
 }
 
@@ -17,12 +18,16 @@ void requireKnownWindow(const QString &name)
 HubModelWindow *HubModelFixture::openHubModel(const QString &name, bool answerFullState)
 {
     requireKnownWindow(name);
+    if (name == QLatin1String("Mavrel"))
+        return open<Mavrel>(modelMavrel, answerFullState);
     return open<Lornak>(modelLornak, answerFullState);
 }
 
 HubModelWindow *HubModelFixture::buildHubModel(const QString &name)
 {
     requireKnownWindow(name);
+    if (name == QLatin1String("Mavrel"))
+        return build<Mavrel>(modelMavrel);
     return build<Lornak>(modelLornak);
 }
 

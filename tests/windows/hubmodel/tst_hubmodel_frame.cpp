@@ -50,6 +50,7 @@ private:
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("Lornak") << "Lornak";
+        QTest::newRow("Mavrel") << "Mavrel";
     }
 
 private slots:
@@ -60,6 +61,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("flags");
         QTest::newRow("Lornak") << "Lornak" << 0x803;
+        QTest::newRow("Mavrel") << "Mavrel" << 0x803;
     }
     void windowAsBuilt()
     {
@@ -93,6 +95,11 @@ private slots:
         QTest::newRow("Lornak EXIT") << "Lornak" << "btn_exit"
                                      << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
         QTest::newRow("Lornak version") << "Lornak" << "label_version" << "color:#FFFFFF";
+        QTest::newRow("Mavrel SET") << "Mavrel" << "btnSet"
+                                    << "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}" + hover;
+        QTest::newRow("Mavrel EXIT") << "Mavrel" << "btn_exit"
+                                     << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
+        QTest::newRow("Mavrel version") << "Mavrel" << "label_version" << "color:#FFFFFF";
     }
     void bottomBar()
     {
@@ -221,6 +228,9 @@ private slots:
             << "Lornak" << "pop" << TestSwitcher::leverReply(1, 100);
         QTest::newRow("Lornak status to the version reader")
             << "Lornak" << "version" << TestSwitcher::statusReply({{18, 2}});
+        QTest::newRow("Mavrel full status with byte 17 set") << "Mavrel" << "status" << TestSwitcher::sealed(status);
+        QTest::newRow("Mavrel lever reply to the POP reader")
+            << "Mavrel" << "pop" << TestSwitcher::leverReply(1, 100);
     }
     void readersTestTheKind()
     {
