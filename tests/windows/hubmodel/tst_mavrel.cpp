@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include "audio_page.h"
+#include "mainmenu.h"
 #include "cam_page.h"
 #include "grabsaver.h"
 #include "hubmodelfixture.h"
@@ -138,6 +140,11 @@ private slots:
              frame(0xBB, {1})});
         row("WIPE", "btnWipe", {"btnWipe"}, {face("btnWipe", "Mavrel/green/WIPE.bmp"), frame(0x92, {37})});
         row("INV", "btnInv", {"btnInv"}, {face("btnInv", "Mavrel/green/INV.bmp"), frame(0x92, {35})});
+        // The model has codes for the first four effect groups only: the
+        // keys of groups 5 and 6 do nothing rather than send a code the
+        // device may read otherwise.
+        row("SFX3", "btn_sfx3", {"btn_sfx3"}, {});
+        row("SFX4", "btn_sfx4", {"btn_sfx4"}, {});
         row("FADE", "btn_fade", {"btn_fade"}, {face("btn_fade", "green/FADE.bmp"), frame(0x8E)});
         row("KEY2", "btn_key2", {"btn_key2"},
             {frame(0x8C, {1}), face("btn_key2", "Estrin/green/switcher_key2_w.bmp")});
@@ -569,6 +576,20 @@ private slots:
                  (QStringList{face("btn_1", "Estrin/white/1.png"), face("btn_6", "Estrin/green/cam_6.bmp"),
                               frame(0xAF, {6}), face("btn_z_sub", "Estrin/green/Z-.bmp"), frame(0x73, {1}),
                               face("btn_z_sub", "Estrin/white/Z-.bmp"), frame(0x73, {0})}));
+    }
+
+    // The eight pages go with the window; there is no source page.
+    void pagesGoWithTheWindow()
+    {
+        Mavrel *w = open();
+        const QList<QPointer<QWidget>> pages{w->pipPage, w->popPage, w->lumaKeyPage, w->chromaKeyPage,
+                                             w->patternPage, w->camPage, w->audioPage, w->mainMenu};
+        for (const QPointer<QWidget> &page : pages)
+            QVERIFY(page && !page->parentWidget());
+        QCOMPARE(w->lumaKeyPage->objectName(), QStringLiteral("KEY"));
+        fx.closeWindow();
+        for (const QPointer<QWidget> &page : pages)
+            QVERIFY(page.isNull());
     }
 
     void grab()
