@@ -7,6 +7,7 @@
 #include "ivrel.h"
 #include "kestiv.h"
 #include "lornak.h"
+#include "mavrel.h"
 #include "nolvix.h"
 #include "orvane.h"
 #include "programwide.h"
@@ -265,6 +266,13 @@ void showsearch::openOrvane(QString ip, uint8_t addressByte1, uint8_t addressByt
 {
     openWindow<Orvane>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
                        secondByte2, &Orvane::ExitSignals);
+}
+
+void showsearch::openMavrel(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                            uint8_t secondByte1, uint8_t secondByte2)
+{
+    openWindow<Mavrel>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                       secondByte2, &Mavrel::ExitSignals);
 }
 
 template <class Window, class ReturnSignal>

@@ -8,6 +8,7 @@
 
 #include "editionwindow.h"
 #include "lornak.h"
+#include "mavrel.h"
 #include "mainmenu.h"
 #include "nolvix.h"
 #include "onlyfun.h"
@@ -89,6 +90,15 @@ Nolvix *nolvixWindow()
     return nullptr;
 }
 
+Mavrel *mavrelWindow()
+{
+    for (QWidget *widget : parentlessWindows()) {
+        if (auto *window = qobject_cast<Mavrel *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
 QPushButton *titleBarCloseButton(QWidget *window)
 {
     QWidget *titleBar = window->findChild<TOP_PAGE *>();
@@ -119,6 +129,7 @@ private slots:
     void openLornakAndComeBack();
     void lornakTitleBarCloseOnlyHidesIt();
     void openNolvixAndComeBack();
+    void openMavrelAndComeBack();
 
 private:
     // Shows the list on the scan interface, gives it one record of the model
@@ -431,6 +442,48 @@ void TestShowsearchOpen::openNolvixAndComeBack()
     scans->clear();
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
     QVERIFY(!window->isVisible());
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.pos(), screenCentreFor(list.size()));
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
+    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+}
+
+// The Mavrel routine is a row of the same path: the device icon, the list
+// hidden, the window where it places itself, its full-state request to the
+// device; EXIT brings the list back, scanning, and the window goes.
+void TestShowsearchOpen::openMavrelAndComeBack()
+{
+    showsearch list;
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QComboBox *box = interfaceBox(list);
+    box->setCurrentIndex(box->findText(scanEnd.name));
+    currentModelId = 0x64;
+    device->clear();
+    scans->clear();
+    list.openMavrel(deviceAddress, 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
+    QPointer<Mavrel> window = mavrelWindow();
+    QVERIFY(window);
+    QVERIFY(!list.isVisible());
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
+    QTest::qWait(150);
+    const QVector<ReceivedFrame> requests = device->framesWithCode(TestSwitcher::codeFullState);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
+
+    // A key of the window reaches the device.
+    device->clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_pvw_Still")), Qt::LeftButton);
+    QVERIFY(device->waitForFrameWithCode(0xCF));
+    QCOMPARE(device->framesWithCode(0xCF).first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0xCF));
+
+    scans->clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
+    QVERIFY(!window.isNull() && !window->isVisible());
     QVERIFY(list.isVisible());
     QCOMPARE(list.pos(), screenCentreFor(list.size()));
     QTRY_VERIFY(window.isNull());

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "audio_page.h"
 #include "cam_page.h"
 #include "joystick_page.h"
 #include "mybutton.h"
@@ -64,6 +65,11 @@ void HubModelWindow::initTimersAndStyles(bool withYellow, const FaceRule *faces,
     greenStyle = hub->getGreenBtnStyle();
     if (withYellow)
         yellowStyle = hub->getYellowBtnStyle();
+    addFaces(faces, count);
+}
+
+void HubModelWindow::addFaces(const FaceRule *faces, int count)
+{
     for (int i = 0; i < count; ++i) {
         const FaceRule &face = faces[i];
         addFace(QLatin1String(face.object), QLatin1String(face.idleRule) + whiteStyle,
@@ -218,6 +224,15 @@ void HubModelWindow::setAfvMixEnable(bool bl)
     // A window without CH3 has no face of that name; showing it does nothing.
     showIdle({QStringLiteral("btn_ch1"), QStringLiteral("btn_ch2"), QStringLiteral("btn_ch3"),
               QStringLiteral("btn_master")});
+}
+
+// ---- audio configuration keys -------------------------------------------------------
+
+void HubModelWindow::on_btn_mic_cfg_clicked()
+{
+    emit show_mic_cfg(true);
+    emit show_lnge_cfg(false);
+    audioPage->show();
 }
 
 // ---- camera block ---------------------------------------------------------------

@@ -91,6 +91,11 @@ public:
     void setPauseStyle(bool bl);
     void setStreamStyle(bool bl);
 
+    // ---- audio configuration keys ----------------------------------------------
+    // MIC CFG, between its held face and its command: the audio page with
+    // its microphone controls usable, shown.
+    void on_btn_mic_cfg_clicked();
+
 protected:
     HubModelWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile);
 
@@ -100,6 +105,8 @@ protected:
     void createPages(bool withAudioPage, const char *joystick);
     // The FTB timer, the bottom bar, the frame styles, then the face table.
     void initTimersAndStyles(bool withYellow, const FaceRule *faces, int count);
+    // More faces, once the frame styles are there.
+    void addFaces(const FaceRule *faces, int count);
     // Title, the bus labels' and group boxes' sheets.
     void setupWindow(const QStringList &whiteLabels, const QStringList &framedBoxes,
                      const QStringList &bareBoxes);

@@ -1,6 +1,7 @@
 #include "hubmodelfixture.h"
 
 #include "lornak.h"
+#include "mavrel.h"
 #include "nolvix.h"
 #include "orvane.h"
 
@@ -13,7 +14,7 @@ namespace {
 void requireKnownWindow(const QString &name)
 {
     static const QStringList known = {QStringLiteral("Lornak"), QStringLiteral("Nolvix"),
-                                      QStringLiteral("Orvane")};
+                                      QStringLiteral("Orvane"), QStringLiteral("Mavrel")};
     if (!known.contains(name))
         qFatal("no hub model window is named \"%s\"", qPrintable(name));
 }
@@ -27,6 +28,8 @@ HubModelWindow *HubModelFixture::openHubModel(const QString &name, bool answerFu
         return open<Nolvix>(modelNolvix, answerFullState);
     if (name == QLatin1String("Orvane"))
         return open<Orvane>(modelOrvane, answerFullState);
+    if (name == QLatin1String("Mavrel"))
+        return open<Mavrel>(modelMavrel, answerFullState);
     return open<Lornak>(modelLornak, answerFullState);
 }
 
@@ -37,6 +40,8 @@ HubModelWindow *HubModelFixture::buildHubModel(const QString &name)
         return build<Nolvix>(modelNolvix);
     if (name == QLatin1String("Orvane"))
         return build<Orvane>(modelOrvane);
+    if (name == QLatin1String("Mavrel"))
+        return build<Mavrel>(modelMavrel);
     return build<Lornak>(modelLornak);
 }
 

@@ -15,9 +15,11 @@ public:
     static constexpr int modelNolvix = 0x61;
     // No model id leads to the Orvane window; one with the streaming board.
     static constexpr int modelOrvane = 0x72;
+    // Mavrel's: one of the models whose panel has the media block.
+    static constexpr int modelMavrel = 0x64;
 
-    // "Lornak", "Nolvix", "Orvane"; any other name ends the test program with
-    // a fatal error.
+    // "Lornak", "Nolvix", "Orvane", "Mavrel"; any other name ends the test
+    // program with a fatal error.
     HubModelWindow *openHubModel(const QString &name, bool answerFullState = false);
     HubModelWindow *buildHubModel(const QString &name);
     HubModelWindow *hubModel() const;

@@ -52,6 +52,7 @@ private:
         QTest::newRow("Lornak") << "Lornak";
         QTest::newRow("Nolvix") << "Nolvix";
         QTest::newRow("Orvane") << "Orvane";
+        QTest::newRow("Mavrel") << "Mavrel";
     }
 
 private slots:
@@ -64,6 +65,7 @@ private slots:
         QTest::newRow("Lornak") << "Lornak" << 0x803;
         QTest::newRow("Nolvix") << "Nolvix" << 0x803;
         QTest::newRow("Orvane") << "Orvane" << 0x803;
+        QTest::newRow("Mavrel") << "Mavrel" << 0x803;
     }
     void windowAsBuilt()
     {
@@ -111,6 +113,11 @@ private slots:
         QTest::newRow("Orvane EXIT") << "Orvane" << "btn_exit"
                                      << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
         QTest::newRow("Orvane version") << "Orvane" << "label_version" << "color:#FFFFFF";
+        QTest::newRow("Mavrel SET") << "Mavrel" << "btnSet"
+                                    << "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}" + hover;
+        QTest::newRow("Mavrel EXIT") << "Mavrel" << "btn_exit"
+                                     << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
+        QTest::newRow("Mavrel version") << "Mavrel" << "label_version" << "color:#FFFFFF";
     }
     void bottomBar()
     {
@@ -253,6 +260,9 @@ private slots:
             << "Orvane" << "pop" << TestSwitcher::leverReply(1, 100);
         QTest::newRow("Orvane status to the version reader")
             << "Orvane" << "version" << TestSwitcher::statusReply({{18, 2}});
+        QTest::newRow("Mavrel full status with byte 17 set") << "Mavrel" << "status" << TestSwitcher::sealed(status);
+        QTest::newRow("Mavrel lever reply to the POP reader")
+            << "Mavrel" << "pop" << TestSwitcher::leverReply(1, 100);
     }
     void readersTestTheKind()
     {
