@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "audio_page.h"
 #include "cam_page.h"
 #include "joystick_page.h"
 #include "mybutton.h"
@@ -221,6 +222,57 @@ void HubModelWindow::setCamMenuStyle(uint8_t Enable, uint8_t idx)
     setCamStyle(on ? idx : 0);
     setCameraKeysEnabled(on);
     setPageOpen(camPage, on);
+}
+
+// ---- faces that never change ------------------------------------------------------
+
+void HubModelWindow::setFixedFace(const char *object, const char *rule)
+{
+    button(QLatin1String(object))->setStyleSheet(QLatin1String(rule) + whiteStyle);
+}
+
+// ---- recording keys -----------------------------------------------------------------
+
+void HubModelWindow::applyRecordingFaces()
+{
+    connect(hub, &onlyFun::m_on_Style_btnRec_Signals, this, &HubModelWindow::set_Rec_Enable);
+    connect(hub, &onlyFun::m_on_Style_btnPause_Signals, this, &HubModelWindow::setPauseStyle);
+    connect(hub, &onlyFun::m_on_Style_btnStream_Signals, this, &HubModelWindow::setStreamStyle);
+}
+
+void HubModelWindow::set_Rec_Enable(bool bl)
+{
+    showFace(QStringLiteral("btn_rec"), bl);
+    if (!bl)
+        setPauseStyle(false);
+    // Pausing means something only while recording.
+    button(QStringLiteral("btn_pause"))->setEnabled(bl);
+}
+
+void HubModelWindow::setPauseStyle(bool bl) { showFace(QStringLiteral("btn_pause"), bl); }
+void HubModelWindow::setStreamStyle(bool bl) { showFace(QStringLiteral("btn_stream"), bl); }
+
+// ---- MIC CFG and LINE CFG -------------------------------------------------------------
+
+void HubModelWindow::on_btn_mic_cfg_clicked() { runAudioConfigKey(true); }
+void HubModelWindow::on_btn_lnge_cfg_clicked() { runAudioConfigKey(false); }
+
+void HubModelWindow::runAudioConfigKey(bool mic)
+{
+    if (mic) {
+        emit show_mic_cfg(true);
+        emit show_lnge_cfg(false);
+    } else {
+        emit show_lnge_cfg(true);
+        emit show_mic_cfg(false);
+    }
+    audioPage->show();
+}
+
+void HubModelWindow::connectAudioConfigSignals()
+{
+    connect(this, &HubWindow::show_lnge_cfg, audioPage, &AUDIO_PAGE::setLineControlsEnabled);
+    connect(this, &HubWindow::show_mic_cfg, audioPage, &AUDIO_PAGE::setMicControlsEnabled);
 }
 
 // ---- lever reader -----------------------------------------------------------------

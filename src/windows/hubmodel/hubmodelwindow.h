@@ -58,6 +58,14 @@ public:
     // channel keys go off either way.
     void setAfvMixEnable(bool bl);
 
+    // ---- recording keys (REC, PAUSE, STREAM), as the hub signals them -------------
+    void setPauseStyle(bool bl);
+    void setStreamStyle(bool bl);
+
+    // ---- MIC CFG and LINE CFG: face steps, run after the key's flash ----------------
+    void on_btn_mic_cfg_clicked();
+    void on_btn_lnge_cfg_clicked();
+
     QString whiteStyle;
     QString redStyle;
     QString greenStyle;
@@ -65,6 +73,11 @@ public:
     bool ch1On = false;
     bool ch2On = false;
     bool masterOn = false;
+
+public slots:
+    // The hub's REC signal: on, REC lit and PAUSE usable; off, REC and PAUSE
+    // idle and PAUSE unusable. REC and STREAM stay usable either way.
+    void set_Rec_Enable(bool bl);
 
 protected:
     HubModelWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile);
@@ -89,6 +102,15 @@ protected:
     void setAudioKeys(const QStringList &keys);
     // The hub's AFV/MIX and camera-menu signals.
     void connectAudioModeAndCamera();
+    // A face that never changes: the rule with the idle frame style, set once.
+    void setFixedFace(const char *object, const char *rule);
+    // The hub's REC, PAUSE and STREAM style signals to the three keys' faces.
+    void applyRecordingFaces();
+    // The audio page opened with the microphone controls (mic true) or the
+    // line controls usable and the others not.
+    void runAudioConfigKey(bool mic);
+    // show_mic_cfg and show_lnge_cfg to the audio page's two control sets.
+    void connectAudioConfigSignals();
 
     void applyChannelOn(Channel channel, uint8_t state) override;
     void applyLever(const QByteArray &reply) override;

@@ -12,8 +12,11 @@ public:
     // The model each window is opened for in the tests: one with a capability
     // row and an audio-source table, other than the 4K edition's.
     static constexpr int modelLornak = 0x60;
+    // Estrin reads the recording state whatever the model: one other than
+    // 0x53, the model the Garvik window reads it for.
+    static constexpr int modelEstrin = 0x60;
 
-    // "Lornak"; any other name ends the test program with a fatal error.
+    // "Lornak" or "Estrin"; any other name ends the test program with a fatal error.
     HubModelWindow *openHubModel(const QString &name, bool answerFullState = false);
     HubModelWindow *buildHubModel(const QString &name);
     HubModelWindow *hubModel() const;

@@ -50,6 +50,7 @@ private:
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("Lornak") << "Lornak";
+        QTest::newRow("Estrin") << "Estrin";
     }
 
 private slots:
@@ -60,6 +61,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("flags");
         QTest::newRow("Lornak") << "Lornak" << 0x803;
+        QTest::newRow("Estrin") << "Estrin" << 0x803;
     }
     void windowAsBuilt()
     {
@@ -93,6 +95,13 @@ private slots:
         QTest::newRow("Lornak EXIT") << "Lornak" << "btn_exit"
                                      << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
         QTest::newRow("Lornak version") << "Lornak" << "label_version" << "color:#FFFFFF";
+        QTest::newRow("Estrin SET") << "Estrin" << "btnSet"
+                                    << "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}" + hover;
+        QTest::newRow("Estrin SYNC. STATUS") << "Estrin" << "btn_ds"
+                                             << "QPushButton{border-image: url(:/images/StyleSheet/read.png)}" + hover;
+        QTest::newRow("Estrin EXIT") << "Estrin" << "btn_exit"
+                                     << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
+        QTest::newRow("Estrin version") << "Estrin" << "label_version" << "color:#FFFFFF";
     }
     void bottomBar()
     {
@@ -221,6 +230,13 @@ private slots:
             << "Lornak" << "pop" << TestSwitcher::leverReply(1, 100);
         QTest::newRow("Lornak status to the version reader")
             << "Lornak" << "version" << TestSwitcher::statusReply({{18, 2}});
+        QTest::newRow("Estrin full status with byte 17 set") << "Estrin" << "status" << TestSwitcher::sealed(status);
+        QTest::newRow("Estrin POP state to the lever reader")
+            << "Estrin" << "lever" << TestSwitcher::popStateReply(1);
+        QTest::newRow("Estrin lever reply to the POP reader")
+            << "Estrin" << "pop" << TestSwitcher::leverReply(1, 100);
+        QTest::newRow("Estrin status to the version reader")
+            << "Estrin" << "version" << TestSwitcher::statusReply({{18, 2}});
     }
     void readersTestTheKind()
     {
