@@ -5,6 +5,8 @@
 // sent; the lever's lock on CUT and AUTO; a picture of it.
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -98,6 +100,60 @@ private:
 
 private slots:
     void cleanup() { fx.closeWindow(); }
+
+    // The form as built: the main area reaches past the window's lower edge
+    // and the bottom bar, created last, lies over it; the two empty strips
+    // reach past its right edge; three group boxes have no title.
+    void formAsBuilt()
+    {
+        HubModelWindow *w = open();
+        QWidget *main = fx.widget(QStringLiteral("widget_main"));
+        QCOMPARE(main->minimumSize(), QSize(1280, 720));
+        QCOMPARE(main->maximumSize(), QSize(1280, 720));
+        const QObjectList top = w->children();
+        QVERIFY(top.indexOf(main) < top.indexOf(fx.widget(QStringLiteral("widget_bottom"))));
+        QCOMPARE(fx.widget(QStringLiteral("widget_bottom"))->minimumSize(), QSize(1280, 0));
+        int left, topMargin, right, bottom;
+        w->layout()->getContentsMargins(&left, &topMargin, &right, &bottom);
+        QCOMPARE((QList<int>{left, topMargin, right, bottom}), (QList<int>{0, 0, 0, 4}));
+
+        // The bottom bar's own creation order.
+        const QObjectList bar = fx.widget(QStringLiteral("widget_bottom"))->children();
+        QStringList barOrder;
+        for (QObject *child : bar) {
+            if (child->isWidgetType())
+                barOrder << child->objectName();
+        }
+        QCOMPARE(barOrder, (QStringList{"label_version", "btn_ds", "btnSet", "btn_exit"}));
+
+        for (const char *strip : {"widget_6", "widget_5"}) {
+            QWidget *empty = fx.widget(QLatin1String(strip));
+            QCOMPARE(empty->width(), 1456);
+            QVERIFY(empty->children().isEmpty());
+            QVERIFY(empty->styleSheet().isEmpty());
+        }
+        QCOMPARE(fx.widget(QStringLiteral("widget_6"))->geometry(), QRect(20, 9, 1456, 80));
+        QCOMPARE(fx.widget(QStringLiteral("widget_5"))->geometry(), QRect(20, 611, 1456, 100));
+        for (const char *box : {"groupBox_1", "groupBox_2", "groupBox_3"})
+            QVERIFY2(fx.find<QGroupBox>(QLatin1String(box))->title().isEmpty(), box);
+        QCOMPARE(fx.find<QGroupBox>(QStringLiteral("groupBox_transition_type"))->title(),
+                 QStringLiteral("TRANSITION TYPE"));
+
+        QCOMPARE(main->findChildren<QPushButton *>().size(), 63);
+        QCOMPARE(main->findChildren<QSlider *>().size(), 4);
+        QCOMPARE(main->findChildren<QGroupBox *>().size(), 6);
+        QCOMPARE(fx.widget(QStringLiteral("btn_null4"))->parentWidget()->objectName(), QStringLiteral("groupBox_3"));
+        QCOMPARE(fx.widget(QStringLiteral("btn_aux"))->geometry(), QRect(523, 11, 50, 50));
+        QCOMPARE(fx.widget(QStringLiteral("btn_cam_meun"))->geometry(), QRect(11, 93, 50, 50));
+        QCOMPARE(fx.widget(QStringLiteral("verticalSlider_1"))->size(), QSize(19, 350));
+        QCOMPARE(fx.widget(QStringLiteral("widget"))->size(), QSize(136, 133));
+        QCOMPARE(fx.widget(QStringLiteral("verticalSlider_4"))->maximumHeight(), QWIDGETSIZE_MAX);
+        auto *cameraKeys = w->findChild<QGridLayout *>(QStringLiteral("gridLayout_8"));
+        QCOMPARE(cameraKeys->itemAtPosition(0, 3)->widget(), fx.widget(QStringLiteral("btn_3")));
+        QCOMPARE(cameraKeys->itemAtPosition(1, 2), nullptr);
+        QCOMPARE(w->findChild<QGridLayout *>(QStringLiteral("gridLayout_10"))->itemAtPosition(1, 6)->widget(),
+                 fx.widget(QStringLiteral("btn_pgm_bar")));
+    }
 
     // The window's face first (held for its flash), the hub's frame after
     // it; keys without a face step show what the hub signals back.
