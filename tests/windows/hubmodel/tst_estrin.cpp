@@ -338,6 +338,32 @@ private slots:
         QCOMPARE(fx.sentFrames(), QStringList());
     }
 
+    // A trailer is read only where all five bytes lie inside the status
+    // block (length word 8 to 1069); past it the rest of the status still
+    // applies. Bytes between the datagram's end and the block's read as zero.
+    void trailerInsideTheBlockOnly_data()
+    {
+        QTest::addColumn<int>("lengthWord");
+        QTest::addColumn<QString>("recFace");
+        QTest::newRow("1069: the block's last bytes, zero") << 1069 << "Estrin/white/REC.bmp";
+        QTest::newRow("1070: one past the block") << 1070 << "Estrin/green/REC.bmp";
+        QTest::newRow("7: before the block") << 7 << "Estrin/green/REC.bmp";
+    }
+    void trailerInsideTheBlockOnly()
+    {
+        QFETCH(int, lengthWord);
+        QFETCH(QString, recFace);
+        Estrin *w = open();
+        w->getDate(trailerStatus(recording, 0));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
+        QByteArray odd = status({{18, 3}});
+        odd[2] = char(lengthWord & 0xFF);
+        odd[3] = char(lengthWord >> 8);
+        w->getDate(odd);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_pgm_3")), QStringLiteral("red/png/3.png"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), recFace);
+    }
+
     // A REC click asks for the device's state a second later; the state the
     // device answers with lights REC and makes PAUSE usable.
     void recClickShowsTheDevicesAnswer()
