@@ -2,6 +2,7 @@
 #include "ui_showsearch.h"
 
 #include "dravon_new.h"
+#include "estrin.h"
 #include "farnel.h"
 #include "hollin.h"
 #include "ivrel.h"
@@ -273,6 +274,13 @@ void showsearch::openMavrel(QString ip, uint8_t addressByte1, uint8_t addressByt
 {
     openWindow<Mavrel>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
                        secondByte2, &Mavrel::ExitSignals);
+}
+
+void showsearch::openEstrin(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                            uint8_t secondByte1, uint8_t secondByte2)
+{
+    openWindow<Estrin>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                       secondByte2, &Estrin::ExitSignals);
 }
 
 template <class Window, class ReturnSignal>

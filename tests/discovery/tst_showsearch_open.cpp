@@ -7,6 +7,7 @@
 #include "privatenetwork.h"
 
 #include "editionwindow.h"
+#include "estrin.h"
 #include "lornak.h"
 #include "mavrel.h"
 #include "mainmenu.h"
@@ -130,6 +131,7 @@ private slots:
     void lornakTitleBarCloseOnlyHidesIt();
     void openNolvixAndComeBack();
     void openMavrelAndComeBack();
+    void openEstrinAndComeBack();
 
 private:
     // Shows the list on the scan interface, gives it one record of the model
@@ -484,6 +486,47 @@ void TestShowsearchOpen::openMavrelAndComeBack()
     scans->clear();
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
     QVERIFY(!window.isNull() && !window->isVisible());
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.pos(), screenCentreFor(list.size()));
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
+    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+}
+
+// The Estrin routine end to end: the window asks the test switcher for its
+// state and shows the answer, and its EXIT key brings the list back and
+// has the window deleted.
+void TestShowsearchOpen::openEstrinAndComeBack()
+{
+    showsearch list;
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QComboBox *box = interfaceBox(list);
+    box->setCurrentIndex(box->findText(scanEnd.name));
+    currentModelId = 0x60;
+    device->clear();
+    device->setStatus(TestSwitcher::statusReply({{18, 3}}));
+    scans->clear();
+    list.openEstrin(deviceAddress, 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
+
+    QPointer<Estrin> window;
+    for (QWidget *widget : parentlessWindows()) {
+        if (auto *estrin = qobject_cast<Estrin *>(widget))
+            window = estrin;
+    }
+    QVERIFY(window);
+    QVERIFY(!list.isVisible());
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
+    QCOMPARE(device->framesWithCode(TestSwitcher::codeFullState).first().bytes,
+             TestSwitcher::frame(0xA5, 0xFF, 0x0A));
+    QTRY_VERIFY(window->findChild<QPushButton *>(QStringLiteral("btn_pgm_3"))
+                    ->styleSheet().contains(QLatin1String("red/png/3.png")));
+
+    scans->clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
     QVERIFY(list.isVisible());
     QCOMPARE(list.pos(), screenCentreFor(list.size()));
     QTRY_VERIFY(window.isNull());

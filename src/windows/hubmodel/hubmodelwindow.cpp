@@ -226,15 +226,6 @@ void HubModelWindow::setAfvMixEnable(bool bl)
               QStringLiteral("btn_master")});
 }
 
-// ---- audio configuration keys -------------------------------------------------------
-
-void HubModelWindow::on_btn_mic_cfg_clicked()
-{
-    emit show_mic_cfg(true);
-    emit show_lnge_cfg(false);
-    audioPage->show();
-}
-
 // ---- camera block ---------------------------------------------------------------
 
 void HubModelWindow::on_btn_z_add_pressed() { showFace(QStringLiteral("btn_z_add"), true); }
@@ -268,6 +259,13 @@ void HubModelWindow::setCamMenuStyle(uint8_t Enable, uint8_t idx)
     setCamStyle(on ? menuCamera(idx) : 0);
     setCameraKeysEnabled(on);
     setPageOpen(camPage, on);
+}
+
+// ---- faces that never change ------------------------------------------------------
+
+void HubModelWindow::setFixedFace(const char *object, const char *rule)
+{
+    button(QLatin1String(object))->setStyleSheet(QLatin1String(rule) + whiteStyle);
 }
 
 // ---- keypad -------------------------------------------------------------------------
@@ -306,6 +304,31 @@ void HubModelWindow::set_Rec_Enable(bool bl)
 void HubModelWindow::setPauseStyle(bool bl) { showFace(QStringLiteral("btn_pause"), bl); }
 // A window without STREAM has no face of that name; showing it does nothing.
 void HubModelWindow::setStreamStyle(bool bl) { showFace(QStringLiteral("btn_stream"), bl); }
+
+// ---- MIC CFG and LINE CFG -------------------------------------------------------------
+
+void HubModelWindow::on_btn_mic_cfg_clicked() { runAudioConfigKey(true); }
+void HubModelWindow::on_btn_lnge_cfg_clicked() { runAudioConfigKey(false); }
+
+void HubModelWindow::runAudioConfigKey(bool mic)
+{
+    // The page's controls follow the two signals: the set this key is for
+    // usable, the other one not.
+    if (mic) {
+        emit show_mic_cfg(true);
+        emit show_lnge_cfg(false);
+    } else {
+        emit show_lnge_cfg(true);
+        emit show_mic_cfg(false);
+    }
+    audioPage->show();
+}
+
+void HubModelWindow::connectAudioConfigPage()
+{
+    connect(this, &HubWindow::show_lnge_cfg, audioPage, &AUDIO_PAGE::setLineControlsEnabled);
+    connect(this, &HubWindow::show_mic_cfg, audioPage, &AUDIO_PAGE::setMicControlsEnabled);
+}
 
 // ---- lever reader -----------------------------------------------------------------
 

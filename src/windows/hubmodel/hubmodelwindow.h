@@ -91,10 +91,11 @@ public:
     void setPauseStyle(bool bl);
     void setStreamStyle(bool bl);
 
-    // ---- audio configuration keys ----------------------------------------------
-    // MIC CFG, between its held face and its command: the audio page with
-    // its microphone controls usable, shown.
+    // ---- MIC CFG and LINE CFG (the step after the key's flash) ---------------
+    // The audio page shown with the mic controls usable and the line
+    // controls not, or the reverse.
     void on_btn_mic_cfg_clicked();
+    void on_btn_lnge_cfg_clicked();
 
 protected:
     HubModelWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile);
@@ -131,6 +132,11 @@ protected:
     void applyCh3(const StatusFrame &s);
     // The camera key that the camera menu's camera number lights.
     virtual uint8_t menuCamera(uint8_t idx) const { return idx; }
+    // A face that never changes: the rule with the idle frame style, set once.
+    void setFixedFace(const char *object, const char *rule);
+    // The window's show_lnge_cfg and show_mic_cfg to the audio page's two
+    // control sets.
+    void connectAudioConfigPage();
 
     void applyChannelOn(Channel channel, uint8_t state) override;
     void applyLever(const QByteArray &reply) override;
@@ -139,6 +145,7 @@ private:
     QString styleText(FaceStyle style) const;
     void toggle(bool &on, const char *object);
     void setOnState(bool &on, const char *object, uint8_t state);
+    void runAudioConfigKey(bool mic);
 
     QStringList cameraKeys;
     QStringList audioKeys;

@@ -1,5 +1,6 @@
 #include "hubmodelfixture.h"
 
+#include "estrin.h"
 #include "lornak.h"
 #include "mavrel.h"
 #include "nolvix.h"
@@ -14,7 +15,8 @@ namespace {
 void requireKnownWindow(const QString &name)
 {
     static const QStringList known = {QStringLiteral("Lornak"), QStringLiteral("Nolvix"),
-                                      QStringLiteral("Orvane"), QStringLiteral("Mavrel")};
+                                      QStringLiteral("Orvane"), QStringLiteral("Mavrel"),
+                                      QStringLiteral("Estrin")};
     if (!known.contains(name))
         qFatal("no hub model window is named \"%s\"", qPrintable(name));
 }
@@ -30,6 +32,8 @@ HubModelWindow *HubModelFixture::openHubModel(const QString &name, bool answerFu
         return open<Orvane>(modelOrvane, answerFullState);
     if (name == QLatin1String("Mavrel"))
         return open<Mavrel>(modelMavrel, answerFullState);
+    if (name == QLatin1String("Estrin"))
+        return open<Estrin>(modelEstrin, answerFullState);
     return open<Lornak>(modelLornak, answerFullState);
 }
 
@@ -42,6 +46,8 @@ HubModelWindow *HubModelFixture::buildHubModel(const QString &name)
         return build<Orvane>(modelOrvane);
     if (name == QLatin1String("Mavrel"))
         return build<Mavrel>(modelMavrel);
+    if (name == QLatin1String("Estrin"))
+        return build<Estrin>(modelEstrin);
     return build<Lornak>(modelLornak);
 }
 

@@ -17,9 +17,12 @@ public:
     static constexpr int modelOrvane = 0x72;
     // Mavrel's: one of the models whose panel has the media block.
     static constexpr int modelMavrel = 0x64;
+    // Estrin reads the recording state whatever the model: one other than
+    // 0x53, the model the Garvik window reads it for.
+    static constexpr int modelEstrin = 0x60;
 
-    // "Lornak", "Nolvix", "Orvane", "Mavrel"; any other name ends the test
-    // program with a fatal error.
+    // "Lornak", "Nolvix", "Orvane", "Mavrel", "Estrin"; any other name ends
+    // the test program with a fatal error.
     HubModelWindow *openHubModel(const QString &name, bool answerFullState = false);
     HubModelWindow *buildHubModel(const QString &name);
     HubModelWindow *hubModel() const;

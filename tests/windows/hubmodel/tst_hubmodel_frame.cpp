@@ -53,6 +53,7 @@ private:
         QTest::newRow("Nolvix") << "Nolvix";
         QTest::newRow("Orvane") << "Orvane";
         QTest::newRow("Mavrel") << "Mavrel";
+        QTest::newRow("Estrin") << "Estrin";
     }
 
 private slots:
@@ -66,6 +67,7 @@ private slots:
         QTest::newRow("Nolvix") << "Nolvix" << 0x803;
         QTest::newRow("Orvane") << "Orvane" << 0x803;
         QTest::newRow("Mavrel") << "Mavrel" << 0x803;
+        QTest::newRow("Estrin") << "Estrin" << 0x803;
     }
     void windowAsBuilt()
     {
@@ -118,6 +120,13 @@ private slots:
         QTest::newRow("Mavrel EXIT") << "Mavrel" << "btn_exit"
                                      << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
         QTest::newRow("Mavrel version") << "Mavrel" << "label_version" << "color:#FFFFFF";
+        QTest::newRow("Estrin SET") << "Estrin" << "btnSet"
+                                    << "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}" + hover;
+        QTest::newRow("Estrin SYNC. STATUS") << "Estrin" << "btn_ds"
+                                             << "QPushButton{border-image: url(:/images/StyleSheet/read.png)}" + hover;
+        QTest::newRow("Estrin EXIT") << "Estrin" << "btn_exit"
+                                     << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
+        QTest::newRow("Estrin version") << "Estrin" << "label_version" << "color:#FFFFFF";
     }
     void bottomBar()
     {
@@ -263,6 +272,13 @@ private slots:
         QTest::newRow("Mavrel full status with byte 17 set") << "Mavrel" << "status" << TestSwitcher::sealed(status);
         QTest::newRow("Mavrel lever reply to the POP reader")
             << "Mavrel" << "pop" << TestSwitcher::leverReply(1, 100);
+        QTest::newRow("Estrin full status with byte 17 set") << "Estrin" << "status" << TestSwitcher::sealed(status);
+        QTest::newRow("Estrin POP state to the lever reader")
+            << "Estrin" << "lever" << TestSwitcher::popStateReply(1);
+        QTest::newRow("Estrin lever reply to the POP reader")
+            << "Estrin" << "pop" << TestSwitcher::leverReply(1, 100);
+        QTest::newRow("Estrin status to the version reader")
+            << "Estrin" << "version" << TestSwitcher::statusReply({{18, 2}});
     }
     void readersTestTheKind()
     {
