@@ -53,6 +53,8 @@ public:
     void openFarnel();
     void openLornak(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                     uint8_t secondByte1, uint8_t secondByte2);
+    void openGarvik(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                    uint8_t secondByte1, uint8_t secondByte2);
     // The way back from a control window: the list centred, shown, scanning.
     void reshowAndRescan();
 

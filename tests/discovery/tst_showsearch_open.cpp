@@ -7,6 +7,7 @@
 #include "privatenetwork.h"
 
 #include "editionwindow.h"
+#include "garvik.h"
 #include "lornak.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
@@ -108,6 +109,7 @@ private slots:
     void titleBarCloseLeavesTheListHidden();
     void openLornakAndComeBack();
     void lornakTitleBarCloseOnlyHidesIt();
+    void openGarvikAndComeBack();
 
 private:
     // Shows the list on the scan interface, gives it one record of the model
@@ -119,6 +121,8 @@ private:
     // The list shown on the scan interface, then its Lornak routine run for
     // the test switcher.
     Lornak *openLornak(showsearch &list);
+    // The same with its Garvik routine, for a model with the streaming board.
+    Garvik *openGarvik(showsearch &list);
 
     std::unique_ptr<TestSwitcher> device;
     std::unique_ptr<TestSwitcher> scans;
@@ -381,6 +385,56 @@ void TestShowsearchOpen::lornakTitleBarCloseOnlyHidesIt()
     QCOMPARE(exits.count(), 0);
     QVERIFY(scans->framesWithCode(TestSwitcher::codeDiscovery).isEmpty());
     delete window.data();
+}
+
+Garvik *TestShowsearchOpen::openGarvik(showsearch &list)
+{
+    list.show();
+    if (!QTest::qWaitForWindowExposed(&list))
+        return nullptr;
+    QComboBox *box = interfaceBox(list);
+    box->setCurrentIndex(box->findText(scanEnd.name));
+    currentModelId = 0x53;
+    device->clear();
+    scans->clear();
+    list.openGarvik(deviceAddress, 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
+    for (QWidget *widget : parentlessWindows()) {
+        if (auto *window = qobject_cast<Garvik *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+// The Garvik routine takes the same road: the device icon, a frameless
+// top-level window where it places itself, one full-state request from
+// port 7000; EXIT brings the list back, scanning, and the window goes.
+void TestShowsearchOpen::openGarvikAndComeBack()
+{
+    showsearch list;
+    QPointer<Garvik> window = openGarvik(list);
+    QVERIFY(window);
+    QVERIFY(!list.isVisible());
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->parentWidget());
+    QCOMPARE(int(window->windowFlags()), int(Qt::Window | Qt::FramelessWindowHint));
+    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+
+    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
+    QTest::qWait(150);
+    const QVector<ReceivedFrame> requests = device->framesWithCode(TestSwitcher::codeFullState);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
+    QCOMPARE(requests.first().senderPort, quint16(7000));
+
+    scans->clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
+    QVERIFY(!window.isNull() && !window->isVisible());
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.pos(), screenCentreFor(list.size()));
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
+    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
 }
 
 KX_PRIVATE_NETWORK_TEST_MAIN(TestShowsearchOpen)

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "audio_page.h"
 #include "cam_page.h"
 #include "joystick_page.h"
 #include "mybutton.h"
@@ -195,6 +196,51 @@ void HubModelWindow::setAfvMixEnable(bool bl)
         button(key)->setEnabled(bl);
     ch1On = ch2On = masterOn = false;
     showIdle({QStringLiteral("btn_ch1"), QStringLiteral("btn_ch2"), QStringLiteral("btn_master")});
+}
+
+// ---- MIC CFG and LINE CFG ------------------------------------------------------
+
+void HubModelWindow::on_btn_mic_cfg_clicked() { runAudioConfigKey(true); }
+void HubModelWindow::on_btn_lnge_cfg_clicked() { runAudioConfigKey(false); }
+
+void HubModelWindow::runAudioConfigKey(bool mic)
+{
+    // The page's controls follow the two signals: the set this key is for
+    // usable, the other one not.
+    if (mic) {
+        emit show_mic_cfg(true);
+        emit show_lnge_cfg(false);
+    } else {
+        emit show_lnge_cfg(true);
+        emit show_mic_cfg(false);
+    }
+    audioPage->show();
+}
+
+void HubModelWindow::connectAudioConfigPage()
+{
+    connect(this, &HubWindow::show_lnge_cfg, audioPage, &AUDIO_PAGE::setLineControlsEnabled);
+    connect(this, &HubWindow::show_mic_cfg, audioPage, &AUDIO_PAGE::setMicControlsEnabled);
+}
+
+// ---- REC, PAUSE and STREAM ---------------------------------------------------
+
+void HubModelWindow::set_Rec_Enable(bool bl)
+{
+    showFace(QStringLiteral("btn_rec"), bl);
+    if (!bl)
+        showFace(QStringLiteral("btn_pause"), false);
+    button(QStringLiteral("btn_pause"))->setEnabled(bl);
+}
+
+void HubModelWindow::setPauseStyle(bool bl) { showFace(QStringLiteral("btn_pause"), bl); }
+void HubModelWindow::setStreamStyle(bool bl) { showFace(QStringLiteral("btn_stream"), bl); }
+
+void HubModelWindow::applyRecordingFaces()
+{
+    connect(hub, &onlyFun::m_on_Style_btnRec_Signals, this, &HubModelWindow::set_Rec_Enable);
+    connect(hub, &onlyFun::m_on_Style_btnPause_Signals, this, &HubModelWindow::setPauseStyle);
+    connect(hub, &onlyFun::m_on_Style_btnStream_Signals, this, &HubModelWindow::setStreamStyle);
 }
 
 // ---- camera block ---------------------------------------------------------------

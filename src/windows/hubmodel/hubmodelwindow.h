@@ -58,6 +58,19 @@ public:
     // channel keys go off either way.
     void setAfvMixEnable(bool bl);
 
+    // ---- MIC CFG and LINE CFG (the step after the key's flash) ---------------
+    // The audio page shown with the mic controls usable and the line
+    // controls not, or the reverse.
+    void on_btn_mic_cfg_clicked();
+    void on_btn_lnge_cfg_clicked();
+
+    // ---- REC, PAUSE and STREAM as the hub signals them ----------------------
+    // true: REC lit and PAUSE usable; false: REC and PAUSE idle, PAUSE not
+    // usable. REC and STREAM keep their enabled state.
+    void set_Rec_Enable(bool bl);
+    void setPauseStyle(bool bl);
+    void setStreamStyle(bool bl);
+
     QString whiteStyle;
     QString redStyle;
     QString greenStyle;
@@ -89,6 +102,11 @@ protected:
     void setAudioKeys(const QStringList &keys);
     // The hub's AFV/MIX and camera-menu signals.
     void connectAudioModeAndCamera();
+    // The window's show_mic_cfg and show_lnge_cfg to the audio page.
+    void connectAudioConfigPage();
+    // The hub's REC, PAUSE and STREAM signals (from the status trailer, and a
+    // REC click that ends recording) to the three keys.
+    void applyRecordingFaces();
 
     void applyChannelOn(Channel channel, uint8_t state) override;
     void applyLever(const QByteArray &reply) override;
@@ -97,6 +115,7 @@ private:
     QString styleText(FaceStyle style) const;
     void toggle(bool &on, const char *object);
     void setOnState(bool &on, const char *object, uint8_t state);
+    void runAudioConfigKey(bool mic);
 
     QStringList cameraKeys;
     QStringList audioKeys;

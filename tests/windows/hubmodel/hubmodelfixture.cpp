@@ -1,5 +1,6 @@
 #include "hubmodelfixture.h"
 
+#include "garvik.h"
 #include "lornak.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 // quietly open some other window.
 void requireKnownWindow(const QString &name)
 {
-    if (name != QLatin1String("Lornak"))
+    if (name != QLatin1String("Lornak") && name != QLatin1String("Garvik"))
         qFatal("no hub model window is named \"%s\"", qPrintable(name));
 }
 
@@ -17,12 +18,16 @@ void requireKnownWindow(const QString &name)
 HubModelWindow *HubModelFixture::openHubModel(const QString &name, bool answerFullState)
 {
     requireKnownWindow(name);
+    if (name == QLatin1String("Garvik"))
+        return open<Garvik>(modelGarvik, answerFullState);
     return open<Lornak>(modelLornak, answerFullState);
 }
 
 HubModelWindow *HubModelFixture::buildHubModel(const QString &name)
 {
     requireKnownWindow(name);
+    if (name == QLatin1String("Garvik"))
+        return build<Garvik>(modelGarvik);
     return build<Lornak>(modelLornak);
 }
 

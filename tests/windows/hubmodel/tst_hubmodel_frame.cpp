@@ -3,6 +3,8 @@
 // given its device, the CUT pulse and the FTB blink, SET, SYNC. STATUS and
 // EXIT, the readers' kind test, and a status applied without an echo.
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +52,7 @@ private:
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("Lornak") << "Lornak";
+        QTest::newRow("Garvik") << "Garvik";
     }
 
 private slots:
@@ -60,6 +63,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("flags");
         QTest::newRow("Lornak") << "Lornak" << 0x803;
+        QTest::newRow("Garvik") << "Garvik" << 0x801;
     }
     void windowAsBuilt()
     {
@@ -93,6 +97,13 @@ private slots:
         QTest::newRow("Lornak EXIT") << "Lornak" << "btn_exit"
                                      << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
         QTest::newRow("Lornak version") << "Lornak" << "label_version" << "color:#FFFFFF";
+        QTest::newRow("Garvik SET") << "Garvik" << "btnSet"
+                                    << "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}" + hover;
+        QTest::newRow("Garvik SYNC. STATUS") << "Garvik" << "btn_ds"
+                                             << "QPushButton{border-image: url(:/images/StyleSheet/read.png)}" + hover;
+        QTest::newRow("Garvik EXIT") << "Garvik" << "btn_exit"
+                                     << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
+        QTest::newRow("Garvik version") << "Garvik" << "label_version" << "color:#FFFFFF";
     }
     void bottomBar()
     {
@@ -221,6 +232,13 @@ private slots:
             << "Lornak" << "pop" << TestSwitcher::leverReply(1, 100);
         QTest::newRow("Lornak status to the version reader")
             << "Lornak" << "version" << TestSwitcher::statusReply({{18, 2}});
+        QTest::newRow("Garvik full status with byte 17 set") << "Garvik" << "status" << TestSwitcher::sealed(status);
+        QTest::newRow("Garvik POP state to the lever reader")
+            << "Garvik" << "lever" << TestSwitcher::popStateReply(1);
+        QTest::newRow("Garvik lever reply to the POP reader")
+            << "Garvik" << "pop" << TestSwitcher::leverReply(1, 100);
+        QTest::newRow("Garvik status to the version reader")
+            << "Garvik" << "version" << TestSwitcher::statusReply({{18, 2}});
     }
     void readersTestTheKind()
     {
@@ -228,8 +246,11 @@ private slots:
         QFETCH(QString, reader);
         QFETCH(QByteArray, reply);
         HubModelWindow *w = fx.openHubModel(window);
-        const QStringList faces{QStringLiteral("btn_pgm_2"), QStringLiteral("btn_ftb"),
-                                QStringLiteral("btn_cam_meun"), QStringLiteral("btn_auto")};
+        QStringList faces{QStringLiteral("btn_pgm_2"), QStringLiteral("btn_ftb"),
+                          QStringLiteral("btn_cam_meun"), QStringLiteral("btn_auto")};
+        // Not every window has a camera menu key.
+        faces.erase(std::remove_if(faces.begin(), faces.end(), [this](const QString &f) { return !fx.widget(f); }),
+                    faces.end());
         fx.watch(faces);
         const int lever = fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value();
         const bool popPositions = w->hub->popPositionEnabled;
@@ -253,10 +274,18 @@ private slots:
 
     // Applying the device's state moves faders, the lever and the pages
     // without sending anything back, and leaves the guard as it found it.
-    void statusSendsNothingBack_data() { addWindowColumn(); }
+    void statusSendsNothingBack_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("showsCameraPage");
+        QTest::newRow("Lornak") << "Lornak" << true;
+        // Its camera page is kept up to date, never shown.
+        QTest::newRow("Garvik") << "Garvik" << false;
+    }
     void statusSendsNothingBack()
     {
         QFETCH(QString, window);
+        QFETCH(bool, showsCameraPage);
         HubModelWindow *w = fx.openHubModel(window);
         const int guardBefore = sendSuppressed;
         fx.reply(busyStatus());
@@ -266,7 +295,8 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(fx.sentFrames(), QStringList());
         QCOMPARE(sendSuppressed, guardBefore);
-        QVERIFY(w->camPage->isVisible());
+        QCOMPARE(w->camPage->isVisible(), showsCameraPage);
+        QCOMPARE(w->camPage->findChild<QLineEdit *>()->text(), QStringLiteral("3"));
         QVERIFY(w->pipPage->isVisible());
     }
 };
