@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -374,6 +375,23 @@ private slots:
         QCOMPARE(audioSpin(w->audioPage, false)->isEnabled(), !mic);
         QVERIFY(fx.waitForSent(1));
         QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(quint8(code))});
+    }
+
+    // The window disposed of during the MIC CFG flash goes once the flash
+    // is over, without showing its audio page or sending the command.
+    void closedDuringAudioConfigFlash()
+    {
+        Garvik *w = open();
+        QPointer<AUDIO_PAGE> page = w->audioPage;
+        QTimer::singleShot(150, w, [w] {
+            w->close();
+            w->deleteLater();
+        });
+        click(QStringLiteral("btn_mic_cfg"));
+        QTRY_VERIFY(fx.window.isNull());
+        QVERIFY(page.isNull());
+        QTest::qWait(300);
+        QCOMPARE(fx.receivedFrames(), QStringList());
     }
 
     // REC, PAUSE and STREAM are usable exactly when the model's row has the
