@@ -4,6 +4,7 @@
 #include "dravon_new.h"
 #include "estrin.h"
 #include "farnel.h"
+#include "garvik.h"
 #include "hollin.h"
 #include "ivrel.h"
 #include "kestiv.h"
@@ -281,6 +282,13 @@ void showsearch::openEstrin(QString ip, uint8_t addressByte1, uint8_t addressByt
 {
     openWindow<Estrin>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
                        secondByte2, &Estrin::ExitSignals);
+}
+
+void showsearch::openGarvik(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                            uint8_t secondByte1, uint8_t secondByte2)
+{
+    openWindow<Garvik>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                       secondByte2, &Garvik::ExitSignals);
 }
 
 template <class Window, class ReturnSignal>

@@ -61,6 +61,8 @@ public:
                     uint8_t secondByte1, uint8_t secondByte2);
     void openEstrin(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                     uint8_t secondByte1, uint8_t secondByte2);
+    void openGarvik(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                    uint8_t secondByte1, uint8_t secondByte2);
     // The way back from a control window: the list centred, shown, scanning.
     void reshowAndRescan();
 

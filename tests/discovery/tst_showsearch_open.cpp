@@ -8,6 +8,7 @@
 
 #include "editionwindow.h"
 #include "estrin.h"
+#include "garvik.h"
 #include "lornak.h"
 #include "mavrel.h"
 #include "mainmenu.h"
@@ -73,28 +74,14 @@ QList<EditionWindow *> editionWindows()
     return windows;
 }
 
-Lornak *lornakWindow()
-{
-    for (QWidget *widget : parentlessWindows()) {
-        if (auto *window = qobject_cast<Lornak *>(widget))
-            return window;
-    }
-    return nullptr;
-}
+using HubModelOpening = void (showsearch::*)(QString, uint8_t, uint8_t, QString, uint8_t, uint8_t);
 
-Nolvix *nolvixWindow()
+// The one parentless window of that class, or null.
+template <class Window>
+Window *parentlessWindow()
 {
     for (QWidget *widget : parentlessWindows()) {
-        if (auto *window = qobject_cast<Nolvix *>(widget))
-            return window;
-    }
-    return nullptr;
-}
-
-Mavrel *mavrelWindow()
-{
-    for (QWidget *widget : parentlessWindows()) {
-        if (auto *window = qobject_cast<Mavrel *>(widget))
+        if (auto *window = qobject_cast<Window *>(widget))
             return window;
     }
     return nullptr;
@@ -132,6 +119,7 @@ private slots:
     void openNolvixAndComeBack();
     void openMavrelAndComeBack();
     void openEstrinAndComeBack();
+    void openGarvikAndComeBack();
 
 private:
     // Shows the list on the scan interface, gives it one record of the model
@@ -140,9 +128,10 @@ private:
     // Lets the list's window go through ExitSignals, as the hub's watchdog
     // or the menu's reset command does it.
     void exitThroughHub(EditionWindow *window);
-    // The list shown on the scan interface, then its Lornak routine run for
-    // the test switcher.
-    Lornak *openLornak(showsearch &list);
+    // The list shown on the scan interface, then the routine of a hub model
+    // window run for the test switcher answering as that model.
+    template <class Window>
+    Window *openHubModel(showsearch &list, uint8_t modelId, HubModelOpening open);
 
     std::unique_ptr<TestSwitcher> device;
     std::unique_ptr<TestSwitcher> scans;
@@ -340,18 +329,19 @@ void TestShowsearchOpen::titleBarCloseLeavesTheListHidden()
     QVERIFY(scans->framesWithCode(TestSwitcher::codeDiscovery).isEmpty());
 }
 
-Lornak *TestShowsearchOpen::openLornak(showsearch &list)
+template <class Window>
+Window *TestShowsearchOpen::openHubModel(showsearch &list, uint8_t modelId, HubModelOpening open)
 {
     list.show();
     if (!QTest::qWaitForWindowExposed(&list))
         return nullptr;
     QComboBox *box = interfaceBox(list);
     box->setCurrentIndex(box->findText(scanEnd.name));
-    currentModelId = 0x60;
+    currentModelId = modelId;
     device->clear();
     scans->clear();
-    list.openLornak(deviceAddress, 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
-    return lornakWindow();
+    (list.*open)(deviceAddress, 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
+    return parentlessWindow<Window>();
 }
 
 // The hub model routine: the device icon, the list hidden, the window shown
@@ -360,7 +350,7 @@ Lornak *TestShowsearchOpen::openLornak(showsearch &list)
 void TestShowsearchOpen::openLornakAndComeBack()
 {
     showsearch list;
-    QPointer<Lornak> window = openLornak(list);
+    QPointer<Lornak> window = openHubModel<Lornak>(list, 0x60, &showsearch::openLornak);
     QVERIFY(window);
     QVERIFY(!list.isVisible());
     QVERIFY(window->isVisible());
@@ -392,7 +382,7 @@ void TestShowsearchOpen::openLornakAndComeBack()
 void TestShowsearchOpen::lornakTitleBarCloseOnlyHidesIt()
 {
     showsearch list;
-    QPointer<Lornak> window = openLornak(list);
+    QPointer<Lornak> window = openHubModel<Lornak>(list, 0x60, &showsearch::openLornak);
     QVERIFY(window);
     QSignalSpy exits(window.data(), &HubWindow::ExitSignals);
     QPushButton *close = titleBarCloseButton(window);
@@ -413,15 +403,7 @@ void TestShowsearchOpen::lornakTitleBarCloseOnlyHidesIt()
 void TestShowsearchOpen::openNolvixAndComeBack()
 {
     showsearch list;
-    list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QComboBox *box = interfaceBox(list);
-    box->setCurrentIndex(box->findText(scanEnd.name));
-    currentModelId = 0x61;
-    device->clear();
-    scans->clear();
-    list.openNolvix(deviceAddress, 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
-    QPointer<Nolvix> window = nolvixWindow();
+    QPointer<Nolvix> window = openHubModel<Nolvix>(list, 0x61, &showsearch::openNolvix);
     QVERIFY(window);
     QVERIFY(!list.isVisible());
     QVERIFY(window->isVisible());
@@ -457,15 +439,7 @@ void TestShowsearchOpen::openNolvixAndComeBack()
 void TestShowsearchOpen::openMavrelAndComeBack()
 {
     showsearch list;
-    list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QComboBox *box = interfaceBox(list);
-    box->setCurrentIndex(box->findText(scanEnd.name));
-    currentModelId = 0x64;
-    device->clear();
-    scans->clear();
-    list.openMavrel(deviceAddress, 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
-    QPointer<Mavrel> window = mavrelWindow();
+    QPointer<Mavrel> window = openHubModel<Mavrel>(list, 0x64, &showsearch::openMavrel);
     QVERIFY(window);
     QVERIFY(!list.isVisible());
     QVERIFY(window->isVisible());
@@ -499,21 +473,8 @@ void TestShowsearchOpen::openMavrelAndComeBack()
 void TestShowsearchOpen::openEstrinAndComeBack()
 {
     showsearch list;
-    list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QComboBox *box = interfaceBox(list);
-    box->setCurrentIndex(box->findText(scanEnd.name));
-    currentModelId = 0x60;
-    device->clear();
     device->setStatus(TestSwitcher::statusReply({{18, 3}}));
-    scans->clear();
-    list.openEstrin(deviceAddress, 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
-
-    QPointer<Estrin> window;
-    for (QWidget *widget : parentlessWindows()) {
-        if (auto *estrin = qobject_cast<Estrin *>(widget))
-            window = estrin;
-    }
+    QPointer<Estrin> window = openHubModel<Estrin>(list, 0x60, &showsearch::openEstrin);
     QVERIFY(window);
     QVERIFY(!list.isVisible());
     QVERIFY(window->isVisible());
@@ -527,6 +488,38 @@ void TestShowsearchOpen::openEstrinAndComeBack()
 
     scans->clear();
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.pos(), screenCentreFor(list.size()));
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
+    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+}
+
+// The Garvik routine takes the same road: the device icon, a frameless
+// top-level window where it places itself, one full-state request from
+// port 7000; EXIT brings the list back, scanning, and the window goes.
+void TestShowsearchOpen::openGarvikAndComeBack()
+{
+    showsearch list;
+    QPointer<Garvik> window = openHubModel<Garvik>(list, 0x53, &showsearch::openGarvik);
+    QVERIFY(window);
+    QVERIFY(!list.isVisible());
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->parentWidget());
+    QCOMPARE(int(window->windowFlags()), int(Qt::Window | Qt::FramelessWindowHint));
+    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+
+    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
+    QTest::qWait(150);
+    const QVector<ReceivedFrame> requests = device->framesWithCode(TestSwitcher::codeFullState);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
+    QCOMPARE(requests.first().senderPort, quint16(7000));
+
+    scans->clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
+    QVERIFY(!window.isNull() && !window->isVisible());
     QVERIFY(list.isVisible());
     QCOMPARE(list.pos(), screenCentreFor(list.size()));
     QTRY_VERIFY(window.isNull());

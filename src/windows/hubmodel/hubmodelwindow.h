@@ -6,9 +6,11 @@
 // texts the hub hands out; their keyer pages are "LUMA" and "CHROMA", all
 // pages without a parent; SET only shows or closes the menu page; they have
 // channel on/off keys, a camera block, one AFV/MIX toggle key and the lever
-// reader of their own. The forms share their widgets' object names, so all
-// of it works by name. A window calls the building blocks in its own order
-// and hands over its tables.
+// reader of their own; where a window has them, MIC CFG and LINE CFG open
+// the audio page and REC, PAUSE and STREAM show what the hub signals. The
+// forms share their widgets' object names, so all of it works by name. A
+// window calls the building blocks in its own order and hands over its
+// tables.
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "hubmodelfixture.h"
 
 #include "estrin.h"
+#include "garvik.h"
 #include "lornak.h"
 #include "mavrel.h"
 #include "nolvix.h"
@@ -16,7 +17,7 @@ void requireKnownWindow(const QString &name)
 {
     static const QStringList known = {QStringLiteral("Lornak"), QStringLiteral("Nolvix"),
                                       QStringLiteral("Orvane"), QStringLiteral("Mavrel"),
-                                      QStringLiteral("Estrin")};
+                                      QStringLiteral("Estrin"), QStringLiteral("Garvik")};
     if (!known.contains(name))
         qFatal("no hub model window is named \"%s\"", qPrintable(name));
 }
@@ -34,6 +35,8 @@ HubModelWindow *HubModelFixture::openHubModel(const QString &name, bool answerFu
         return open<Mavrel>(modelMavrel, answerFullState);
     if (name == QLatin1String("Estrin"))
         return open<Estrin>(modelEstrin, answerFullState);
+    if (name == QLatin1String("Garvik"))
+        return open<Garvik>(modelGarvik, answerFullState);
     return open<Lornak>(modelLornak, answerFullState);
 }
 
@@ -48,6 +51,8 @@ HubModelWindow *HubModelFixture::buildHubModel(const QString &name)
         return build<Mavrel>(modelMavrel);
     if (name == QLatin1String("Estrin"))
         return build<Estrin>(modelEstrin);
+    if (name == QLatin1String("Garvik"))
+        return build<Garvik>(modelGarvik);
     return build<Lornak>(modelLornak);
 }
 

@@ -20,9 +20,11 @@ public:
     // Estrin reads the recording state whatever the model: one other than
     // 0x53, the model the Garvik window reads it for.
     static constexpr int modelEstrin = 0x60;
+    // Garvik: a model with a streaming board whose status carries the trailer.
+    static constexpr int modelGarvik = 0x53;
 
-    // "Lornak", "Nolvix", "Orvane", "Mavrel", "Estrin"; any other name ends
-    // the test program with a fatal error.
+    // "Lornak", "Nolvix", "Orvane", "Mavrel", "Estrin", "Garvik"; any other
+    // name ends the test program with a fatal error.
     HubModelWindow *openHubModel(const QString &name, bool answerFullState = false);
     HubModelWindow *buildHubModel(const QString &name);
     HubModelWindow *hubModel() const;
