@@ -197,7 +197,7 @@ void Estrin::connectSignals()
     connectKeys(estrinKeys, int(std::size(estrinKeys)));
     connectGroups(estrinGroups, int(std::size(estrinGroups)));
     connectAudioModeAndCamera();
-    connectRecordingFaces();
+    connectRecordingFaces(true);
     connectTransitionsAndFunctions();
     connectAudioConfigPage();
     connectRepliesAndExit();

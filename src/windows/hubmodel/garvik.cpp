@@ -162,7 +162,7 @@ Garvik::~Garvik()
 void Garvik::showFixedFaces()
 {
     for (const char *key : blankKeys)
-        button(QLatin1String(key))->setStyleSheet(QLatin1String(blankRule) + whiteStyle);
+        setFixedFace(key, blankRule);
 }
 
 void Garvik::showIdleFaces()
@@ -212,7 +212,7 @@ void Garvik::connectSignals()
     connect(hub, &onlyFun::setSlider1Vol, ui->verticalSlider_1, &QSlider::setValue);
     connect(hub, &onlyFun::setSlider2Vol, ui->verticalSlider_2, &QSlider::setValue);
     connectAudioConfigPage();
-    connectRecordingFaces();
+    connectRecordingFaces(true);
     connectTransitionsAndFunctions();
     connectRepliesAndExit();
 }

@@ -285,11 +285,12 @@ void HubModelWindow::m_on_btnGrp_Cal_clicked(uint8_t idx)
 
 // ---- recording, pause and streaming faces ---------------------------------------
 
-void HubModelWindow::connectRecordingFaces()
+void HubModelWindow::connectRecordingFaces(bool withStream)
 {
     connect(hub, &onlyFun::m_on_Style_btnRec_Signals, this, &HubModelWindow::set_Rec_Enable);
     connect(hub, &onlyFun::m_on_Style_btnPause_Signals, this, &HubModelWindow::setPauseStyle);
-    connect(hub, &onlyFun::m_on_Style_btnStream_Signals, this, &HubModelWindow::setStreamStyle);
+    if (withStream)
+        connect(hub, &onlyFun::m_on_Style_btnStream_Signals, this, &HubModelWindow::setStreamStyle);
 }
 
 void HubModelWindow::set_Rec_Enable(bool bl)

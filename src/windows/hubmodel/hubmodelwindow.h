@@ -128,8 +128,9 @@ protected:
     void initKeypadGroup(const ButtonId *keys, int count);
     // The hub's AFV/MIX and camera-menu signals.
     void connectAudioModeAndCamera();
-    // The hub's REC, PAUSE and STREAM style signals.
-    void connectRecordingFaces();
+    // The hub's REC and PAUSE style signals, and STREAM's where the window
+    // shows it.
+    void connectRecordingFaces(bool withStream);
     // Status bytes 111 (CH3 on), 112 (its source) and 113 (its fader).
     void applyCh3(const StatusFrame &s);
     // The camera key that the camera menu's camera number lights.

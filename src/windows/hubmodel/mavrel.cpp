@@ -244,9 +244,7 @@ void Mavrel::initMediaKeys()
         addFaces(mediaFaces, int(std::size(mediaFaces)));
         for (const char *key : mediaKeys)
             showFace(QLatin1String(key), false);
-        connect(hub, &onlyFun::m_on_Style_btnRec_Signals, this, &Mavrel::set_Rec_Enable);
-        connect(hub, &onlyFun::m_on_Style_btnPause_Signals, this, &Mavrel::setPauseStyle);
-        connect(hub, &onlyFun::m_on_Style_btnStream_Signals, this, &Mavrel::setStreamStyle);
+        connectRecordingFaces(true);
         return;
     }
     const QString blank = QLatin1String(blankMediaRule) + whiteStyle;
@@ -281,22 +279,4 @@ void Mavrel::set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool key1_
     HubWindow::set_Function_Enable(0, pip_e, pop_e, key1_e, key2_e, key3_e);
     showFace(QStringLiteral("btn_key2"), key3_e);
     setPageOpen(patternPage, key3_e);
-}
-
-void Mavrel::set_Rec_Enable(bool bl)
-{
-    showFace(QStringLiteral("btn_rec"), bl);
-    if (!bl)
-        setPauseStyle(false);
-    button(QStringLiteral("btn_pause"))->setEnabled(bl);
-}
-
-void Mavrel::setPauseStyle(bool bl)
-{
-    showFace(QStringLiteral("btn_pause"), bl);
-}
-
-void Mavrel::setStreamStyle(bool bl)
-{
-    showFace(QStringLiteral("btn_stream"), bl);
 }

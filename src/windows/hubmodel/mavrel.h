@@ -25,11 +25,6 @@ public:
     void set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool key1_e, bool key2_e,
                              bool key3_e) override;
 
-    // The hub's recording signals, on the models with the media block.
-    void set_Rec_Enable(bool bl);
-    void setPauseStyle(bool bl);
-    void setStreamStyle(bool bl);
-
 private:
     void addAfvMixFaces();
     void showIdleFaces();

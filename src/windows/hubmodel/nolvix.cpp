@@ -277,7 +277,8 @@ void Nolvix::connectSignals()
     connectKeys(nolvixKeys, int(std::size(nolvixKeys)));
     connectGroups(nolvixGroups, int(std::size(nolvixGroups)));
     connectAudioModeAndCamera();
-    connectRecordingFaces();
+    // No STREAM key: the stream signal is left unconnected.
+    connectRecordingFaces(false);
     connectTransitionsAndFunctions();
     connectRepliesAndExit();
 }

@@ -295,7 +295,7 @@ void Orvane::connectSignals()
     connectKeys(orvaneKeys, int(std::size(orvaneKeys)));
     connectGroups(orvaneGroups, int(std::size(orvaneGroups)));
     connectAudioModeAndCamera();
-    connectRecordingFaces();
+    connectRecordingFaces(true);
     connect(hub, &onlyFun::set_aux_state_signals, this, &Orvane::set_aux_state);
     connect(hub, &onlyFun::setGROUPStyleSignals, this, &Orvane::setGroupSwitchStyle);
     connectTransitionsAndFunctions();
