@@ -5,12 +5,16 @@
 #include "culvarui.h"
 #include "dravon_new.h"
 #include "dravonui.h"
+#include "estrin.h"
 #include "farnel.h"
+#include "garvik.h"
 #include "hollin.h"
 #include "ivrel.h"
 #include "kestiv.h"
 #include "lornak.h"
+#include "mavrel.h"
 #include "nolvix.h"
+#include "orvane.h"
 #include "programwide.h"
 #include "switcher_data.h"
 
@@ -260,6 +264,34 @@ void showsearch::openNolvix(QString ip, uint8_t addressByte1, uint8_t addressByt
 {
     openWindow<Nolvix>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
                        secondByte2, &Nolvix::ExitSignals);
+}
+
+void showsearch::openOrvane(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                            uint8_t secondByte1, uint8_t secondByte2)
+{
+    openWindow<Orvane>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                       secondByte2, &Orvane::ExitSignals);
+}
+
+void showsearch::openMavrel(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                            uint8_t secondByte1, uint8_t secondByte2)
+{
+    openWindow<Mavrel>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                       secondByte2, &Mavrel::ExitSignals);
+}
+
+void showsearch::openEstrin(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                            uint8_t secondByte1, uint8_t secondByte2)
+{
+    openWindow<Estrin>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                       secondByte2, &Estrin::ExitSignals);
+}
+
+void showsearch::openGarvik(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                            uint8_t secondByte1, uint8_t secondByte2)
+{
+    openWindow<Garvik>(furtherOpening, ip, addressByte1, addressByte2, secondIp, secondByte1,
+                       secondByte2, &Garvik::ExitSignals);
 }
 
 void showsearch::openBelmicUI(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,

@@ -55,6 +55,14 @@ public:
                     uint8_t secondByte1, uint8_t secondByte2);
     void openNolvix(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                     uint8_t secondByte1, uint8_t secondByte2);
+    void openOrvane(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                    uint8_t secondByte1, uint8_t secondByte2);
+    void openMavrel(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                    uint8_t secondByte1, uint8_t secondByte2);
+    void openEstrin(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                    uint8_t secondByte1, uint8_t secondByte2);
+    void openGarvik(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
+                    uint8_t secondByte1, uint8_t secondByte2);
     // The strip dialogs: their return key brings the list back, and the
     // dialog, which stops its timers first, is deleted with its link.
     void openBelmicUI(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,

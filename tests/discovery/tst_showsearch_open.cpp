@@ -7,7 +7,10 @@
 #include "privatenetwork.h"
 
 #include "editionwindow.h"
+#include "estrin.h"
+#include "garvik.h"
 #include "lornak.h"
+#include "mavrel.h"
 #include "mainmenu.h"
 #include "nolvix.h"
 #include "onlyfun.h"
@@ -71,19 +74,14 @@ QList<EditionWindow *> editionWindows()
     return windows;
 }
 
-Lornak *lornakWindow()
-{
-    for (QWidget *widget : parentlessWindows()) {
-        if (auto *window = qobject_cast<Lornak *>(widget))
-            return window;
-    }
-    return nullptr;
-}
+using HubModelOpening = void (showsearch::*)(QString, uint8_t, uint8_t, QString, uint8_t, uint8_t);
 
-Nolvix *nolvixWindow()
+// The one parentless window of that class, or null.
+template <class Window>
+Window *parentlessWindow()
 {
     for (QWidget *widget : parentlessWindows()) {
-        if (auto *window = qobject_cast<Nolvix *>(widget))
+        if (auto *window = qobject_cast<Window *>(widget))
             return window;
     }
     return nullptr;
@@ -119,6 +117,9 @@ private slots:
     void openLornakAndComeBack();
     void lornakTitleBarCloseOnlyHidesIt();
     void openNolvixAndComeBack();
+    void openMavrelAndComeBack();
+    void openEstrinAndComeBack();
+    void openGarvikAndComeBack();
 
 private:
     // Shows the list on the scan interface, gives it one record of the model
@@ -127,9 +128,10 @@ private:
     // Lets the list's window go through ExitSignals, as the hub's watchdog
     // or the menu's reset command does it.
     void exitThroughHub(EditionWindow *window);
-    // The list shown on the scan interface, then its Lornak routine run for
-    // the test switcher.
-    Lornak *openLornak(showsearch &list);
+    // The list shown on the scan interface, then the routine of a hub model
+    // window run for the test switcher answering as that model.
+    template <class Window>
+    Window *openHubModel(showsearch &list, uint8_t modelId, HubModelOpening open);
 
     std::unique_ptr<TestSwitcher> device;
     std::unique_ptr<TestSwitcher> scans;
@@ -327,18 +329,19 @@ void TestShowsearchOpen::titleBarCloseLeavesTheListHidden()
     QVERIFY(scans->framesWithCode(TestSwitcher::codeDiscovery).isEmpty());
 }
 
-Lornak *TestShowsearchOpen::openLornak(showsearch &list)
+template <class Window>
+Window *TestShowsearchOpen::openHubModel(showsearch &list, uint8_t modelId, HubModelOpening open)
 {
     list.show();
     if (!QTest::qWaitForWindowExposed(&list))
         return nullptr;
     QComboBox *box = interfaceBox(list);
     box->setCurrentIndex(box->findText(scanEnd.name));
-    currentModelId = 0x60;
+    currentModelId = modelId;
     device->clear();
     scans->clear();
-    list.openLornak(deviceAddress, 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
-    return lornakWindow();
+    (list.*open)(deviceAddress, 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
+    return parentlessWindow<Window>();
 }
 
 // The hub model routine: the device icon, the list hidden, the window shown
@@ -347,7 +350,7 @@ Lornak *TestShowsearchOpen::openLornak(showsearch &list)
 void TestShowsearchOpen::openLornakAndComeBack()
 {
     showsearch list;
-    QPointer<Lornak> window = openLornak(list);
+    QPointer<Lornak> window = openHubModel<Lornak>(list, 0x60, &showsearch::openLornak);
     QVERIFY(window);
     QVERIFY(!list.isVisible());
     QVERIFY(window->isVisible());
@@ -379,7 +382,7 @@ void TestShowsearchOpen::openLornakAndComeBack()
 void TestShowsearchOpen::lornakTitleBarCloseOnlyHidesIt()
 {
     showsearch list;
-    QPointer<Lornak> window = openLornak(list);
+    QPointer<Lornak> window = openHubModel<Lornak>(list, 0x60, &showsearch::openLornak);
     QVERIFY(window);
     QSignalSpy exits(window.data(), &HubWindow::ExitSignals);
     QPushButton *close = titleBarCloseButton(window);
@@ -400,15 +403,7 @@ void TestShowsearchOpen::lornakTitleBarCloseOnlyHidesIt()
 void TestShowsearchOpen::openNolvixAndComeBack()
 {
     showsearch list;
-    list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QComboBox *box = interfaceBox(list);
-    box->setCurrentIndex(box->findText(scanEnd.name));
-    currentModelId = 0x61;
-    device->clear();
-    scans->clear();
-    list.openNolvix(deviceAddress, 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
-    QPointer<Nolvix> window = nolvixWindow();
+    QPointer<Nolvix> window = openHubModel<Nolvix>(list, 0x61, &showsearch::openNolvix);
     QVERIFY(window);
     QVERIFY(!list.isVisible());
     QVERIFY(window->isVisible());
@@ -431,6 +426,100 @@ void TestShowsearchOpen::openNolvixAndComeBack()
     scans->clear();
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
     QVERIFY(!window->isVisible());
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.pos(), screenCentreFor(list.size()));
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
+    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+}
+
+// The Mavrel routine is a row of the same path: the device icon, the list
+// hidden, the window where it places itself, its full-state request to the
+// device; EXIT brings the list back, scanning, and the window goes.
+void TestShowsearchOpen::openMavrelAndComeBack()
+{
+    showsearch list;
+    QPointer<Mavrel> window = openHubModel<Mavrel>(list, 0x64, &showsearch::openMavrel);
+    QVERIFY(window);
+    QVERIFY(!list.isVisible());
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
+    QTest::qWait(150);
+    const QVector<ReceivedFrame> requests = device->framesWithCode(TestSwitcher::codeFullState);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
+
+    // A key of the window reaches the device.
+    device->clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_pvw_Still")), Qt::LeftButton);
+    QVERIFY(device->waitForFrameWithCode(0xCF));
+    QCOMPARE(device->framesWithCode(0xCF).first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0xCF));
+
+    scans->clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
+    QVERIFY(!window.isNull() && !window->isVisible());
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.pos(), screenCentreFor(list.size()));
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
+    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+}
+
+// The Estrin routine end to end: the window asks the test switcher for its
+// state and shows the answer, and its EXIT key brings the list back and
+// has the window deleted.
+void TestShowsearchOpen::openEstrinAndComeBack()
+{
+    showsearch list;
+    device->setStatus(TestSwitcher::statusReply({{18, 3}}));
+    QPointer<Estrin> window = openHubModel<Estrin>(list, 0x60, &showsearch::openEstrin);
+    QVERIFY(window);
+    QVERIFY(!list.isVisible());
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
+    QCOMPARE(device->framesWithCode(TestSwitcher::codeFullState).first().bytes,
+             TestSwitcher::frame(0xA5, 0xFF, 0x0A));
+    QTRY_VERIFY(window->findChild<QPushButton *>(QStringLiteral("btn_pgm_3"))
+                    ->styleSheet().contains(QLatin1String("red/png/3.png")));
+
+    scans->clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.pos(), screenCentreFor(list.size()));
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
+    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+}
+
+// The Garvik routine takes the same road: the device icon, a frameless
+// top-level window where it places itself, one full-state request from
+// port 7000; EXIT brings the list back, scanning, and the window goes.
+void TestShowsearchOpen::openGarvikAndComeBack()
+{
+    showsearch list;
+    QPointer<Garvik> window = openHubModel<Garvik>(list, 0x53, &showsearch::openGarvik);
+    QVERIFY(window);
+    QVERIFY(!list.isVisible());
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->parentWidget());
+    QCOMPARE(int(window->windowFlags()), int(Qt::Window | Qt::FramelessWindowHint));
+    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+
+    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
+    QTest::qWait(150);
+    const QVector<ReceivedFrame> requests = device->framesWithCode(TestSwitcher::codeFullState);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
+    QCOMPARE(requests.first().senderPort, quint16(7000));
+
+    scans->clear();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
+    QVERIFY(!window.isNull() && !window->isVisible());
     QVERIFY(list.isVisible());
     QCOMPARE(list.pos(), screenCentreFor(list.size()));
     QTRY_VERIFY(window.isNull());

@@ -73,7 +73,8 @@ public:
     // an id that names no button leaves the whole group idle.
     void showGroupChoice(QButtonGroup *group, int id);
     void setPGMStyle(uint8_t idx);
-    void setPVWStyle(uint8_t idx);
+    // Virtual: a window may light its preview key with a face of its own.
+    virtual void setPVWStyle(uint8_t idx);
     void setRateStyle(uint8_t idx);
     void setCutStyle(bool lit);
     void setAutoStyle(bool lit);
@@ -148,8 +149,9 @@ public slots:
     void getDate(QByteArray by);
     // Shows the function idx names (1 PIP, 2 POP, 3 KEY1, 4 KEY2, 5 KEY3)
     // and its page when its flag is on; every other function idle and closed.
-    void set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool key1_e, bool key2_e,
-                             bool key3_e);
+    // A window whose keys name the functions otherwise says so here.
+    virtual void set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool key1_e,
+                                     bool key2_e, bool key3_e);
 
 protected:
     HubWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile);
@@ -206,7 +208,7 @@ protected:
 
     // CUT and AUTO locked while the lever is between its ends.
     bool autoLocksCutAndAuto = true;
-    // The key STILL lights.
+    // The key that shows the STILL state.
     QString stillKey = QStringLiteral("btn_still");
     DeletionDeferral *deletionDeferral;
 

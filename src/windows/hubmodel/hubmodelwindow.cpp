@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "audio_page.h"
 #include "cam_page.h"
 #include "joystick_page.h"
 #include "mybutton.h"
@@ -64,6 +65,11 @@ void HubModelWindow::initTimersAndStyles(bool withYellow, const FaceRule *faces,
     greenStyle = hub->getGreenBtnStyle();
     if (withYellow)
         yellowStyle = hub->getYellowBtnStyle();
+    addFaces(faces, count);
+}
+
+void HubModelWindow::addFaces(const FaceRule *faces, int count)
+{
     for (int i = 0; i < count; ++i) {
         const FaceRule &face = faces[i];
         addFace(QLatin1String(face.object), QLatin1String(face.idleRule) + whiteStyle,
@@ -188,6 +194,15 @@ void HubModelWindow::on_btn_master_clicked() { toggle(masterOn, "btn_master"); }
 void HubModelWindow::setCh1State(uint8_t state) { setOnState(ch1On, "btn_ch1", state); }
 void HubModelWindow::setCh2State(uint8_t state) { setOnState(ch2On, "btn_ch2", state); }
 void HubModelWindow::setMasterState(uint8_t state) { setOnState(masterOn, "btn_master", state); }
+void HubModelWindow::on_btn_ch3_clicked() { toggle(ch3On, "btn_ch3"); }
+void HubModelWindow::setCh3State(uint8_t state) { setOnState(ch3On, "btn_ch3", state); }
+
+void HubModelWindow::applyCh3(const StatusFrame &s)
+{
+    setCh3State(s.ch3On());
+    hub->update_SRC3_index(s.ch3Source());
+    slider(QStringLiteral("verticalSlider_3"))->setValue(s.ch3Level());
+}
 
 void HubModelWindow::applyChannelOn(Channel channel, uint8_t state)
 {
@@ -206,43 +221,9 @@ void HubModelWindow::setAfvMixEnable(bool bl)
     for (const QString &key : audioKeys)
         button(key)->setEnabled(bl);
     ch1On = ch2On = ch3On = masterOn = false;
+    // A window without CH3 has no face of that name; showing it does nothing.
     showIdle({QStringLiteral("btn_ch1"), QStringLiteral("btn_ch2"), QStringLiteral("btn_ch3"),
               QStringLiteral("btn_master")});
-}
-
-// ---- third audio channel ----------------------------------------------------------
-
-void HubModelWindow::on_btn_ch3_clicked() { toggle(ch3On, "btn_ch3"); }
-void HubModelWindow::setCh3State(uint8_t state) { setOnState(ch3On, "btn_ch3", state); }
-
-// ---- keypad -------------------------------------------------------------------------
-
-void HubModelWindow::resetKeypadFaces()
-{
-    showGroupChoice(keypadGroup, -1);
-}
-
-void HubModelWindow::m_on_btnGrp_Cal_clicked(uint8_t idx)
-{
-    resetKeypadFaces();
-    showFace(QStringLiteral("btn_%1").arg(idx), true);
-    if (holdFor(keypadFlashMs))
-        resetKeypadFaces();
-}
-
-// ---- recording keys -----------------------------------------------------------------
-
-void HubModelWindow::set_Rec_Enable(bool bl)
-{
-    showFace(QStringLiteral("btn_rec"), bl);
-    if (!bl)
-        setPauseStyle(false);
-    button(QStringLiteral("btn_pause"))->setEnabled(bl);
-}
-
-void HubModelWindow::setPauseStyle(bool bl)
-{
-    showFace(QStringLiteral("btn_pause"), bl);
 }
 
 // ---- camera block ---------------------------------------------------------------
@@ -275,9 +256,79 @@ void HubModelWindow::setCamMenuStyle(uint8_t Enable, uint8_t idx)
         return;
     const bool on = Enable == 1;
     showFace(QStringLiteral("btn_cam_meun"), on);
-    setCamStyle(on ? idx : 0);
+    setCamStyle(on ? menuCamera(idx) : 0);
     setCameraKeysEnabled(on);
     setPageOpen(camPage, on);
+}
+
+// ---- faces that never change ------------------------------------------------------
+
+void HubModelWindow::setFixedFace(const char *object, const char *rule)
+{
+    button(QLatin1String(object))->setStyleSheet(QLatin1String(rule) + whiteStyle);
+}
+
+// ---- keypad -------------------------------------------------------------------------
+
+void HubModelWindow::resetKeypadFaces()
+{
+    showGroupChoice(keypadGroup, -1);
+}
+
+void HubModelWindow::m_on_btnGrp_Cal_clicked(uint8_t idx)
+{
+    // All idle but the digit's key, in one pass.
+    showGroupChoice(keypadGroup, idx);
+    if (holdFor(keypadFlashMs))
+        resetKeypadFaces();
+}
+
+// ---- recording, pause and streaming faces ---------------------------------------
+
+void HubModelWindow::connectRecordingFaces(bool withStream)
+{
+    connect(hub, &onlyFun::m_on_Style_btnRec_Signals, this, &HubModelWindow::set_Rec_Enable);
+    connect(hub, &onlyFun::m_on_Style_btnPause_Signals, this, &HubModelWindow::setPauseStyle);
+    if (withStream)
+        connect(hub, &onlyFun::m_on_Style_btnStream_Signals, this, &HubModelWindow::setStreamStyle);
+}
+
+void HubModelWindow::set_Rec_Enable(bool bl)
+{
+    showFace(QStringLiteral("btn_rec"), bl);
+    if (!bl)
+        setPauseStyle(false);
+    // Pausing means something only while recording.
+    button(QStringLiteral("btn_pause"))->setEnabled(bl);
+}
+
+void HubModelWindow::setPauseStyle(bool bl) { showFace(QStringLiteral("btn_pause"), bl); }
+// A window without STREAM has no face of that name; showing it does nothing.
+void HubModelWindow::setStreamStyle(bool bl) { showFace(QStringLiteral("btn_stream"), bl); }
+
+// ---- MIC CFG and LINE CFG -------------------------------------------------------------
+
+void HubModelWindow::on_btn_mic_cfg_clicked() { runAudioConfigKey(true); }
+void HubModelWindow::on_btn_lnge_cfg_clicked() { runAudioConfigKey(false); }
+
+void HubModelWindow::runAudioConfigKey(bool mic)
+{
+    // The page's controls follow the two signals: the set this key is for
+    // usable, the other one not.
+    if (mic) {
+        emit show_mic_cfg(true);
+        emit show_lnge_cfg(false);
+    } else {
+        emit show_lnge_cfg(true);
+        emit show_mic_cfg(false);
+    }
+    audioPage->show();
+}
+
+void HubModelWindow::connectAudioConfigPage()
+{
+    connect(this, &HubWindow::show_lnge_cfg, audioPage, &AUDIO_PAGE::setLineControlsEnabled);
+    connect(this, &HubWindow::show_mic_cfg, audioPage, &AUDIO_PAGE::setMicControlsEnabled);
 }
 
 // ---- lever reader -----------------------------------------------------------------

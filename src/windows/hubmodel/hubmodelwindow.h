@@ -6,9 +6,11 @@
 // texts the hub hands out; their keyer pages are "LUMA" and "CHROMA", all
 // pages without a parent; SET only shows or closes the menu page; they have
 // channel on/off keys, a camera block, one AFV/MIX toggle key and the lever
-// reader of their own. The forms share their widgets' object names, so all
-// of it works by name. A window calls the building blocks in its own order
-// and hands over its tables.
+// reader of their own; where a window has them, MIC CFG and LINE CFG open
+// the audio page and REC, PAUSE and STREAM show what the hub signals. The
+// forms share their widgets' object names, so all of it works by name. A
+// window calls the building blocks in its own order and hands over its
+// tables.
 
 #include <QString>
 #include <QStringList>
@@ -58,7 +60,8 @@ public:
     // The hub's camera-menu signal: Enable 1 lights CAM MENU and camera idx,
     // makes the camera keys usable and shows the camera page; 0 the reverse.
     void setCamMenuStyle(uint8_t Enable, uint8_t idx);
-    void setCameraKeysEnabled(bool b);
+    // Virtual: a window may do more when its camera keys go unusable.
+    virtual void setCameraKeysEnabled(bool b);
     // The hub's AFV/MIX signal: true MIX (audio keys usable), false AFV; the
     // channel keys go off either way.
     void setAfvMixEnable(bool bl);
@@ -83,12 +86,18 @@ public:
     void resetKeypadFaces();
     QButtonGroup *keypadGroup = nullptr;
 
-    // ---- recording keys -------------------------------------------------------
-    // The hub's REC signal: REC lit and PAUSE usable, or REC and PAUSE idle
-    // and PAUSE unusable.
+    // ---- recording, pause and streaming faces (the hub's style signals) ---
+    // true: REC lit and PAUSE usable; false: REC and PAUSE idle, PAUSE
+    // unusable. REC and STREAM keep their enabled state.
     void set_Rec_Enable(bool bl);
-    // The hub's PAUSE signal.
     void setPauseStyle(bool bl);
+    void setStreamStyle(bool bl);
+
+    // ---- MIC CFG and LINE CFG (the step after the key's flash) ---------------
+    // The audio page shown with the mic controls usable and the line
+    // controls not, or the reverse.
+    void on_btn_mic_cfg_clicked();
+    void on_btn_lnge_cfg_clicked();
 
 protected:
     HubModelWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile);
@@ -99,6 +108,8 @@ protected:
     void createPages(bool withAudioPage, const char *joystick);
     // The FTB timer, the bottom bar, the frame styles, then the face table.
     void initTimersAndStyles(bool withYellow, const FaceRule *faces, int count);
+    // More faces, once the frame styles are there.
+    void addFaces(const FaceRule *faces, int count);
     // Title, the bus labels' and group boxes' sheets.
     void setupWindow(const QStringList &whiteLabels, const QStringList &framedBoxes,
                      const QStringList &bareBoxes);
@@ -117,6 +128,18 @@ protected:
     void initKeypadGroup(const ButtonId *keys, int count);
     // The hub's AFV/MIX and camera-menu signals.
     void connectAudioModeAndCamera();
+    // The hub's REC and PAUSE style signals, and STREAM's where the window
+    // shows it.
+    void connectRecordingFaces(bool withStream);
+    // Status bytes 111 (CH3 on), 112 (its source) and 113 (its fader).
+    void applyCh3(const StatusFrame &s);
+    // The camera key that the camera menu's camera number lights.
+    virtual uint8_t menuCamera(uint8_t idx) const { return idx; }
+    // A face that never changes: the rule with the idle frame style, set once.
+    void setFixedFace(const char *object, const char *rule);
+    // The window's show_lnge_cfg and show_mic_cfg to the audio page's two
+    // control sets.
+    void connectAudioConfigPage();
 
     void applyChannelOn(Channel channel, uint8_t state) override;
     void applyLever(const QByteArray &reply) override;
@@ -125,6 +148,7 @@ private:
     QString styleText(FaceStyle style) const;
     void toggle(bool &on, const char *object);
     void setOnState(bool &on, const char *object, uint8_t state);
+    void runAudioConfigKey(bool mic);
 
     QStringList cameraKeys;
     QStringList audioKeys;

@@ -277,8 +277,8 @@ void Nolvix::connectSignals()
     connectKeys(nolvixKeys, int(std::size(nolvixKeys)));
     connectGroups(nolvixGroups, int(std::size(nolvixGroups)));
     connectAudioModeAndCamera();
-    connect(hub, &onlyFun::m_on_Style_btnRec_Signals, this, &HubModelWindow::set_Rec_Enable);
-    connect(hub, &onlyFun::m_on_Style_btnPause_Signals, this, &HubModelWindow::setPauseStyle);
+    // No STREAM key: the stream signal is left unconnected.
+    connectRecordingFaces(false);
     connectTransitionsAndFunctions();
     connectRepliesAndExit();
 }
@@ -370,9 +370,7 @@ void Nolvix::applyAfterRate(const StatusFrame &s)
 
 void Nolvix::applyTail(const StatusFrame &s)
 {
-    setCh3State(s.ch3On());
-    hub->update_SRC3_index(s.ch3Source());
-    slider(QStringLiteral("verticalSlider_3"))->setValue(s.ch3Level());
+    applyCh3(s);
     hub->update_GROUP_Style(s.camGroupOn());
     setStorageLamps(s.storageMedium());
 }

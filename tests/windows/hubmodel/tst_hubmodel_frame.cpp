@@ -3,6 +3,8 @@
 // given its device, the CUT pulse and the FTB blink, SET, SYNC. STATUS and
 // EXIT, the readers' kind test, and a status applied without an echo.
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +53,10 @@ private:
         QTest::addColumn<QString>("window");
         QTest::newRow("Lornak") << "Lornak";
         QTest::newRow("Nolvix") << "Nolvix";
+        QTest::newRow("Orvane") << "Orvane";
+        QTest::newRow("Mavrel") << "Mavrel";
+        QTest::newRow("Estrin") << "Estrin";
+        QTest::newRow("Garvik") << "Garvik";
     }
 
 private slots:
@@ -62,6 +68,10 @@ private slots:
         QTest::addColumn<int>("flags");
         QTest::newRow("Lornak") << "Lornak" << 0x803;
         QTest::newRow("Nolvix") << "Nolvix" << 0x803;
+        QTest::newRow("Orvane") << "Orvane" << 0x803;
+        QTest::newRow("Mavrel") << "Mavrel" << 0x803;
+        QTest::newRow("Estrin") << "Estrin" << 0x803;
+        QTest::newRow("Garvik") << "Garvik" << 0x801;
     }
     void windowAsBuilt()
     {
@@ -102,6 +112,32 @@ private slots:
         QTest::newRow("Nolvix EXIT") << "Nolvix" << "btn_exit"
                                      << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
         QTest::newRow("Nolvix version") << "Nolvix" << "label_version" << "color:#FFFFFF";
+        QTest::newRow("Orvane SET") << "Orvane" << "btnSet"
+                                    << "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}" + hover;
+        QTest::newRow("Orvane SYNC. STATUS") << "Orvane" << "btn_ds"
+                                             << "QPushButton{border-image: url(:/images/StyleSheet/read.png)}" + hover;
+        QTest::newRow("Orvane EXIT") << "Orvane" << "btn_exit"
+                                     << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
+        QTest::newRow("Orvane version") << "Orvane" << "label_version" << "color:#FFFFFF";
+        QTest::newRow("Mavrel SET") << "Mavrel" << "btnSet"
+                                    << "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}" + hover;
+        QTest::newRow("Mavrel EXIT") << "Mavrel" << "btn_exit"
+                                     << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
+        QTest::newRow("Mavrel version") << "Mavrel" << "label_version" << "color:#FFFFFF";
+        QTest::newRow("Estrin SET") << "Estrin" << "btnSet"
+                                    << "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}" + hover;
+        QTest::newRow("Estrin SYNC. STATUS") << "Estrin" << "btn_ds"
+                                             << "QPushButton{border-image: url(:/images/StyleSheet/read.png)}" + hover;
+        QTest::newRow("Estrin EXIT") << "Estrin" << "btn_exit"
+                                     << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
+        QTest::newRow("Estrin version") << "Estrin" << "label_version" << "color:#FFFFFF";
+        QTest::newRow("Garvik SET") << "Garvik" << "btnSet"
+                                    << "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}" + hover;
+        QTest::newRow("Garvik SYNC. STATUS") << "Garvik" << "btn_ds"
+                                             << "QPushButton{border-image: url(:/images/StyleSheet/read.png)}" + hover;
+        QTest::newRow("Garvik EXIT") << "Garvik" << "btn_exit"
+                                     << "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}" + hover;
+        QTest::newRow("Garvik version") << "Garvik" << "label_version" << "color:#FFFFFF";
     }
     void bottomBar()
     {
@@ -237,6 +273,30 @@ private slots:
             << "Nolvix" << "pop" << TestSwitcher::leverReply(1, 100);
         QTest::newRow("Nolvix status to the version reader")
             << "Nolvix" << "version" << TestSwitcher::statusReply({{18, 2}});
+        QTest::newRow("Orvane full status with byte 17 set") << "Orvane" << "status" << TestSwitcher::sealed(status);
+        QTest::newRow("Orvane POP state to the lever reader")
+            << "Orvane" << "lever" << TestSwitcher::popStateReply(1);
+        QTest::newRow("Orvane lever reply to the POP reader")
+            << "Orvane" << "pop" << TestSwitcher::leverReply(1, 100);
+        QTest::newRow("Orvane status to the version reader")
+            << "Orvane" << "version" << TestSwitcher::statusReply({{18, 2}});
+        QTest::newRow("Mavrel full status with byte 17 set") << "Mavrel" << "status" << TestSwitcher::sealed(status);
+        QTest::newRow("Mavrel lever reply to the POP reader")
+            << "Mavrel" << "pop" << TestSwitcher::leverReply(1, 100);
+        QTest::newRow("Estrin full status with byte 17 set") << "Estrin" << "status" << TestSwitcher::sealed(status);
+        QTest::newRow("Estrin POP state to the lever reader")
+            << "Estrin" << "lever" << TestSwitcher::popStateReply(1);
+        QTest::newRow("Estrin lever reply to the POP reader")
+            << "Estrin" << "pop" << TestSwitcher::leverReply(1, 100);
+        QTest::newRow("Estrin status to the version reader")
+            << "Estrin" << "version" << TestSwitcher::statusReply({{18, 2}});
+        QTest::newRow("Garvik full status with byte 17 set") << "Garvik" << "status" << TestSwitcher::sealed(status);
+        QTest::newRow("Garvik POP state to the lever reader")
+            << "Garvik" << "lever" << TestSwitcher::popStateReply(1);
+        QTest::newRow("Garvik lever reply to the POP reader")
+            << "Garvik" << "pop" << TestSwitcher::leverReply(1, 100);
+        QTest::newRow("Garvik status to the version reader")
+            << "Garvik" << "version" << TestSwitcher::statusReply({{18, 2}});
     }
     void readersTestTheKind()
     {
@@ -244,8 +304,11 @@ private slots:
         QFETCH(QString, reader);
         QFETCH(QByteArray, reply);
         HubModelWindow *w = fx.openHubModel(window);
-        const QStringList faces{QStringLiteral("btn_pgm_2"), QStringLiteral("btn_ftb"),
-                                QStringLiteral("btn_cam_meun"), QStringLiteral("btn_auto")};
+        QStringList faces{QStringLiteral("btn_pgm_2"), QStringLiteral("btn_ftb"),
+                          QStringLiteral("btn_cam_meun"), QStringLiteral("btn_auto")};
+        // Not every window has a camera menu key.
+        faces.erase(std::remove_if(faces.begin(), faces.end(), [this](const QString &f) { return !fx.widget(f); }),
+                    faces.end());
         fx.watch(faces);
         const int lever = fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value();
         const bool popPositions = w->hub->popPositionEnabled;
@@ -269,10 +332,22 @@ private slots:
 
     // Applying the device's state moves faders, the lever and the pages
     // without sending anything back, and leaves the guard as it found it.
-    void statusSendsNothingBack_data() { addWindowColumn(); }
+    void statusSendsNothingBack_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("showsCameraPage");
+        QTest::newRow("Lornak") << "Lornak" << true;
+        QTest::newRow("Nolvix") << "Nolvix" << true;
+        QTest::newRow("Orvane") << "Orvane" << true;
+        QTest::newRow("Mavrel") << "Mavrel" << true;
+        QTest::newRow("Estrin") << "Estrin" << true;
+        // Its camera page is kept up to date, never shown.
+        QTest::newRow("Garvik") << "Garvik" << false;
+    }
     void statusSendsNothingBack()
     {
         QFETCH(QString, window);
+        QFETCH(bool, showsCameraPage);
         HubModelWindow *w = fx.openHubModel(window);
         const int guardBefore = sendSuppressed;
         fx.reply(busyStatus());
@@ -282,7 +357,8 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(fx.sentFrames(), QStringList());
         QCOMPARE(sendSuppressed, guardBefore);
-        QVERIFY(w->camPage->isVisible());
+        QCOMPARE(w->camPage->isVisible(), showsCameraPage);
+        QCOMPARE(w->camPage->findChild<QLineEdit *>()->text(), QStringLiteral("3"));
         QVERIFY(w->pipPage->isVisible());
     }
 };

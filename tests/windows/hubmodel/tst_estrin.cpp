@@ -1,0 +1,470 @@
+// The Estrin window: clicks with the faces they show and the frames the test
+// switcher receives, in one timeline; the keys without a function; the AUX
+// flash; LINE CFG and MIC CFG with the audio page; the recording state of
+// every full status whatever the model; status bytes shown with nothing
+// sent; the lever's lock on CUT and AUTO; a picture of it.
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "audio_page.h"
+#include "estrin.h"
+#include "grabsaver.h"
+#include "hubmodelfixture.h"
+#include "onlyfun.h"
+#include "programwide.h"
+#include "statusreplybuilder.h"
+#include "testswitcher.h"
+
+namespace {
+
+QString face(const char *object, const char *image)
+{
+    return WindowFixture::faceEntry(QLatin1String(object), QLatin1String(image));
+}
+
+QString frame(quint8 code, std::initializer_list<quint8> params = {})
+{
+    return WindowFixture::frameEntry(code, params);
+}
+
+using Bytes = QVector<QPair<int, int>>;
+
+QByteArray status(const Bytes &bytes)
+{
+    StatusReplyBuilder builder;
+    for (const auto &b : bytes)
+        builder.setByte(b.first, quint8(b.second));
+    return builder.build();
+}
+
+// A full status whose trailer holds b0 (recording) and b1 (streaming).
+QByteArray trailerStatus(quint8 b0, quint8 b1)
+{
+    return StatusReplyBuilder().setTrailer(b0, b1, 0, 0, 0).build();
+}
+
+const quint8 recording = 0x02;         // b0 bit 1
+const quint8 recordingPaused = 0x12;   // and record state 2 in bits 3-4
+const quint8 streaming = 0x04;         // b1 bit 2
+
+QSpinBox *lineGainBox(AUDIO_PAGE *page)
+{
+    for (QSpinBox *box : page->findChildren<QSpinBox *>()) {
+        if (box->maximum() == 24)
+            return box;
+    }
+    return nullptr;
+}
+
+QSpinBox *micVolumeBox(AUDIO_PAGE *page)
+{
+    for (QSpinBox *box : page->findChildren<QSpinBox *>()) {
+        if (box->minimum() == -18)
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Bytes)
+
+class TestEstrin : public QObject
+{
+    Q_OBJECT
+
+private:
+    HubModelFixture fx;
+
+    // With the device in MIX, so the audio keys can be clicked.
+    Estrin *openInMix()
+    {
+        fx.switcher.setStatus(status({{20, 1}}));
+        auto *w = static_cast<Estrin *>(fx.openHubModel(QStringLiteral("Estrin"), true));
+        if (!w->findChild<QPushButton *>(QStringLiteral("btn_ch1"))->isEnabled())
+            qWarning("the opening status did not put the window in MIX");
+        return w;
+    }
+    Estrin *open() { return static_cast<Estrin *>(fx.openHubModel(QStringLiteral("Estrin"))); }
+
+    void click(const QString &object) { QTest::mouseClick(fx.widget(object), Qt::LeftButton); }
+
+private slots:
+    void cleanup() { fx.closeWindow(); }
+
+    // The form as built: the main area reaches past the window's lower edge
+    // and the bottom bar, created last, lies over it; the two empty strips
+    // reach past its right edge; three group boxes have no title.
+    void formAsBuilt()
+    {
+        HubModelWindow *w = open();
+        QWidget *main = fx.widget(QStringLiteral("widget_main"));
+        QCOMPARE(main->minimumSize(), QSize(1280, 720));
+        QCOMPARE(main->maximumSize(), QSize(1280, 720));
+        const QObjectList top = w->children();
+        QVERIFY(top.indexOf(main) < top.indexOf(fx.widget(QStringLiteral("widget_bottom"))));
+        QCOMPARE(fx.widget(QStringLiteral("widget_bottom"))->minimumSize(), QSize(1280, 0));
+        int left, topMargin, right, bottom;
+        w->layout()->getContentsMargins(&left, &topMargin, &right, &bottom);
+        QCOMPARE((QList<int>{left, topMargin, right, bottom}), (QList<int>{0, 0, 0, 4}));
+
+        // The bottom bar's own creation order.
+        const QObjectList bar = fx.widget(QStringLiteral("widget_bottom"))->children();
+        QStringList barOrder;
+        for (QObject *child : bar) {
+            if (child->isWidgetType())
+                barOrder << child->objectName();
+        }
+        QCOMPARE(barOrder, (QStringList{"label_version", "btn_ds", "btnSet", "btn_exit"}));
+
+        for (const char *strip : {"widget_6", "widget_5"}) {
+            QWidget *empty = fx.widget(QLatin1String(strip));
+            QCOMPARE(empty->width(), 1456);
+            QVERIFY(empty->children().isEmpty());
+            QVERIFY(empty->styleSheet().isEmpty());
+        }
+        QCOMPARE(fx.widget(QStringLiteral("widget_6"))->geometry(), QRect(20, 9, 1456, 80));
+        QCOMPARE(fx.widget(QStringLiteral("widget_5"))->geometry(), QRect(20, 611, 1456, 100));
+        for (const char *box : {"groupBox_1", "groupBox_2", "groupBox_3"})
+            QVERIFY2(fx.find<QGroupBox>(QLatin1String(box))->title().isEmpty(), box);
+        QCOMPARE(fx.find<QGroupBox>(QStringLiteral("groupBox_transition_type"))->title(),
+                 QStringLiteral("TRANSITION TYPE"));
+
+        QCOMPARE(main->findChildren<QPushButton *>().size(), 63);
+        QCOMPARE(main->findChildren<QSlider *>().size(), 4);
+        QCOMPARE(main->findChildren<QGroupBox *>().size(), 6);
+        QCOMPARE(fx.widget(QStringLiteral("btn_null4"))->parentWidget()->objectName(), QStringLiteral("groupBox_3"));
+        QCOMPARE(fx.widget(QStringLiteral("btn_aux"))->geometry(), QRect(523, 11, 50, 50));
+        QCOMPARE(fx.widget(QStringLiteral("btn_cam_meun"))->geometry(), QRect(11, 93, 50, 50));
+        QCOMPARE(fx.widget(QStringLiteral("verticalSlider_1"))->size(), QSize(19, 350));
+        QCOMPARE(fx.widget(QStringLiteral("widget"))->size(), QSize(136, 133));
+        QCOMPARE(fx.widget(QStringLiteral("verticalSlider_4"))->maximumHeight(), QWIDGETSIZE_MAX);
+        auto *cameraKeys = w->findChild<QGridLayout *>(QStringLiteral("gridLayout_8"));
+        QCOMPARE(cameraKeys->itemAtPosition(0, 3)->widget(), fx.widget(QStringLiteral("btn_3")));
+        QCOMPARE(cameraKeys->itemAtPosition(1, 2), nullptr);
+        QCOMPARE(w->findChild<QGridLayout *>(QStringLiteral("gridLayout_10"))->itemAtPosition(1, 6)->widget(),
+                 fx.widget(QStringLiteral("btn_pgm_bar")));
+    }
+
+    // The window's face first (held for its flash), the hub's frame after
+    // it; keys without a face step show what the hub signals back.
+    void clicks_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QStringList>("watched");
+        QTest::addColumn<QStringList>("expected");
+        auto row = [](const char *name, const char *object, QStringList watched, QStringList expected) {
+            QTest::newRow(name) << object << watched << expected;
+        };
+        row("CUT", "btn_cut", {"btn_cut"},
+            {face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"), frame(0x83)});
+        row("AUX", "btn_aux", {"btn_aux"},
+            {face("btn_aux", "Estrin/green/M_AUX.bmp"), face("btn_aux", "Estrin/white/M_AUX.bmp"),
+             frame(0xC8, {1})});
+        // The plain STILL command, without a bus.
+        row("STILL", "btn_still", {"btn_still"}, {face("btn_still", "green/STILL.bmp"), frame(0xCF)});
+        row("PGM 6", "btn_pgm_6", {"btn_pgm_6"}, {face("btn_pgm_6", "red/png/6.png"), frame(0x80, {6})});
+        row("PGM BAR", "btn_pgm_bar", {"btn_pgm_bar"}, {face("btn_pgm_bar", "red/BAR.bmp"), frame(0x80, {9})});
+        row("PVW 2", "btn_pvw_2", {"btn_pvw_2"}, {face("btn_pvw_2", "green//png/2.png"), frame(0x81, {2})});
+        row("PVW 5", "btn_pvw_5", {"btn_pvw_5"}, {face("btn_pvw_5", "green/png/5.png"), frame(0x81, {5})});
+        row("RATE2", "btn_rate2", {"btn_rate2"}, {face("btn_rate2", "green/RATE2.bmp"), frame(0xB1, {1})});
+        row("CH2", "btn_ch2", {"btn_ch2"}, {face("btn_ch2", "Estrin/green/CH2.bmp"), frame(0xB3, {1})});
+        row("SRC2", "btn_src2", {"btn_src2"},
+            {face("btn_src2", "Estrin/green/SRC2.bmp"), face("btn_src2", "Estrin/white/SRC2.bmp"),
+             frame(0xBA, {1})});
+        row("AFV/MIX", "btn_afv_mix", {"btn_afv_mix"}, {face("btn_afv_mix", "green/AFV.bmp"), frame(0xB6, {0})});
+        row("effect group 3", "btnGroup3", {"btnGroup3"},
+            {face("btnGroup3", "Estrin/green/special_effect/GROUP3/SFX30.bmp"), frame(0x92, {41})});
+        row("KEY3", "btn_key3", {"btn_key3"},
+            {frame(0xDA, {1}), face("btn_key3", "Estrin/green/switcher_key3_w.bmp")});
+        // REC and STREAM ask for the device's state a second after their
+        // command; their faces follow that state only.
+        row("REC", "btn_rec", {"btn_rec", "btn_pause"}, {frame(0xB2, {1}), frame(0x0A)});
+        row("STREAM", "btn_stream", {"btn_stream"}, {frame(0x87, {1}), frame(0x0A)});
+        row("PAUSE while not recording", "btn_pause", {"btn_pause"}, {});
+        row("CAM MENU", "btn_cam_meun", {"btn_cam_meun", "btn_1"},
+            {face("btn_cam_meun", "Estrin/green/CAM_MEUN.bmp"), face("btn_1", "Estrin/green/cam_1.bmp"),
+             frame(0x70, {1})});
+        row("camera 2 while the camera menu is off", "btn_2", {"btn_2"}, {});
+    }
+    void clicks()
+    {
+        QFETCH(QString, object);
+        QFETCH(QStringList, watched);
+        QFETCH(QStringList, expected);
+        openInMix();
+        fx.switcher.setAnswersFullState(false);
+        fx.clickAndCompare(object, watched, expected);
+    }
+
+    // Three blank keys and one with the EXIT image: their faces never
+    // change and a click does nothing, EXIT's image included.
+    void keysWithoutFunction_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("null1") << "btn_null1" << "Estrin/white/NULL.bmp";
+        QTest::newRow("null2") << "btn_null2" << "Estrin/white/NULL.bmp";
+        QTest::newRow("null3") << "btn_null3" << "Estrin/white/NULL.bmp";
+        QTest::newRow("null4") << "btn_null4" << "Estrin/white/EXIT.bmp";
+    }
+    void keysWithoutFunction()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, image);
+        Estrin *w = open();
+        QCOMPARE(fx.faceOf(object), image);
+        QVERIFY(fx.widget(object)->styleSheet().endsWith(w->whiteStyle));
+        QSignalSpy exits(w, &HubWindow::ExitSignals);
+        fx.watch({object});
+        click(object);
+        fx.reply(status({{18, 2}, {51, 1}}));
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_2")), QStringLiteral("red/png/2.png"));
+        QTest::qWait(200);
+        QCOMPARE(fx.timeline(), QStringList());
+        QCOMPARE(exits.count(), 0);
+        QVERIFY(w->isVisible());
+    }
+
+    // AUX is lit only while it flashes, whatever the hub turned the output
+    // to; the hub's flag toggles with each click.
+    void auxFlashesEachClick()
+    {
+        Estrin *w = open();
+        fx.watch({QStringLiteral("btn_aux")});
+        QElapsedTimer clock;
+        clock.start();
+        click(QStringLiteral("btn_aux"));
+        QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(w->hub->auxOn);
+        click(QStringLiteral("btn_aux"));
+        QVERIFY(fx.waitForSent(2));
+        QVERIFY(!w->hub->auxOn);
+        const QStringList flash{face("btn_aux", "Estrin/green/M_AUX.bmp"),
+                                face("btn_aux", "Estrin/white/M_AUX.bmp")};
+        QCOMPARE(fx.timeline(), flash + QStringList{frame(0xC8, {1})} + flash + QStringList{frame(0xC8, {0})});
+        // No status byte lights it.
+        fx.reply(status({{118, 1}, {119, 1}}));
+        QTest::qWait(200);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_aux")), QStringLiteral("Estrin/white/M_AUX.bmp"));
+    }
+
+    // The key lit for 400 ms with the page still closed; then the audio page
+    // with one set of controls usable and the other not, the key idle, and
+    // only then the hub's frame.
+    void audioConfigKeys_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("litImage");
+        QTest::addColumn<QString>("idleImage");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("lineUsable");
+        QTest::newRow("LINE CFG") << "btn_lnge_cfg" << "Estrin/green/LNGE_CFG.bmp"
+                                  << "Estrin/white/LNGE_CFG.bmp" << 0xDC << true;
+        QTest::newRow("MIC CFG") << "btn_mic_cfg" << "Estrin/green/MIC_CFG.bmp"
+                                 << "Estrin/white/MIC_CFG.bmp" << 0xDD << false;
+    }
+    void audioConfigKeys()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, litImage);
+        QFETCH(QString, idleImage);
+        QFETCH(int, code);
+        QFETCH(bool, lineUsable);
+        Estrin *w = open();
+        AUDIO_PAGE *page = w->audioPage;
+        page->setLineControlsEnabled(!lineUsable);
+        page->setMicControlsEnabled(lineUsable);
+        fx.watch({object});
+        QStringList duringFlash;
+        QTimer::singleShot(250, this, [&] {
+            duringFlash << fx.faceOf(object) << (page->isVisible() ? "page shown" : "page closed")
+                        << QString::number(fx.sentFrames().size());
+        });
+        QElapsedTimer clock;
+        clock.start();
+        click(object);
+        QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(duringFlash, (QStringList{litImage, "page closed", "0"}));
+        QVERIFY(fx.waitForSent(1));
+        QCOMPARE(fx.timeline(), (QStringList{WindowFixture::faceEntry(object, litImage),
+                                             WindowFixture::faceEntry(object, idleImage),
+                                             frame(quint8(code))}));
+        QVERIFY(page->isVisible());
+        QCOMPARE(lineGainBox(page)->isEnabled(), lineUsable);
+        QCOMPARE(micVolumeBox(page)->isEnabled(), !lineUsable);
+        QCOMPARE(page->findChild<QComboBox *>()->isEnabled(), !lineUsable);
+    }
+
+    // The trailer of every full status drives REC, PAUSE and STREAM, on a
+    // model other than 0x53; PAUSE is usable only while recording, and until
+    // the first status says otherwise.
+    void recordingFromTheTrailer()
+    {
+        Estrin *w = open();
+        QCOMPARE(currentModelId, HubModelFixture::modelEstrin);
+        QVERIFY(currentModelId != 0x53);
+        QVERIFY(fx.widget(QStringLiteral("btn_pause"))->isEnabled());
+
+        fx.reply(trailerStatus(recording, 0));
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
+        QVERIFY(fx.widget(QStringLiteral("btn_pause"))->isEnabled());
+        QCOMPARE(w->trailer.rec, quint8(1));
+
+        fx.reply(trailerStatus(recordingPaused, streaming));
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/green/PAUSE.bmp"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_stream")), QStringLiteral("Estrin/green/STREAM.bmp"));
+
+        fx.reply(trailerStatus(0, streaming));
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/white/REC.bmp"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
+        QVERIFY(!fx.widget(QStringLiteral("btn_pause"))->isEnabled());
+        QVERIFY(fx.widget(QStringLiteral("btn_rec"))->isEnabled());
+        QVERIFY(fx.widget(QStringLiteral("btn_stream"))->isEnabled());
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_stream")), QStringLiteral("Estrin/green/STREAM.bmp"));
+
+        fx.reply(trailerStatus(0, 0));
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_stream")), QStringLiteral("Estrin/white/STREAM.bmp"));
+        QCOMPARE(fx.sentFrames(), QStringList());
+    }
+
+    // A trailer is read only where all five bytes lie inside the status
+    // block (length word 8 to 1069); past it the rest of the status still
+    // applies. Bytes between the datagram's end and the block's read as zero.
+    void trailerInsideTheBlockOnly_data()
+    {
+        QTest::addColumn<int>("lengthWord");
+        QTest::addColumn<QString>("recFace");
+        QTest::newRow("1069: the block's last bytes, zero") << 1069 << "Estrin/white/REC.bmp";
+        QTest::newRow("1070: one past the block") << 1070 << "Estrin/green/REC.bmp";
+        QTest::newRow("7: before the block") << 7 << "Estrin/green/REC.bmp";
+    }
+    void trailerInsideTheBlockOnly()
+    {
+        QFETCH(int, lengthWord);
+        QFETCH(QString, recFace);
+        Estrin *w = open();
+        w->getDate(trailerStatus(recording, 0));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
+        QByteArray odd = status({{18, 3}});
+        odd[2] = char(lengthWord & 0xFF);
+        odd[3] = char(lengthWord >> 8);
+        w->getDate(odd);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_pgm_3")), QStringLiteral("red/png/3.png"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), recFace);
+    }
+
+    // A REC click asks for the device's state a second later; the state the
+    // device answers with lights REC and makes PAUSE usable.
+    void recClickShowsTheDevicesAnswer()
+    {
+        fx.switcher.setStatus(trailerStatus(0, 0));
+        fx.openHubModel(QStringLiteral("Estrin"), true);
+        QTRY_VERIFY(!fx.widget(QStringLiteral("btn_pause"))->isEnabled());
+        fx.switcher.setStatus(trailerStatus(recording, 0));
+        fx.watch({QStringLiteral("btn_rec")});
+        click(QStringLiteral("btn_rec"));
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
+        QVERIFY(fx.widget(QStringLiteral("btn_pause"))->isEnabled());
+        QCOMPARE(fx.timeline(), (QStringList{frame(0xB2, {1}), frame(0x0A),
+                                             face("btn_rec", "Estrin/green/REC.bmp")}));
+    }
+
+    // Status bytes to faces, faders and pages; nothing goes back.
+    void statusShown_data()
+    {
+        QTest::addColumn<Bytes>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("PGM 6, PVW 5") << Bytes{{18, 6}, {19, 5}}
+                                      << QStringList{"btn_pgm_6=red/png/6.png", "btn_pvw_5=green/png/5.png",
+                                                     "btn_pvw_bar=white/BAR.bmp"};
+        QTest::newRow("PGM 7 names no input") << Bytes{{18, 7}}
+                                              << QStringList{"btn_pgm_6=white/png/6.png", "btn_pgm_1=white/png/1.png",
+                                                             "btn_pgm_bar=white/BAR.bmp"};
+        QTest::newRow("PGM BAR, RATE 3 names none") << Bytes{{18, 9}, {52, 3}}
+                                                    << QStringList{"btn_pgm_bar=red/BAR.bmp", "btn_rate1=white/RATE1.bmp",
+                                                                   "btn_rate3=white/RATE3.bmp"};
+        // AFV comes first: CH1 is lit but cannot be clicked.
+        QTest::newRow("AFV with CH1 on") << Bytes{{20, 0}, {21, 1}}
+                                         << QStringList{"btn_afv_mix=green/AFV.bmp", "btn_ch1=Estrin/green/CH1.bmp",
+                                                        "enabled btn_ch1=no", "enabled btn_src2=no"};
+        QTest::newRow("camera menu on camera 3") << Bytes{{88, 1}, {89, 3}}
+                                                 << QStringList{"btn_cam_meun=Estrin/green/CAM_MEUN.bmp",
+                                                                "btn_3=Estrin/green/cam_3.bmp", "enabled btn_z_add=yes"};
+    }
+    void statusShown()
+    {
+        QFETCH(Bytes, bytes);
+        QFETCH(QStringList, expected);
+        open();
+        fx.reply(status(bytes));
+        auto shown = [this, &expected] {
+            QStringList got;
+            for (const QString &e : expected) {
+                const QString what = e.section('=', 0, 0);
+                const QString value = what.startsWith(QLatin1String("enabled "))
+                    ? (fx.widget(what.mid(8))->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no"))
+                    : fx.faceOf(what);
+                got << what + QLatin1Char('=') + value;
+            }
+            return got;
+        };
+        QTRY_COMPARE(shown(), expected);
+        QTest::qWait(200);
+        QCOMPARE(fx.sentFrames(), QStringList());
+    }
+
+    // The audio page shows the device's line gain, mic volume and filter.
+    void audioPageFromStatus()
+    {
+        Estrin *w = open();
+        fx.reply(status({{107, 4}, {108, 3}, {109, 25}}));
+        QTRY_COMPARE(lineGainBox(w->audioPage)->value(), 12);
+        QCOMPARE(micVolumeBox(w->audioPage)->value(), 7);
+        QCOMPARE(w->audioPage->findChild<QComboBox *>()->currentIndex(), 3);
+        QTest::qWait(200);
+        QCOMPARE(fx.sentFrames(), QStringList());
+    }
+
+    // The window's own strokes: AUTO lit and CUT and AUTO unusable between
+    // the lever's ends.
+    void leverLocksCutAndAuto()
+    {
+        open();
+        auto *tbar = fx.find<QSlider>(QStringLiteral("verticalSlider_4"));
+        QCOMPARE(tbar->tickInterval(), 20);
+        tbar->setValue(40);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_auto")), QStringLiteral("red/AUTO.bmp"));
+        QVERIFY(!fx.widget(QStringLiteral("btn_cut"))->isEnabled());
+        QVERIFY(!fx.widget(QStringLiteral("btn_auto"))->isEnabled());
+        tbar->setValue(127);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_auto")), QStringLiteral("white/AUTO.bmp"));
+        QVERIFY(fx.widget(QStringLiteral("btn_cut"))->isEnabled());
+        QVERIFY(fx.widget(QStringLiteral("btn_auto"))->isEnabled());
+    }
+
+    void grab()
+    {
+        HubModelWindow *w = open();
+        fx.reply(StatusReplyBuilder()
+                     .setByte(18, 2).setByte(19, 5).setByte(20, 1).setByte(21, 1).setByte(23, 70)
+                     .setByte(26, 40).setByte(28, 90).setByte(29, 2).setByte(52, 1).setByte(88, 1)
+                     .setByte(89, 4).setTrailer(recording, streaming, 0, 0, 0)
+                     .build());
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_2")), QStringLiteral("red/png/2.png"));
+        QVERIFY(GrabSaver::save(w, QStringLiteral("hubmodel/estrin.png")));
+    }
+};
+
+QTEST_MAIN(TestEstrin)
+#include "tst_estrin.moc"

@@ -1,0 +1,541 @@
+// The Garvik window: clicks with the faces they show and the frames the test
+// switcher receives, in one timeline; status bytes shown with nothing sent;
+// the AFV/MIX pair, MUTE, the VOL keys, RESO, MIC CFG and LINE CFG; the
+// recording keys by the model's capability row and the status trailer read
+// only for its one model; a picture of it.
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "audio_page.h"
+#include "cam_page.h"
+#include "garvik.h"
+#include "grabsaver.h"
+#include "hubmodelfixture.h"
+#include "mainmenu.h"
+#include "onlyfun.h"
+#include "pop_page.h"
+#include "programwide.h"
+#include "statusreplybuilder.h"
+#include "testswitcher.h"
+
+namespace {
+
+QString face(const char *object, const char *image)
+{
+    return WindowFixture::faceEntry(QLatin1String(object), QLatin1String(image));
+}
+
+QString frame(quint8 code, std::initializer_list<quint8> params = {})
+{
+    return WindowFixture::frameEntry(code, params);
+}
+
+using Bytes = QVector<QPair<int, int>>;
+
+QByteArray status(const Bytes &bytes)
+{
+    StatusReplyBuilder builder;
+    for (const auto &b : bytes)
+        builder.setByte(b.first, quint8(b.second));
+    return builder.build();
+}
+
+// Trailer byte b0: recording on (bit 1) and the record state (bits 3, 4);
+// b1: streaming on (bit 2); b4: quality (bits 0 to 3) and rate (4 to 7).
+QByteArray statusWithTrailer(quint8 b0, quint8 b1, quint8 b4)
+{
+    return StatusReplyBuilder().setTrailer(b0, b1, 0, 0, b4).build();
+}
+const quint8 recording = 0x02;
+const quint8 recordingPaused = 0x02 | (2 << 3);
+const quint8 streaming = 0x04;
+
+const QStringList recordingKeys{"btn_rec", "btn_pause", "btn_stream"};
+const QStringList sourceKeys{"btn_src1", "btn_src2"};
+
+// A model id with no row in the capability table.
+const int modelWithoutRow = 0x99;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Bytes)
+
+class TestGarvik : public QObject
+{
+    Q_OBJECT
+
+private:
+    HubModelFixture fx;
+
+    Garvik *open() { return static_cast<Garvik *>(fx.openHubModel(QStringLiteral("Garvik"))); }
+    Garvik *openForModel(int modelId) { return fx.open<Garvik>(modelId); }
+
+    void click(const QString &object) { QTest::mouseClick(fx.widget(object), Qt::LeftButton); }
+    bool enabled(const QString &object) { return fx.widget(object)->isEnabled(); }
+    int fader(const char *name) { return fx.find<QSlider>(QLatin1String(name))->value(); }
+
+    // The audio page's Line Gain and Mic Volume spin boxes.
+    static QSpinBox *audioSpin(AUDIO_PAGE *page, bool mic)
+    {
+        for (QSpinBox *spin : page->findChildren<QSpinBox *>()) {
+            if ((spin->minimum() < 0) == mic)
+                return spin;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void cleanup() { fx.closeWindow(); }
+
+    // The window's face first (held for its pulse), the hub's frame after
+    // it; keys without a face step show what the hub signals back.
+    void clicks_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QStringList>("watched");
+        QTest::addColumn<QStringList>("expected");
+        auto row = [](const char *name, const char *object, QStringList watched, QStringList expected) {
+            QTest::newRow(name) << object << watched << expected;
+        };
+        row("CUT", "btn_cut", {"btn_cut"},
+            {face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"), frame(0x83)});
+        row("AUTO", "btn_auto", {"btn_auto"}, {frame(0x84)});
+        row("FTB", "btn_ftb", {"btn_ftb"}, {frame(0x85)});
+        row("STILL", "btn_still", {"btn_still"}, {face("btn_still", "green/STILL.bmp"), frame(0xCF)});
+        row("PGM 4", "btn_pgm_4", {"btn_pgm_4"}, {face("btn_pgm_4", "red/png/4.png"), frame(0x80, {4})});
+        row("PGM BAR", "btn_pgm_bar", {"btn_pgm_bar"}, {face("btn_pgm_bar", "red/BAR.bmp"), frame(0x80, {9})});
+        row("PVW 2", "btn_pvw_2", {"btn_pvw_2"}, {face("btn_pvw_2", "green//png/2.png"), frame(0x81, {2})});
+        row("PVW BAR", "btn_pvw_bar", {"btn_pvw_bar"}, {face("btn_pvw_bar", "green/BAR.bmp"), frame(0x81, {9})});
+        row("RATE1", "btn_rate1", {"btn_rate1"}, {face("btn_rate1", "green/RATE1.bmp"), frame(0xB1, {0})});
+        row("transition FADE", "btn_fade", {"btn_fade"}, {face("btn_fade", "green/FADE.bmp"), frame(0x8E)});
+        row("effect group 2", "btnGroup2", {"btnGroup2"},
+            {face("btnGroup2", "Estrin/green/special_effect/GROUP2/SFX12.bmp"), frame(0x92, {35})});
+        // The model has codes for four effect groups only.
+        row("effect group 7", "btnGroup7", {"btnGroup7"}, {});
+        row("KEY2", "btn_key2", {"btn_key2"},
+            {frame(0x8C, {1}), face("btn_key2", "Estrin/green/switcher_key2_w.bmp")});
+        row("SRC1", "btn_src1", {"btn_src1"},
+            {face("btn_src1", "green/CH1.bmp"), face("btn_src1", "white/CH1.bmp"), frame(0xB9, {3})});
+        row("SRC2", "btn_src2", {"btn_src2"},
+            {face("btn_src2", "green/CH2.bmp"), face("btn_src2", "white/CH2.bmp"), frame(0xBA, {3})});
+        row("CH1 VOL+", "btn_ch1_vol_add", {"btn_ch1_vol_add"},
+            {face("btn_ch1_vol_add", "green/VOL+.bmp"), face("btn_ch1_vol_add", "white/VOL+.bmp"),
+             frame(0xB8, {0, 5})});
+        row("CH2 VOL+", "btn_ch2_vol_add", {"btn_ch2_vol_add"},
+            {face("btn_ch2_vol_add", "green/VOL+.bmp"), face("btn_ch2_vol_add", "white/VOL+.bmp"),
+             frame(0xB8, {1, 5})});
+        row("CH1 VOL- at 0", "btn_ch1_vol_sub", {"btn_ch1_vol_sub"},
+            {face("btn_ch1_vol_sub", "green/VOL-.bmp"), face("btn_ch1_vol_sub", "white/VOL-.bmp"),
+             frame(0xB8, {0, 0})});
+        row("AFV", "btn_audio_afv", {"btn_audio_afv", "btn_audio_mix"},
+            {face("btn_audio_afv", "green/AFV.bmp"), frame(0xB6, {0})});
+        row("MIX", "btn_audio_mix", {"btn_audio_afv", "btn_audio_mix"},
+            {face("btn_audio_mix", "green/MIX.bmp"), frame(0xB6, {1})});
+        row("MUTE", "btn_mute", {"btn_mute"}, {face("btn_mute", "green/MUTE.bmp"), frame(0xB3, {3})});
+        // The model's output formats from the first: the second one next.
+        row("RESO", "btn_F4", {"btn_F4"},
+            {face("btn_F4", "green/RESO.bmp"), face("btn_F4", "white/RESO.bmp"), frame(0xA3, {11})});
+        row("MIC CFG", "btn_mic_cfg", {"btn_mic_cfg"},
+            {face("btn_mic_cfg", "Estrin/green/MIC_CFG.bmp"), face("btn_mic_cfg", "Estrin/white/MIC_CFG.bmp"),
+             frame(0xDD)});
+        row("LINE CFG", "btn_lnge_cfg", {"btn_lnge_cfg"},
+            {face("btn_lnge_cfg", "Estrin/green/LNGE_CFG.bmp"),
+             face("btn_lnge_cfg", "Estrin/white/LNGE_CFG.bmp"), frame(0xDC)});
+        // Recording and streaming ask for the device's state a second later;
+        // their faces follow that state only.
+        row("REC", "btn_rec", {"btn_rec", "btn_pause"}, {frame(0xB2, {1}), frame(0x0A)});
+        row("STREAM", "btn_stream", {"btn_stream"}, {frame(0x87, {1}), frame(0x0A)});
+        row("PAUSE while not recording", "btn_pause", {"btn_pause"}, {});
+        row("F7", "btn_F7", {"btn_F7"}, {});
+        row("F8", "btn_F8", {"btn_F8"}, {});
+    }
+    void clicks()
+    {
+        QFETCH(QString, object);
+        QFETCH(QStringList, watched);
+        QFETCH(QStringList, expected);
+        open();
+        fx.clickAndCompare(object, watched, expected);
+    }
+
+    // The blank keys keep their one face.
+    void blankKeys()
+    {
+        Garvik *w = open();
+        for (const QString &key : {QStringLiteral("btn_F7"), QStringLiteral("btn_F8")})
+            QCOMPARE(fx.widget(key)->styleSheet(),
+                     "QPushButton{border-image: url(:/images/Estrin/white/NULL.bmp)}" + w->whiteStyle);
+    }
+
+    // The window paints its own background; its labels are white. (Looked
+    // at before it is shown: once polished, the style sheet that paints the
+    // background takes the automatic fill back.)
+    void windowLook()
+    {
+        HubModelWindow *w = fx.buildHubModel(QStringLiteral("Garvik"));
+        QCOMPARE(w->styleSheet(), QStringLiteral("QWidget#Garvik{background-color:rgb(58,58,58);}"));
+        QVERIFY(w->autoFillBackground());
+        QVERIFY(!w->layout());
+        QCOMPARE(fx.widget(QStringLiteral("label_MASTER"))->styleSheet(), QStringLiteral("color:#FFFFFF"));
+        QCOMPARE(fx.widget(QStringLiteral("label_CH1"))->styleSheet(), QStringLiteral("color:white;"));
+        QVERIFY(fx.widget(QStringLiteral("groupBox_function"))->styleSheet().startsWith(QLatin1String("QGroupBox{")));
+        QVERIFY(!fx.widget(QStringLiteral("btn_cam_meun")));
+        QVERIFY(!fx.widget(QStringLiteral("btn_ch1")));
+    }
+
+    // The key row is created in an order of its own, not from left to right:
+    // where keys overlap, the later one lies above.
+    void keyRowOrder()
+    {
+        open();
+        QStringList created;
+        for (QObject *child : fx.widget(QStringLiteral("widget_1"))->children()) {
+            if (qobject_cast<QPushButton *>(child))
+                created << child->objectName();
+        }
+        QCOMPARE(created, (QStringList{"btn_rec", "btn_lnge_cfg", "btn_pause", "btn_stream", "btn_F7",
+                                       "btn_F4", "btn_F8", "btn_mic_cfg", "btn_ftb"}));
+        QCOMPARE(fx.widget(QStringLiteral("btn_F8"))->geometry(), QRect(599, 20, 50, 50));
+    }
+
+    // Status bytes to faces, faders and enabled keys; nothing goes back.
+    void statusShown_data()
+    {
+        QTest::addColumn<Bytes>("before");
+        QTest::addColumn<Bytes>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("AFV") << Bytes{{20, 1}} << Bytes{{20, 0}}
+                             << QStringList{"face btn_audio_afv=green/AFV.bmp", "face btn_audio_mix=white/MIX.bmp",
+                                            "enabled btn_src1=no", "enabled btn_src2=no"};
+        QTest::newRow("MIX") << Bytes{{20, 0}} << Bytes{{20, 1}}
+                             << QStringList{"face btn_audio_afv=white/AFV.bmp", "face btn_audio_mix=green/MIX.bmp",
+                                            "enabled btn_src1=yes", "enabled btn_src2=yes"};
+        QTest::newRow("byte 20 = 2 after AFV")
+            << Bytes{{20, 0}} << Bytes{{20, 2}}
+            << QStringList{"face btn_audio_afv=white/AFV.bmp", "face btn_audio_mix=white/MIX.bmp",
+                           "enabled btn_src1=no", "enabled btn_src2=no"};
+        QTest::newRow("byte 20 = 2 after MIX")
+            << Bytes{{20, 1}} << Bytes{{20, 2}}
+            << QStringList{"face btn_audio_afv=white/AFV.bmp", "face btn_audio_mix=white/MIX.bmp",
+                           "enabled btn_src1=yes"};
+        QTest::newRow("MASTER off: MUTE lit") << Bytes{} << Bytes{{27, 0}} << QStringList{"face btn_mute=green/MUTE.bmp"};
+        QTest::newRow("MASTER on: MUTE idle") << Bytes{{27, 0}} << Bytes{{27, 1}}
+                                              << QStringList{"face btn_mute=white/MUTE.bmp"};
+        QTest::newRow("byte 27 = 5 after MUTE lit") << Bytes{{27, 0}} << Bytes{{27, 5}}
+                                                    << QStringList{"face btn_mute=green/MUTE.bmp"};
+        QTest::newRow("faders") << Bytes{} << Bytes{{23, 60}, {26, 40}, {28, 200}}
+                                << QStringList{"slider verticalSlider_1=60", "slider verticalSlider_2=40",
+                                               "slider verticalSlider_master=100"};
+        QTest::newRow("PGM 5, an input the model lacks")
+            << Bytes{{18, 2}} << Bytes{{18, 5}}
+            << QStringList{"face btn_pgm_1=white/png/1.png", "face btn_pgm_2=white/png/2.png",
+                           "face btn_pgm_3=white/png/3.png", "face btn_pgm_4=white/png/4.png",
+                           "face btn_pgm_bar=white/BAR.bmp"};
+        QTest::newRow("PGM BAR") << Bytes{} << Bytes{{18, 9}}
+                                 << QStringList{"face btn_pgm_bar=red/BAR.bmp", "face btn_pgm_1=white/png/1.png"};
+        QTest::newRow("PVW 1") << Bytes{} << Bytes{{19, 1}} << QStringList{"face btn_pvw_1=green//png/1.png"};
+        QTest::newRow("STILL, RATE3") << Bytes{} << Bytes{{51, 1}, {52, 2}}
+                                      << QStringList{"face btn_still=green/STILL.bmp", "face btn_rate3=green/RATE3.bmp"};
+        QTest::newRow("STILL byte 2 after STILL on") << Bytes{{51, 1}} << Bytes{{51, 2}}
+                                                     << QStringList{"face btn_still=green/STILL.bmp"};
+        QTest::newRow("POP") << Bytes{} << Bytes{{58, 1}} << QStringList{"face btn_pop=green/pop.bmp", "page pop=shown"};
+        // The camera menu is fed to the camera page, which this window never shows.
+        QTest::newRow("camera menu on") << Bytes{} << Bytes{{88, 1}, {89, 4}} << QStringList{"page cam=hidden"};
+    }
+    void statusShown()
+    {
+        QFETCH(Bytes, before);
+        QFETCH(Bytes, bytes);
+        QFETCH(QStringList, expected);
+        open();
+        if (!before.isEmpty()) {
+            fx.reply(status(before));
+            QTest::qWait(150);
+        }
+        fx.reply(status(bytes));
+        QTRY_COMPARE(probes(expected), expected);
+        QTest::qWait(200);
+        QCOMPARE(fx.sentFrames(), QStringList());
+    }
+
+    // The device's MUTE state is the key's: the click after a lit MUTE puts
+    // it out and still selects MASTER.
+    void muteFromStatusThenClicked()
+    {
+        Garvik *w = open();
+        fx.reply(status({{27, 0}}));
+        QTRY_VERIFY(w->muteOn);
+        fx.watch({QStringLiteral("btn_mute")});
+        click(QStringLiteral("btn_mute"));
+        QVERIFY(!w->muteOn);
+        QVERIFY(fx.waitForSent(1));
+        QCOMPARE(fx.timeline(), (QStringList{face("btn_mute", "white/MUTE.bmp"), frame(0xB3, {3})}));
+    }
+
+    // AFV/MIX from clicks: the pressed one lit, the other idle, the source
+    // keys usable only in MIX; each click sends its own value.
+    void afvMixFromClicks()
+    {
+        open();
+        fx.watch({QStringLiteral("btn_audio_afv"), QStringLiteral("btn_audio_mix")});
+        click(QStringLiteral("btn_audio_afv"));
+        for (const QString &key : sourceKeys)
+            QVERIFY2(!enabled(key), qPrintable(key));
+        click(QStringLiteral("btn_audio_mix"));
+        for (const QString &key : sourceKeys)
+            QVERIFY2(enabled(key), qPrintable(key));
+        QVERIFY(fx.waitForSent(2));
+        QCOMPARE(fx.timeline(), (QStringList{face("btn_audio_afv", "green/AFV.bmp"), frame(0xB6, {0}),
+                                             face("btn_audio_afv", "white/AFV.bmp"),
+                                             face("btn_audio_mix", "green/MIX.bmp"), frame(0xB6, {1})}));
+    }
+
+    // VOL steps from the level the device reported, stops at the ends, and
+    // the fader follows without a command of its own.
+    void volumeKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("fader");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("CH1 VOL+ at 98") << "btn_ch1_vol_add" << 23 << 98 << "verticalSlider_1"
+                                        << WindowFixture::frameHex(0xB8, QByteArray("\x00\x64", 2));
+        QTest::newRow("CH1 VOL- at 3") << "btn_ch1_vol_sub" << 23 << 3 << "verticalSlider_1"
+                                       << WindowFixture::frameHex(0xB8, QByteArray("\x00\x00", 2));
+        QTest::newRow("CH2 VOL- at 50") << "btn_ch2_vol_sub" << 26 << 50 << "verticalSlider_2"
+                                        << WindowFixture::frameHex(0xB8, QByteArray("\x01\x2d", 2));
+    }
+    void volumeKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, byte);
+        QFETCH(int, level);
+        QFETCH(QString, fader);
+        QFETCH(QString, sent);
+        open();
+        fx.reply(status({{byte, level}}));
+        QTRY_COMPARE(fx.find<QSlider>(fader)->value(), level);
+        fx.clearTimeline();
+        click(key);
+        QVERIFY(fx.waitForSent(1));
+        QTest::qWait(300);
+        QCOMPARE(fx.sentFrames(), QStringList{sent});
+        QCOMPARE(fx.receivedFrames(), QStringList{sent});
+        QCOMPARE(fx.find<QSlider>(fader)->value(), int(quint8(QByteArray::fromHex(sent.toLatin1()).at(18))));
+        QCOMPARE(sendSuppressed, 0);
+    }
+
+    // RESO is lit for its flash; the format command leaves after it.
+    void resoAfterItsFlash()
+    {
+        open();
+        QElapsedTimer clock;
+        clock.start();
+        click(QStringLiteral("btn_F4"));
+        QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_F4")), QStringLiteral("white/RESO.bmp"));
+        QVERIFY(fx.waitForSent(1));
+        QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(0xA3, QByteArray(1, char(11)))});
+        QCOMPARE(formatIndex, 1);
+    }
+
+    // MIC CFG and LINE CFG show the audio page after their flash, with the
+    // set of controls the key is for usable and the other one not.
+    void audioConfigKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("mic");
+        QTest::addColumn<int>("code");
+        QTest::newRow("MIC CFG") << "btn_mic_cfg" << true << 0xDD;
+        QTest::newRow("LINE CFG") << "btn_lnge_cfg" << false << 0xDC;
+    }
+    void audioConfigKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, mic);
+        QFETCH(int, code);
+        Garvik *w = open();
+        QVERIFY(w->audioPage->isHidden());
+        QTimer::singleShot(200, w, [w] { QVERIFY(w->audioPage->isHidden()); });
+        QElapsedTimer clock;
+        clock.start();
+        click(key);
+        QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(w->audioPage->isVisible());
+        QCOMPARE(audioSpin(w->audioPage, true)->isEnabled(), mic);
+        QCOMPARE(w->audioPage->findChild<QComboBox *>()->isEnabled(), mic);
+        QCOMPARE(audioSpin(w->audioPage, false)->isEnabled(), !mic);
+        QVERIFY(fx.waitForSent(1));
+        QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(quint8(code))});
+    }
+
+    // The window disposed of during the MIC CFG flash goes once the flash
+    // is over, without showing its audio page or sending the command.
+    void closedDuringAudioConfigFlash()
+    {
+        Garvik *w = open();
+        QPointer<AUDIO_PAGE> page = w->audioPage;
+        QTimer::singleShot(150, w, [w] {
+            w->close();
+            w->deleteLater();
+        });
+        click(QStringLiteral("btn_mic_cfg"));
+        QTRY_VERIFY(fx.window.isNull());
+        QVERIFY(page.isNull());
+        QTest::qWait(300);
+        QCOMPARE(fx.receivedFrames(), QStringList());
+    }
+
+    // REC, PAUSE and STREAM are usable exactly when the model's row has the
+    // streaming board; a model without a row keeps them usable.
+    void recordingKeysByModel_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("0x53, streaming board") << 0x53 << true;
+        QTest::newRow("0x54, streaming board") << 0x54 << true;
+        QTest::newRow("0x4F, no streaming board") << 0x4F << false;
+        QTest::newRow("0x60, no streaming board") << 0x60 << false;
+        QTest::newRow("no row") << modelWithoutRow << true;
+    }
+    void recordingKeysByModel()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, usable);
+        openForModel(model);
+        for (const QString &key : recordingKeys)
+            QVERIFY2(enabled(key) == usable, qPrintable(key));
+        if (!usable) {
+            click(QStringLiteral("btn_rec"));
+            QTest::qWait(200);
+            QCOMPARE(fx.sentFrames(), QStringList());
+        }
+    }
+
+    // Model 0x53: the trailer lights REC and PAUSE and makes PAUSE usable;
+    // REC off puts both out and PAUSE out of use; STREAM follows its bit.
+    void trailerAppliedForItsModel()
+    {
+        Garvik *w = open();
+        fx.reply(statusWithTrailer(recordingPaused, streaming, 0x21));
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/green/PAUSE.bmp"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_stream")), QStringLiteral("Estrin/green/STREAM.bmp"));
+        QVERIFY(enabled(QStringLiteral("btn_pause")));
+        QVERIFY(w->trailer.isPaused());
+        QCOMPARE(w->trailer.videoQuality, uint8_t(1));
+        QCOMPARE(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combRtmpRate"))->currentIndex(), 2);
+        QVERIFY(!w->mainMenu->findChild<QComboBox *>(QStringLiteral("combStorageType"))->isEnabled());
+
+        fx.reply(statusWithTrailer(recording, 0, 0));
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_stream")), QStringLiteral("Estrin/white/STREAM.bmp"));
+
+        fx.reply(statusWithTrailer(0, 0, 0));
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/white/REC.bmp"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
+        QVERIFY(!enabled(QStringLiteral("btn_pause")));
+        QVERIFY(enabled(QStringLiteral("btn_rec")));
+        QVERIFY(enabled(QStringLiteral("btn_stream")));
+        QCOMPARE(fx.sentFrames(), QStringList());
+    }
+
+    // Any other model: the same reply is neither kept nor shown, and the
+    // menu page's stream fields stay as they were.
+    void trailerIgnoredForOtherModels()
+    {
+        Garvik *w = openForModel(0x54);
+        auto *rate = w->mainMenu->findChild<QComboBox *>(QStringLiteral("combRtmpRate"));
+        auto *storage = w->mainMenu->findChild<QComboBox *>(QStringLiteral("combStorageType"));
+        const int rateBefore = rate->currentIndex();
+        const bool storageBefore = storage->isEnabled();
+        fx.watch(recordingKeys);
+        fx.reply(StatusReplyBuilder().setByte(18, 3).setTrailer(recordingPaused, streaming, 0, 0, 0x21).build());
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_3")), QStringLiteral("red/png/3.png"));
+        QTest::qWait(100);
+        QCOMPARE(fx.timeline(), QStringList());
+        QVERIFY(enabled(QStringLiteral("btn_pause")));
+        QCOMPARE(w->trailer.rec, uint8_t(0));
+        QCOMPARE(w->trailer.stream, uint8_t(0));
+        QCOMPARE(rate->currentIndex(), rateBefore);
+        QCOMPARE(storage->isEnabled(), storageBefore);
+    }
+
+    // A length word that puts the trailer past the status block: the rest
+    // of the status is applied, the trailer is not.
+    void trailerOutsideTheBlockIgnored()
+    {
+        Garvik *w = open();
+        QByteArray reply = StatusReplyBuilder().setByte(18, 4).setTrailer(recordingPaused, streaming, 0, 0, 0).build();
+        const int claimed = 1100;
+        reply[2] = char(claimed & 0xFF);
+        reply[3] = char(claimed >> 8);
+        w->getDate(reply);
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_pgm_4")), QStringLiteral("red/png/4.png"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/white/REC.bmp"));
+        QCOMPARE(w->trailer.rec, uint8_t(0));
+    }
+
+    // A REC click that ends recording puts PAUSE out at once.
+    void recOffPutsPauseOut()
+    {
+        open();
+        fx.reply(statusWithTrailer(recordingPaused, 0, 0));
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/green/PAUSE.bmp"));
+        click(QStringLiteral("btn_rec"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
+        QVERIFY(fx.waitForSent(2));
+        QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0xB2, QByteArray(1, '\0')),
+                                              WindowFixture::frameHex(0x0A)}));
+    }
+
+    void grab()
+    {
+        HubModelWindow *w = open();
+        fx.reply(StatusReplyBuilder()
+                     .setByte(18, 2).setByte(19, 3).setByte(20, 1).setByte(23, 70).setByte(26, 40)
+                     .setByte(27, 0).setByte(28, 90).setByte(29, 2).setByte(52, 1)
+                     .setTrailer(recording, streaming, 0, 0, 0)
+                     .build());
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_2")), QStringLiteral("red/png/2.png"));
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
+        QVERIFY(GrabSaver::save(w, QStringLiteral("hubmodel/garvik.png")));
+    }
+
+private:
+    // What one probe of the window shows: "face <object>", "slider <name>",
+    // "page <name>" (shown or hidden), "enabled <object>".
+    QString probe(const QString &what)
+    {
+        const QString kind = what.section(' ', 0, 0);
+        const QString name = what.section(' ', 1, 1);
+        HubModelWindow *w = fx.hubModel();
+        if (kind == QLatin1String("face"))
+            return fx.faceOf(name);
+        if (kind == QLatin1String("slider"))
+            return QString::number(fx.find<QSlider>(name)->value());
+        if (kind == QLatin1String("enabled"))
+            return enabled(name) ? QStringLiteral("yes") : QStringLiteral("no");
+        const QHash<QString, QWidget *> pages{{"pop", w->popPage}, {"cam", w->camPage}};
+        return pages.value(name)->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+    }
+    QStringList probes(const QStringList &expected)
+    {
+        QStringList got;
+        for (const QString &e : expected)
+            got << e.section('=', 0, 0) + QLatin1Char('=') + probe(e.section('=', 0, 0));
+        return got;
+    }
+};
+
+QTEST_MAIN(TestGarvik)
+#include "tst_garvik.moc"
