@@ -1,13 +1,23 @@
 #include "hubmodelfixture.h"
 
+#include "cam_page.h"
 #include "estrin.h"
 #include "garvik.h"
+#include "key_page.h"
 #include "lornak.h"
 #include "mavrel.h"
 #include "nolvix.h"
 #include "orvane.h"
+#include "pattern_page.h"
+#include "pip_page.h"
+#include "pop_page.h"
 
+#include <QHash>
+#include <QSlider>
 #include <QStringList>
+#include <QTest>
+
+#include "statusreplybuilder.h"
 
 namespace {
 
@@ -23,6 +33,28 @@ void requireKnownWindow(const QString &name)
 }
 
 } // namespace
+
+QString face(const char *object, const char *image)
+{
+    return WindowFixture::faceEntry(QLatin1String(object), QLatin1String(image));
+}
+
+QString frame(quint8 code, std::initializer_list<quint8> params)
+{
+    return WindowFixture::frameEntry(code, params);
+}
+
+QByteArray status(const Bytes &bytes)
+{
+    StatusReplyBuilder builder;
+    for (const auto &b : bytes) {
+        if (b.first < 0)
+            builder.setTrailerByte(-b.first - 1, quint8(b.second));
+        else
+            builder.setByte(b.first, quint8(b.second));
+    }
+    return builder.build();
+}
 
 HubModelWindow *HubModelFixture::openHubModel(const QString &name, bool answerFullState)
 {
@@ -59,4 +91,31 @@ HubModelWindow *HubModelFixture::buildHubModel(const QString &name)
 HubModelWindow *HubModelFixture::hubModel() const
 {
     return qobject_cast<HubModelWindow *>(window.data());
+}
+
+void HubModelFixture::click(const QString &object)
+{
+    QTest::mouseClick(widget(object), Qt::LeftButton);
+}
+
+QString HubModelFixture::probe(const QString &what) const
+{
+    const QString kind = what.section(' ', 0, 0);
+    const QString name = what.section(' ', 1, 1);
+    if (kind == QLatin1String("face"))
+        return faceOf(name);
+    if (kind == QLatin1String("slider"))
+        return QString::number(find<QSlider>(name)->value());
+    if (kind == QLatin1String("enabled"))
+        return widget(name)->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no");
+    HubModelWindow *w = hubModel();
+    const QHash<QString, QWidget *> pages{{"pip", w->pipPage}, {"pop", w->popPage},
+                                          {"luma", w->lumaKeyPage}, {"chroma", w->chromaKeyPage},
+                                          {"pattern", w->patternPage}, {"cam", w->camPage}};
+    return pages.value(name)->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+}
+
+QStringList HubModelFixture::probes(const QStringList &expected) const
+{
+    return probes(expected, [this](const QString &what) { return probe(what); });
 }

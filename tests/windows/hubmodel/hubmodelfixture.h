@@ -1,10 +1,25 @@
 #pragma once
 // The window fixture for the hub model windows, by their class names.
 
+#include <QByteArray>
+#include <QMetaType>
+#include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QVector>
+#include <initializer_list>
 
 #include "hubmodelwindow.h"
 #include "windowfixture.h"
+
+// Timeline entries as the hub model tests write them in their tables.
+QString face(const char *object, const char *image);
+QString frame(quint8 code, std::initializer_list<quint8> params = {});
+
+// Status bytes by index and value; an index -1..-5 stands for trailer byte
+// b0..b4.
+using Bytes = QVector<QPair<int, int>>;
+QByteArray status(const Bytes &bytes);
 
 class HubModelFixture : public WindowFixture
 {
@@ -28,4 +43,22 @@ public:
     HubModelWindow *openHubModel(const QString &name, bool answerFullState = false);
     HubModelWindow *buildHubModel(const QString &name);
     HubModelWindow *hubModel() const;
+
+    void click(const QString &object);
+    // What one probe of the window shows: "face <object>", "slider <name>",
+    // "enabled <object>", "page <name>" (shown or hidden) for pip, pop,
+    // luma, chroma, pattern and cam.
+    QString probe(const QString &what) const;
+    // Each "<probe>=<value>" of `expected` with the value the window shows.
+    QStringList probes(const QStringList &expected) const;
+    template <class Probe>
+    static QStringList probes(const QStringList &expected, Probe probe)
+    {
+        QStringList got;
+        for (const QString &e : expected)
+            got << e.section('=', 0, 0) + QLatin1Char('=') + probe(e.section('=', 0, 0));
+        return got;
+    }
 };
+
+Q_DECLARE_METATYPE(Bytes)

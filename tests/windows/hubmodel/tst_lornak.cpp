@@ -25,34 +25,12 @@
 
 namespace {
 
-QString face(const char *object, const char *image)
-{
-    return WindowFixture::faceEntry(QLatin1String(object), QLatin1String(image));
-}
-
-QString frame(quint8 code, std::initializer_list<quint8> params = {})
-{
-    return WindowFixture::frameEntry(code, params);
-}
-
-using Bytes = QVector<QPair<int, int>>;
-
-QByteArray status(const Bytes &bytes)
-{
-    StatusReplyBuilder builder;
-    for (const auto &b : bytes)
-        builder.setByte(b.first, quint8(b.second));
-    return builder.build();
-}
-
 const QStringList pgmRow{"btn_pgm_1", "btn_pgm_2", "btn_pgm_3", "btn_pgm_4", "btn_pgm_bar"};
 const QStringList cameraRow{"btn_1", "btn_2", "btn_3", "btn_4", "btn_5", "btn_6"};
 const QStringList cameraKeys = cameraRow + QStringList{"btn_z_add", "btn_z_sub"};
 const QStringList audioKeys{"btn_ch1", "btn_ch2", "btn_src1", "btn_src2"};
 
 } // namespace
-
-Q_DECLARE_METATYPE(Bytes)
 
 class TestLornak : public QObject
 {
@@ -71,34 +49,6 @@ private:
         return w;
     }
     Lornak *open() { return static_cast<Lornak *>(fx.openHubModel(QStringLiteral("Lornak"))); }
-
-    void click(const QString &object) { QTest::mouseClick(fx.widget(object), Qt::LeftButton); }
-
-    // What one probe of the window shows: "face <object>", "slider <name>",
-    // "page <name>" (shown or hidden), "enabled <object>".
-    QString probe(const QString &what)
-    {
-        const QString kind = what.section(' ', 0, 0);
-        const QString name = what.section(' ', 1, 1);
-        HubModelWindow *w = fx.hubModel();
-        if (kind == QLatin1String("face"))
-            return fx.faceOf(name);
-        if (kind == QLatin1String("slider"))
-            return QString::number(fx.find<QSlider>(name)->value());
-        if (kind == QLatin1String("enabled"))
-            return fx.widget(name)->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no");
-        const QHash<QString, QWidget *> pages{{"pip", w->pipPage}, {"pop", w->popPage},
-                                              {"luma", w->lumaKeyPage}, {"chroma", w->chromaKeyPage},
-                                              {"pattern", w->patternPage}, {"cam", w->camPage}};
-        return pages.value(name)->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
-    }
-    QStringList probes(const QStringList &expected)
-    {
-        QStringList got;
-        for (const QString &e : expected)
-            got << e.section('=', 0, 0) + QLatin1Char('=') + probe(e.section('=', 0, 0));
-        return got;
-    }
 
 private slots:
     void cleanup() { fx.closeWindow(); }
@@ -175,8 +125,8 @@ private slots:
     {
         openInMix();
         fx.watch({QStringLiteral("btn_cut"), QStringLiteral("btn_src1")});
-        QTimer::singleShot(60, this, [this] { click(QStringLiteral("btn_src1")); });
-        click(QStringLiteral("btn_cut"));
+        QTimer::singleShot(60, this, [this] { fx.click(QStringLiteral("btn_src1")); });
+        fx.click(QStringLiteral("btn_cut"));
         QVERIFY(fx.waitForSent(2));
         QCOMPARE(fx.timeline(),
                  (QStringList{face("btn_cut", "red/CUT.bmp"), face("btn_src1", "Estrin/green/SRC1.bmp"),
@@ -250,7 +200,7 @@ private slots:
         QFETCH(QStringList, expected);
         open();
         fx.reply(status(bytes));
-        QTRY_COMPARE(probes(expected), expected);
+        QTRY_COMPARE(fx.probes(expected), expected);
         QTest::qWait(200);
         QCOMPARE(fx.sentFrames(), QStringList());
     }
@@ -307,7 +257,7 @@ private slots:
         openInMix();
         fx.reply(status({{20, 1}, {27, 1}}));
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_master")), QStringLiteral("Estrin/green/MASTER.bmp"));
-        click(QStringLiteral("btn_master"));
+        fx.click(QStringLiteral("btn_master"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_master")), QStringLiteral("Estrin/white/MASTER.bmp"));
         QVERIFY(fx.waitForSent(1));
         QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(0xB3, QByteArray(1, '\3'))});
@@ -331,7 +281,7 @@ private slots:
         w->hub->hdrOn = !(byte110 & 1);
         fx.reply(status({{110, byte110}}));
         QTRY_COMPARE(w->hub->hdrOn, bool(byte110 & 1));
-        click(QStringLiteral("btn_hdr_on"));
+        fx.click(QStringLiteral("btn_hdr_on"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_hdr_on")), faceAfterClick);
         QVERIFY(fx.waitForSent(1));
         QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(0xDF, QByteArray(1, char(sent)))});
@@ -421,19 +371,19 @@ private slots:
         HubModelWindow *w = open();
         for (const QString &key : cameraKeys)
             QVERIFY2(!fx.widget(key)->isEnabled(), qPrintable(key));
-        click(QStringLiteral("btn_3"));
+        fx.click(QStringLiteral("btn_3"));
         QTest::qWait(100);
         QCOMPARE(fx.sentFrames(), QStringList());
 
-        click(QStringLiteral("btn_cam_meun"));
+        fx.click(QStringLiteral("btn_cam_meun"));
         QVERIFY(w->camPage->isVisible());
         for (const QString &key : cameraKeys)
             QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
         QVERIFY(fx.waitForSent(1));
         fx.clearTimeline();
         fx.watch(cameraRow + QStringList{QStringLiteral("btn_z_add")});
-        click(QStringLiteral("btn_5"));
-        click(QStringLiteral("btn_z_add"));
+        fx.click(QStringLiteral("btn_5"));
+        fx.click(QStringLiteral("btn_z_add"));
         QVERIFY(fx.waitForSent(3));
         QCOMPARE(fx.timeline(),
                  (QStringList{face("btn_1", "Estrin/white/1.png"), face("btn_5", "Estrin/green/cam_5.bmp"),
@@ -441,14 +391,14 @@ private slots:
                               face("btn_z_add", "Estrin/white/Z+.bmp"), frame(0x72, {0})}));
 
         fx.clearTimeline();
-        click(QStringLiteral("btn_cam_meun"));
+        fx.click(QStringLiteral("btn_cam_meun"));
         QVERIFY(w->camPage->isHidden());
         QCOMPARE(fx.faceOf(QStringLiteral("btn_5")), QStringLiteral("Estrin/white/5.png"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_cam_meun")), QStringLiteral("Estrin/white/CAM_MEUN.bmp"));
         for (const QString &key : cameraKeys)
             QVERIFY2(!fx.widget(key)->isEnabled(), qPrintable(key));
 
-        click(QStringLiteral("btn_cam_meun"));
+        fx.click(QStringLiteral("btn_cam_meun"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_1")), QStringLiteral("Estrin/green/cam_1.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_5")), QStringLiteral("Estrin/white/5.png"));
         QVERIFY(fx.waitForSent(2));
@@ -466,15 +416,15 @@ private slots:
         QVERIFY(fx.widget(QStringLiteral("btn_master"))->isEnabled());
         QCOMPARE(fx.faceOf(QStringLiteral("btn_afv_mix")), QStringLiteral("green/AFV.bmp"));
 
-        click(QStringLiteral("btn_afv_mix"));
+        fx.click(QStringLiteral("btn_afv_mix"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_afv_mix")), QStringLiteral("white/MIX.bmp"));
         for (const QString &key : audioKeys)
             QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
-        click(QStringLiteral("btn_ch1"));
-        click(QStringLiteral("btn_master"));
+        fx.click(QStringLiteral("btn_ch1"));
+        fx.click(QStringLiteral("btn_master"));
         QVERIFY(w->ch1On && w->masterOn);
 
-        click(QStringLiteral("btn_afv_mix"));
+        fx.click(QStringLiteral("btn_afv_mix"));
         QVERIFY(!w->ch1On && !w->masterOn);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ch1")), QStringLiteral("Estrin/white/CH1.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_master")), QStringLiteral("Estrin/white/MASTER.bmp"));
@@ -510,7 +460,7 @@ private slots:
                 w->close();
                 w->deleteLater();
             });
-        click(object);
+        fx.click(object);
         QCOMPARE(fx.window.isNull(), outright);
         QTRY_VERIFY(fx.window.isNull());
         QTest::qWait(300);
@@ -536,7 +486,7 @@ private slots:
             w->close();
             w->deleteLater();
         });
-        click(QStringLiteral("btn_cut"));
+        fx.click(QStringLiteral("btn_cut"));
         QVERIFY(fx.window);
         QVERIFY(applied > 0);
         QTRY_VERIFY(fx.window.isNull());
