@@ -31,26 +31,6 @@
 
 namespace {
 
-QString face(const char *object, const char *image)
-{
-    return WindowFixture::faceEntry(QLatin1String(object), QLatin1String(image));
-}
-
-QString frame(quint8 code, std::initializer_list<quint8> params = {})
-{
-    return WindowFixture::frameEntry(code, params);
-}
-
-using Bytes = QVector<QPair<int, int>>;
-
-QByteArray status(const Bytes &bytes)
-{
-    StatusReplyBuilder builder;
-    for (const auto &b : bytes)
-        builder.setByte(b.first, quint8(b.second));
-    return builder.build();
-}
-
 const QStringList cameraRow{"btn_1", "btn_2", "btn_3", "btn_4", "btn_5", "btn_6"};
 const QStringList cameraKeys = cameraRow + QStringList{"btn_z_add", "btn_z_sub"};
 const QStringList audioKeys{"btn_ch1", "btn_ch2", "btn_ch3", "btn_src1", "btn_src2", "btn_src3"};
@@ -62,8 +42,6 @@ const QStringList transitionKeys{"btn_mix", "btn_fade", "btnWipe", "btnInv",
 const char *const stillRule = "QPushButton{image: url(:/images/Mavrel/white/STILL.bmp)}";
 
 } // namespace
-
-Q_DECLARE_METATYPE(Bytes)
 
 class TestMavrel : public QObject
 {
@@ -83,34 +61,7 @@ private:
     }
     Mavrel *open() { return static_cast<Mavrel *>(fx.openHubModel(QStringLiteral("Mavrel"))); }
 
-    void click(const QString &object) { QTest::mouseClick(fx.widget(object), Qt::LeftButton); }
     QString sheet(const QString &object) const { return fx.widget(object)->styleSheet(); }
-
-    // What one probe of the window shows: "face <object>", "slider <name>",
-    // "page <name>" (shown or hidden), "enabled <object>".
-    QString probe(const QString &what)
-    {
-        const QString kind = what.section(' ', 0, 0);
-        const QString name = what.section(' ', 1, 1);
-        HubModelWindow *w = fx.hubModel();
-        if (kind == QLatin1String("face"))
-            return fx.faceOf(name);
-        if (kind == QLatin1String("slider"))
-            return QString::number(fx.find<QSlider>(name)->value());
-        if (kind == QLatin1String("enabled"))
-            return fx.widget(name)->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no");
-        const QHash<QString, QWidget *> pages{{"pip", w->pipPage}, {"pop", w->popPage},
-                                              {"luma", w->lumaKeyPage}, {"chroma", w->chromaKeyPage},
-                                              {"pattern", w->patternPage}, {"cam", w->camPage}};
-        return pages.value(name)->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
-    }
-    QStringList probes(const QStringList &expected)
-    {
-        QStringList got;
-        for (const QString &e : expected)
-            got << e.section('=', 0, 0) + QLatin1Char('=') + probe(e.section('=', 0, 0));
-        return got;
-    }
 
 private slots:
     void cleanup() { fx.closeWindow(); }
@@ -226,7 +177,7 @@ private slots:
         w->set_Rec_Enable(true);
         w->setPauseStyle(true);
         w->hub->recOn = true;
-        click(QStringLiteral("btn_rec"));
+        fx.click(QStringLiteral("btn_rec"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
         // The hub never lights REC or STREAM in this window itself.
         QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
@@ -254,7 +205,7 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        click(QStringLiteral("btn_mic_cfg"));
+        fx.click(QStringLiteral("btn_mic_cfg"));
         QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(hiddenDuringFlash);
         QVERIFY(w->audioPage->isVisible());
@@ -264,7 +215,7 @@ private slots:
         QCOMPARE(fx.timeline(), (QStringList{face("btn_mic_cfg", "Estrin/green/MIC_CFG.bmp"),
                                              face("btn_mic_cfg", "Estrin/white/MIC_CFG.bmp"), frame(0xDD)}));
         // The window never closes the page itself.
-        click(QStringLiteral("btn_mic_cfg"));
+        fx.click(QStringLiteral("btn_mic_cfg"));
         QVERIFY(w->audioPage->isVisible());
     }
 
@@ -277,13 +228,13 @@ private slots:
         const QString lit = QLatin1String(stillRule) + w->greenStyle;
         QCOMPARE(sheet(QStringLiteral("btn_pgm_Still")), idle);
         QCOMPARE(sheet(QStringLiteral("btn_pvw_Still")), idle);
-        click(QStringLiteral("btn_pgm_Still"));
+        fx.click(QStringLiteral("btn_pgm_Still"));
         QCOMPARE(sheet(QStringLiteral("btn_pgm_Still")), lit);
         QVERIFY(w->stillOn);
-        click(QStringLiteral("btn_pvw_Still"));
+        fx.click(QStringLiteral("btn_pvw_Still"));
         QCOMPARE(sheet(QStringLiteral("btn_pvw_Still")), idle);
         QCOMPARE(sheet(QStringLiteral("btn_pgm_Still")), lit);
-        click(QStringLiteral("btn_pgm_Still"));
+        fx.click(QStringLiteral("btn_pgm_Still"));
         QCOMPARE(sheet(QStringLiteral("btn_pgm_Still")), idle);
         QVERIFY(fx.waitForSent(3));
         const QString still = WindowFixture::frameHex(0xCF);
@@ -436,7 +387,7 @@ private slots:
         QFETCH(QStringList, expected);
         open();
         fx.reply(status(bytes));
-        QTRY_COMPARE(probes(expected), expected);
+        QTRY_COMPARE(fx.probes(expected), expected);
         QTest::qWait(200);
         QCOMPARE(fx.sentFrames(), QStringList());
     }
@@ -463,7 +414,7 @@ private slots:
     void statusNeverReadsCh3()
     {
         Mavrel *w = openInMix();
-        click(QStringLiteral("btn_src3"));
+        fx.click(QStringLiteral("btn_src3"));
         fx.find<QSlider>(QStringLiteral("verticalSlider_3"))->setValue(30);
         QVERIFY(fx.waitForSent(2));
         const int src3 = w->hub->src3Index;
@@ -515,7 +466,7 @@ private slots:
                  QStringLiteral("QPushButton{image: url(:/images/green/MIX.bmp)}") + w->greenStyle);
         for (const QString &key : audioKeys)
             QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
-        click(QStringLiteral("btn_ch3"));
+        fx.click(QStringLiteral("btn_ch3"));
         QVERIFY(w->ch3On);
         w->setAfvMixEnable(false);
         QVERIFY(!w->ch3On);
@@ -564,13 +515,13 @@ private slots:
     void cameraBlock()
     {
         HubModelWindow *w = open();
-        click(QStringLiteral("btn_cam_meun"));
+        fx.click(QStringLiteral("btn_cam_meun"));
         QVERIFY(w->camPage->isVisible());
         QVERIFY(fx.waitForSent(1));
         fx.clearTimeline();
         fx.watch(cameraRow + QStringList{QStringLiteral("btn_z_sub")});
-        click(QStringLiteral("btn_6"));
-        click(QStringLiteral("btn_z_sub"));
+        fx.click(QStringLiteral("btn_6"));
+        fx.click(QStringLiteral("btn_z_sub"));
         QVERIFY(fx.waitForSent(3));
         QCOMPARE(fx.timeline(),
                  (QStringList{face("btn_1", "Estrin/white/1.png"), face("btn_6", "Estrin/green/cam_6.bmp"),
