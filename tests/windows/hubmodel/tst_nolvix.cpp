@@ -29,26 +29,6 @@
 
 namespace {
 
-QString face(const char *object, const char *image)
-{
-    return WindowFixture::faceEntry(QLatin1String(object), QLatin1String(image));
-}
-
-QString frame(quint8 code, std::initializer_list<quint8> params = {})
-{
-    return WindowFixture::frameEntry(code, params);
-}
-
-using Bytes = QVector<QPair<int, int>>;
-
-QByteArray status(const Bytes &bytes)
-{
-    StatusReplyBuilder builder;
-    for (const auto &b : bytes)
-        builder.setByte(b.first, quint8(b.second));
-    return builder.build();
-}
-
 const QStringList pvwRow{"btn_pvw_1", "btn_pvw_2", "btn_pvw_3", "btn_pvw_4",
                          "btn_pvw_5", "btn_pvw_6", "btn_pvw_bar"};
 const QStringList cameraKeys{"btn_0", "btn_1", "btn_2", "btn_3", "btn_4", "btn_5",
@@ -63,8 +43,6 @@ const Bytes busyBytes{{19, 5}, {20, 1}, {23, 60}, {26, 40}, {28, 80}, {113, 70},
                       {90, 1}, {95, 9}, {106, 7}, {107, 4}, {109, 20}};
 
 } // namespace
-
-Q_DECLARE_METATYPE(Bytes)
 
 class TestNolvix : public QObject
 {
@@ -84,34 +62,6 @@ private:
         return w;
     }
     Nolvix *open() { return static_cast<Nolvix *>(fx.openHubModel(QStringLiteral("Nolvix"))); }
-
-    void click(const QString &object) { QTest::mouseClick(fx.widget(object), Qt::LeftButton); }
-
-    // What one probe of the window shows: "face <object>", "slider <name>",
-    // "page <name>" (shown or hidden), "enabled <object>".
-    QString probe(const QString &what)
-    {
-        const QString kind = what.section(' ', 0, 0);
-        const QString name = what.section(' ', 1, 1);
-        HubModelWindow *w = fx.hubModel();
-        if (kind == QLatin1String("face"))
-            return fx.faceOf(name);
-        if (kind == QLatin1String("slider"))
-            return QString::number(fx.find<QSlider>(name)->value());
-        if (kind == QLatin1String("enabled"))
-            return fx.widget(name)->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no");
-        const QHash<QString, QWidget *> pages{{"pip", w->pipPage}, {"pop", w->popPage},
-                                              {"luma", w->lumaKeyPage}, {"chroma", w->chromaKeyPage},
-                                              {"pattern", w->patternPage}, {"cam", w->camPage}};
-        return pages.value(name)->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
-    }
-    QStringList probes(const QStringList &expected)
-    {
-        QStringList got;
-        for (const QString &e : expected)
-            got << e.section('=', 0, 0) + QLatin1Char('=') + probe(e.section('=', 0, 0));
-        return got;
-    }
 
     // What the busy status puts on the faders and pages.
     QStringList busyShown()
@@ -202,17 +152,17 @@ private slots:
     void shiftAndThePvwRow()
     {
         open();
-        click(QStringLiteral("btn_pvw_3"));
-        click(QStringLiteral("btn_shift"));
+        fx.click(QStringLiteral("btn_pvw_3"));
+        fx.click(QStringLiteral("btn_shift"));
         QVERIFY(fx.waitForSent(1));
         fx.clearTimeline();
         fx.watch(pvwRow);
         QElapsedTimer clock;
         clock.start();
-        click(QStringLiteral("btn_pvw_4"));
+        fx.click(QStringLiteral("btn_pvw_4"));
         QVERIFY2(clock.elapsed() >= 200, qPrintable(QString::number(clock.elapsed())));
-        click(QStringLiteral("btn_pvw_1"));
-        click(QStringLiteral("btn_pvw_bar"));
+        fx.click(QStringLiteral("btn_pvw_1"));
+        fx.click(QStringLiteral("btn_pvw_bar"));
         QVERIFY(fx.waitForSent(3));
         QCOMPARE(fx.timeline(), (QStringList{face("btn_pvw_4", "Orvane/yellow/4.bmp"),
                                              face("btn_pvw_4", "white/png/4.png"), frame(0x81, {4}),
@@ -221,15 +171,15 @@ private slots:
 
         // The lit key itself ends idle after its flash.
         fx.clearTimeline();
-        click(QStringLiteral("btn_pvw_3"));
+        fx.click(QStringLiteral("btn_pvw_3"));
         QVERIFY(fx.waitForSent(1));
         QCOMPARE(fx.timeline(), (QStringList{face("btn_pvw_3", "Orvane/yellow/3.bmp"),
                                              face("btn_pvw_3", "white/png/3.png"), frame(0x81, {3})}));
 
         fx.clearTimeline();
-        click(QStringLiteral("btn_shift"));
+        fx.click(QStringLiteral("btn_shift"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_shift")), QStringLiteral("Orvane/white/SHIFT.bmp"));
-        click(QStringLiteral("btn_pvw_6"));
+        fx.click(QStringLiteral("btn_pvw_6"));
         QVERIFY(fx.waitForSent(1));
         QCOMPARE(fx.timeline(), (QStringList{face("btn_pvw_6", "green/png/6.png"), frame(0x81, {6})}));
     }
@@ -248,7 +198,7 @@ private slots:
             if (sentAt < 0 && quint8(f.bytes.at(16)) != TestSwitcher::codeHeartbeat)
                 sentAt = clock.elapsed();
         });
-        click(QStringLiteral("btn_7"));
+        fx.click(QStringLiteral("btn_7"));
         QVERIFY(fx.waitForSent(1));
         QVERIFY2(sentAt >= 300, qPrintable(QString::number(sentAt)));
         QCOMPARE(fx.timeline(), (QStringList{face("btn_7", "Orvane/green/cal_7.bmp"),
@@ -291,8 +241,8 @@ private slots:
         open();
         fx.reply(status({{51, 0x01}}));
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_Still")), QStringLiteral("Mavrel/red/STILL.bmp"));
-        click(QStringLiteral("btn_pgm_Still"));
-        click(QStringLiteral("btn_pvw_Still"));
+        fx.click(QStringLiteral("btn_pgm_Still"));
+        fx.click(QStringLiteral("btn_pvw_Still"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pgm_Still")), QStringLiteral("Mavrel/white/STILL.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_Still")), QStringLiteral("Nolvix/green/STILL.bmp"));
         QVERIFY(fx.waitForSent(2));
@@ -333,7 +283,7 @@ private slots:
         fx.switcher.setStatus(status({{120, 2}}));
         fx.switcher.setAnswersFullState(true);
         fx.switcher.clear();
-        click(QStringLiteral("btnSSD_EXIT"));
+        fx.click(QStringLiteral("btnSSD_EXIT"));
         QVERIFY(fx.switcher.waitForFrameWithCode(TestSwitcher::codeFullState));
         QCOMPARE(fx.switcher.framesWithCode(0x53).size(), 1);
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btnSSD_EXIT")), QStringLiteral("Mavrel/green/SSD.bmp"));
@@ -415,7 +365,7 @@ private slots:
         QFETCH(QStringList, expected);
         open();
         fx.reply(status(bytes));
-        QTRY_COMPARE(probes(expected), expected);
+        QTRY_COMPARE(fx.probes(expected), expected);
         QTest::qWait(200);
         QCOMPARE(fx.sentFrames(), QStringList());
     }
@@ -437,7 +387,7 @@ private slots:
     {
         Nolvix *w = openInMix();
         w->getDate(status({{20, 1}, {88, 1}, {112, 2}}));
-        click(QStringLiteral("btn_src3"));
+        fx.click(QStringLiteral("btn_src3"));
         QVERIFY(fx.waitForSent(1));
         QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(0xBB, QByteArray(1, '\3'))});
     }
@@ -446,9 +396,9 @@ private slots:
     void afvPutsCh3Off()
     {
         Nolvix *w = openInMix();
-        click(QStringLiteral("btn_ch3"));
+        fx.click(QStringLiteral("btn_ch3"));
         QVERIFY(w->ch3On);
-        click(QStringLiteral("btn_afv_mix"));
+        fx.click(QStringLiteral("btn_afv_mix"));
         QVERIFY(!w->ch3On);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ch3")), QStringLiteral("Orvane/white/CH3.bmp"));
         QVERIFY(!fx.widget(QStringLiteral("btn_ch3"))->isEnabled());
@@ -461,7 +411,7 @@ private slots:
     {
         Nolvix *w = open();
         w->getDate(status({{19, 2}}));
-        click(QStringLiteral("btn_shift"));
+        fx.click(QStringLiteral("btn_shift"));
         fx.watch(pvwRow);
         for (int preview : {1, 2, 9, 7})
             w->getDate(status({{19, preview}}));
@@ -487,9 +437,9 @@ private slots:
     void shiftReleasedDuringAFlash()
     {
         Nolvix *w = open();
-        click(QStringLiteral("btn_shift"));
+        fx.click(QStringLiteral("btn_shift"));
         w->getDate(status({{19, 4}}));
-        click(QStringLiteral("btn_shift"));
+        fx.click(QStringLiteral("btn_shift"));
         w->getDate(status({{19, 4}}));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_4")), QStringLiteral("green/png/4.png"));
         QTest::qWait(400);
@@ -510,13 +460,13 @@ private slots:
     {
         QFETCH(bool, byClick);
         open();
-        click(QStringLiteral("btn_shift"));
+        fx.click(QStringLiteral("btn_shift"));
         const int guardBefore = sendSuppressed;
         QTimer::singleShot(40, this, [this] { fx.reply(TestSwitcher::leverReply(0, 90)); });
         QTimer::singleShot(80, this, [this] { fx.reply(status(busyBytes)); });
         QTimer::singleShot(120, this, [this] { fx.reply(TestSwitcher::leverReply(0, 90)); });
         if (byClick) {
-            click(QStringLiteral("btn_pvw_4"));
+            fx.click(QStringLiteral("btn_pvw_4"));
         } else {
             fx.reply(status(busyBytes));
             QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_pvw_5")), QStringLiteral("Orvane/yellow/5.bmp"), 150);
@@ -561,7 +511,7 @@ private slots:
 
         w->hub->recOn = true;
         w->setPauseStyle(true);
-        click(QStringLiteral("btn_rec"));
+        fx.click(QStringLiteral("btn_rec"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
     }
 
@@ -581,12 +531,12 @@ private slots:
         QFETCH(bool, shift);
         Nolvix *w = open();
         if (shift)
-            click(QStringLiteral("btn_shift"));
+            fx.click(QStringLiteral("btn_shift"));
         QTimer::singleShot(80, w, [w] {
             w->close();
             w->deleteLater();
         });
-        click(object);
+        fx.click(object);
         QVERIFY(fx.window);
         QTRY_VERIFY(fx.window.isNull());
         QTest::qWait(300);
@@ -611,7 +561,7 @@ private slots:
     {
         Nolvix *w = open();
         w->set_Rec_Enable(true);
-        click(QStringLiteral("btn_shift"));
+        fx.click(QStringLiteral("btn_shift"));
         w->getDate(status({{18, 1}, {19, 3}, {20, 1}, {21, 1}, {27, 1}, {29, 1}, {41, 1}, {42, 1},
                            {51, 0x11}, {52, 0}, {88, 1}, {111, 1}, {120, 1}}));
         for (QPushButton *key : w->findChildren<QPushButton *>()) {
