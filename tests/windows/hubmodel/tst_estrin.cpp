@@ -26,26 +26,6 @@
 
 namespace {
 
-QString face(const char *object, const char *image)
-{
-    return WindowFixture::faceEntry(QLatin1String(object), QLatin1String(image));
-}
-
-QString frame(quint8 code, std::initializer_list<quint8> params = {})
-{
-    return WindowFixture::frameEntry(code, params);
-}
-
-using Bytes = QVector<QPair<int, int>>;
-
-QByteArray status(const Bytes &bytes)
-{
-    StatusReplyBuilder builder;
-    for (const auto &b : bytes)
-        builder.setByte(b.first, quint8(b.second));
-    return builder.build();
-}
-
 // A full status whose trailer holds b0 (recording) and b1 (streaming).
 QByteArray trailerStatus(quint8 b0, quint8 b1)
 {
@@ -76,8 +56,6 @@ QSpinBox *micVolumeBox(AUDIO_PAGE *page)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Bytes)
-
 class TestEstrin : public QObject
 {
     Q_OBJECT
@@ -95,8 +73,6 @@ private:
         return w;
     }
     Estrin *open() { return static_cast<Estrin *>(fx.openHubModel(QStringLiteral("Estrin"))); }
-
-    void click(const QString &object) { QTest::mouseClick(fx.widget(object), Qt::LeftButton); }
 
 private slots:
     void cleanup() { fx.closeWindow(); }
@@ -226,7 +202,7 @@ private slots:
         QVERIFY(fx.widget(object)->styleSheet().endsWith(w->whiteStyle));
         QSignalSpy exits(w, &HubWindow::ExitSignals);
         fx.watch({object});
-        click(object);
+        fx.click(object);
         fx.reply(status({{18, 2}, {51, 1}}));
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_2")), QStringLiteral("red/png/2.png"));
         QTest::qWait(200);
@@ -243,10 +219,10 @@ private slots:
         fx.watch({QStringLiteral("btn_aux")});
         QElapsedTimer clock;
         clock.start();
-        click(QStringLiteral("btn_aux"));
+        fx.click(QStringLiteral("btn_aux"));
         QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(w->hub->auxOn);
-        click(QStringLiteral("btn_aux"));
+        fx.click(QStringLiteral("btn_aux"));
         QVERIFY(fx.waitForSent(2));
         QVERIFY(!w->hub->auxOn);
         const QStringList flash{face("btn_aux", "Estrin/green/M_AUX.bmp"),
@@ -292,7 +268,7 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        click(object);
+        fx.click(object);
         QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(duringFlash, (QStringList{litImage, "page closed", "0"}));
         QVERIFY(fx.waitForSent(1));
@@ -373,7 +349,7 @@ private slots:
         QTRY_VERIFY(!fx.widget(QStringLiteral("btn_pause"))->isEnabled());
         fx.switcher.setStatus(trailerStatus(recording, 0));
         fx.watch({QStringLiteral("btn_rec")});
-        click(QStringLiteral("btn_rec"));
+        fx.click(QStringLiteral("btn_rec"));
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
         QVERIFY(fx.widget(QStringLiteral("btn_pause"))->isEnabled());
         QCOMPARE(fx.timeline(), (QStringList{frame(0xB2, {1}), frame(0x0A),
