@@ -27,26 +27,6 @@
 
 namespace {
 
-QString face(const char *object, const char *image)
-{
-    return WindowFixture::faceEntry(QLatin1String(object), QLatin1String(image));
-}
-
-QString frame(quint8 code, std::initializer_list<quint8> params = {})
-{
-    return WindowFixture::frameEntry(code, params);
-}
-
-using Bytes = QVector<QPair<int, int>>;
-
-QByteArray status(const Bytes &bytes)
-{
-    StatusReplyBuilder builder;
-    for (const auto &b : bytes)
-        builder.setByte(b.first, quint8(b.second));
-    return builder.build();
-}
-
 // Trailer byte b0: recording on (bit 1) and the record state (bits 3, 4);
 // b1: streaming on (bit 2); b4: quality (bits 0 to 3) and rate (4 to 7).
 QByteArray statusWithTrailer(quint8 b0, quint8 b1, quint8 b4)
@@ -65,8 +45,6 @@ const int modelWithoutRow = 0x99;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Bytes)
-
 class TestGarvik : public QObject
 {
     Q_OBJECT
@@ -77,7 +55,6 @@ private:
     Garvik *open() { return static_cast<Garvik *>(fx.openHubModel(QStringLiteral("Garvik"))); }
     Garvik *openForModel(int modelId) { return fx.open<Garvik>(modelId); }
 
-    void click(const QString &object) { QTest::mouseClick(fx.widget(object), Qt::LeftButton); }
     bool enabled(const QString &object) { return fx.widget(object)->isEnabled(); }
     int fader(const char *name) { return fx.find<QSlider>(QLatin1String(name))->value(); }
 
@@ -260,7 +237,7 @@ private slots:
             QTest::qWait(150);
         }
         fx.reply(status(bytes));
-        QTRY_COMPARE(probes(expected), expected);
+        QTRY_COMPARE(fx.probes(expected), expected);
         QTest::qWait(200);
         QCOMPARE(fx.sentFrames(), QStringList());
     }
@@ -273,7 +250,7 @@ private slots:
         fx.reply(status({{27, 0}}));
         QTRY_VERIFY(w->muteOn);
         fx.watch({QStringLiteral("btn_mute")});
-        click(QStringLiteral("btn_mute"));
+        fx.click(QStringLiteral("btn_mute"));
         QVERIFY(!w->muteOn);
         QVERIFY(fx.waitForSent(1));
         QCOMPARE(fx.timeline(), (QStringList{face("btn_mute", "white/MUTE.bmp"), frame(0xB3, {3})}));
@@ -285,10 +262,10 @@ private slots:
     {
         open();
         fx.watch({QStringLiteral("btn_audio_afv"), QStringLiteral("btn_audio_mix")});
-        click(QStringLiteral("btn_audio_afv"));
+        fx.click(QStringLiteral("btn_audio_afv"));
         for (const QString &key : sourceKeys)
             QVERIFY2(!enabled(key), qPrintable(key));
-        click(QStringLiteral("btn_audio_mix"));
+        fx.click(QStringLiteral("btn_audio_mix"));
         for (const QString &key : sourceKeys)
             QVERIFY2(enabled(key), qPrintable(key));
         QVERIFY(fx.waitForSent(2));
@@ -324,7 +301,7 @@ private slots:
         fx.reply(status({{byte, level}}));
         QTRY_COMPARE(fx.find<QSlider>(fader)->value(), level);
         fx.clearTimeline();
-        click(key);
+        fx.click(key);
         QVERIFY(fx.waitForSent(1));
         QTest::qWait(300);
         QCOMPARE(fx.sentFrames(), QStringList{sent});
@@ -339,7 +316,7 @@ private slots:
         open();
         QElapsedTimer clock;
         clock.start();
-        click(QStringLiteral("btn_F4"));
+        fx.click(QStringLiteral("btn_F4"));
         QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F4")), QStringLiteral("white/RESO.bmp"));
         QVERIFY(fx.waitForSent(1));
@@ -367,7 +344,7 @@ private slots:
         QTimer::singleShot(200, w, [w] { QVERIFY(w->audioPage->isHidden()); });
         QElapsedTimer clock;
         clock.start();
-        click(key);
+        fx.click(key);
         QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(w->audioPage->isVisible());
         QCOMPARE(audioSpin(w->audioPage, true)->isEnabled(), mic);
@@ -387,7 +364,7 @@ private slots:
             w->close();
             w->deleteLater();
         });
-        click(QStringLiteral("btn_mic_cfg"));
+        fx.click(QStringLiteral("btn_mic_cfg"));
         QTRY_VERIFY(fx.window.isNull());
         QVERIFY(page.isNull());
         QTest::qWait(300);
@@ -414,7 +391,7 @@ private slots:
         for (const QString &key : recordingKeys)
             QVERIFY2(enabled(key) == usable, qPrintable(key));
         if (!usable) {
-            click(QStringLiteral("btn_rec"));
+            fx.click(QStringLiteral("btn_rec"));
             QTest::qWait(200);
             QCOMPARE(fx.sentFrames(), QStringList());
         }
@@ -491,7 +468,7 @@ private slots:
         open();
         fx.reply(statusWithTrailer(recordingPaused, 0, 0));
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/green/PAUSE.bmp"));
-        click(QStringLiteral("btn_rec"));
+        fx.click(QStringLiteral("btn_rec"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
         QVERIFY(fx.waitForSent(2));
         QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0xB2, QByteArray(1, '\0')),
@@ -509,31 +486,6 @@ private slots:
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_2")), QStringLiteral("red/png/2.png"));
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
         QVERIFY(GrabSaver::save(w, QStringLiteral("hubmodel/garvik.png")));
-    }
-
-private:
-    // What one probe of the window shows: "face <object>", "slider <name>",
-    // "page <name>" (shown or hidden), "enabled <object>".
-    QString probe(const QString &what)
-    {
-        const QString kind = what.section(' ', 0, 0);
-        const QString name = what.section(' ', 1, 1);
-        HubModelWindow *w = fx.hubModel();
-        if (kind == QLatin1String("face"))
-            return fx.faceOf(name);
-        if (kind == QLatin1String("slider"))
-            return QString::number(fx.find<QSlider>(name)->value());
-        if (kind == QLatin1String("enabled"))
-            return enabled(name) ? QStringLiteral("yes") : QStringLiteral("no");
-        const QHash<QString, QWidget *> pages{{"pop", w->popPage}, {"cam", w->camPage}};
-        return pages.value(name)->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
-    }
-    QStringList probes(const QStringList &expected)
-    {
-        QStringList got;
-        for (const QString &e : expected)
-            got << e.section('=', 0, 0) + QLatin1Char('=') + probe(e.section('=', 0, 0));
-        return got;
     }
 };
 
