@@ -31,31 +31,7 @@
 
 namespace {
 
-QString face(const char *object, const char *image)
-{
-    return WindowFixture::faceEntry(QLatin1String(object), QLatin1String(image));
-}
-
-QString frame(quint8 code, std::initializer_list<quint8> params = {})
-{
-    return WindowFixture::frameEntry(code, params);
-}
-
-using Bytes = QVector<QPair<int, int>>;
 using Replies = QVector<Bytes>;
-
-// A status reply; a byte -1..-5 stands for trailer byte b0..b4.
-QByteArray status(const Bytes &bytes)
-{
-    StatusReplyBuilder builder;
-    for (const auto &b : bytes) {
-        if (b.first < 0)
-            builder.setTrailerByte(-b.first - 1, quint8(b.second));
-        else
-            builder.setByte(b.first, quint8(b.second));
-    }
-    return builder.build();
-}
 
 // A status whose length field claims another length than it has.
 QByteArray statusClaimingLength(const Bytes &bytes, quint16 claimed)
@@ -86,7 +62,6 @@ const QString deviceAddress = QStringLiteral("127.0.0.2");
 
 } // namespace
 
-Q_DECLARE_METATYPE(Bytes)
 Q_DECLARE_METATYPE(Replies)
 
 class TestOrvane : public QObject
@@ -109,8 +84,6 @@ private:
             qWarning("the opening status did not put the window in MIX with the camera menu on");
         return w;
     }
-
-    void click(const QString &object) { QTest::mouseClick(fx.widget(object), Qt::LeftButton); }
 
     // What one probe of the window shows: "face <object>", "slider <name>",
     // "enabled <object>", "page cam", "flag <name>" (the window's or hub's).
@@ -137,10 +110,7 @@ private:
     }
     QStringList probes(const QStringList &expected)
     {
-        QStringList got;
-        for (const QString &e : expected)
-            got << e.section('=', 0, 0) + QLatin1Char('=') + probe(e.section('=', 0, 0));
-        return got;
+        return HubModelFixture::probes(expected, [this](const QString &what) { return probe(what); });
     }
 
     static Orvane *orvaneWindow()
@@ -465,7 +435,7 @@ private slots:
         QTimer::singleShot(100, this, [this] {
             QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
         });
-        click(QStringLiteral("btn_rec"));
+        fx.click(QStringLiteral("btn_rec"));
         QVERIFY(fx.waitForSent(2));
         QCOMPARE(fx.timeline(), (QStringList{face("btn_pause", "Estrin/white/PAUSE.bmp"), frame(0xB2, {0}),
                                              frame(0x0A)}));
@@ -481,7 +451,7 @@ private slots:
         fx.watch(presetKeys);
         QElapsedTimer clock;
         clock.start();
-        click(QStringLiteral("btn_set_preset"));
+        fx.click(QStringLiteral("btn_set_preset"));
         QVERIFY(w->setPresetBlinking);
         QVERIFY(w->setPresetTimer->isActive());
         QCOMPARE(w->setPresetTimer->interval(), 400);
@@ -491,14 +461,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_set_preset")),
                                   QStringLiteral("Orvane/white/SET_PRESET.bmp"), 2000);
 
-        click(QStringLiteral("btn_goto_preset"));
+        fx.click(QStringLiteral("btn_goto_preset"));
         QVERIFY(!w->setPresetBlinking);
         QVERIFY(!w->setPresetTimer->isActive());
         QCOMPARE(fx.faceOf(QStringLiteral("btn_set_preset")), QStringLiteral("Orvane/white/SET_PRESET.bmp"));
         QVERIFY(w->gotoPresetBlinking);
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_goto_preset")),
                                   QStringLiteral("Orvane/green/GOTO_PRESET.bmp"), 3000);
-        click(QStringLiteral("btn_goto_preset"));
+        fx.click(QStringLiteral("btn_goto_preset"));
         QVERIFY(!w->gotoPresetBlinking);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_goto_preset")), QStringLiteral("Orvane/white/GOTO_PRESET.bmp"));
         QVERIFY(fx.waitForSent(3));
@@ -535,13 +505,13 @@ private slots:
     void cameraMenuClicks()
     {
         Orvane *w = open();
-        click(QStringLiteral("btn_cam_p2"));
-        click(QStringLiteral("btn_5"));
+        fx.click(QStringLiteral("btn_cam_p2"));
+        fx.click(QStringLiteral("btn_5"));
         QTest::qWait(400);
         QCOMPARE(fx.sentFrames(), QStringList());
 
         fx.watch({QStringLiteral("btn_cam_meun"), QStringLiteral("btn_cam_p1")});
-        click(QStringLiteral("btn_cam_meun"));
+        fx.click(QStringLiteral("btn_cam_meun"));
         QVERIFY(w->camPage->isVisible());
         for (const QString &key : cameraKeys)
             QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
@@ -550,12 +520,12 @@ private slots:
         QCOMPARE(fx.timeline(), (QStringList{face("btn_cam_meun", "Estrin/green/CAM_MEUN.bmp"),
                                              face("btn_cam_p1", "Orvane/green/cam_p1.bmp"), frame(0x70, {1})}));
 
-        click(QStringLiteral("btn_grpsw"));
-        click(QStringLiteral("btn_clear_preset"));
+        fx.click(QStringLiteral("btn_grpsw"));
+        fx.click(QStringLiteral("btn_clear_preset"));
         QVERIFY(w->clearPresetBlinking && w->hub->camGroupOn);
         QVERIFY(fx.waitForSent(3));
         fx.clearTimeline();
-        click(QStringLiteral("btn_cam_meun"));
+        fx.click(QStringLiteral("btn_cam_meun"));
         QVERIFY(w->camPage->isHidden());
         QVERIFY(!w->clearPresetBlinking);
         QVERIFY(!w->clearPresetTimer->isActive());
@@ -575,17 +545,17 @@ private slots:
     void auxColourOfThePreviewRow()
     {
         Orvane *w = open();
-        click(QStringLiteral("btn_aux"));
+        fx.click(QStringLiteral("btn_aux"));
         QVERIFY(w->auxMode);
-        click(QStringLiteral("btn_pvw_7"));
+        fx.click(QStringLiteral("btn_pvw_7"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_7")), QStringLiteral("Orvane/yellow/7.bmp"));
         QCOMPARE(fx.widget(QStringLiteral("btn_pvw_7"))->styleSheet(),
                  QStringLiteral("QPushButton{image:url(:/images/Orvane/yellow/7.bmp);}") + w->yellowStyle);
-        click(QStringLiteral("btn_aux"));
+        fx.click(QStringLiteral("btn_aux"));
         QVERIFY(!w->auxMode);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_aux")), QStringLiteral("Estrin/white/M_AUX.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_7")), QStringLiteral("Orvane/yellow/7.bmp"));
-        click(QStringLiteral("btn_pvw_1"));
+        fx.click(QStringLiteral("btn_pvw_1"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_1")), QStringLiteral("green//png/1.png"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_7")), QStringLiteral("white/png/7.png"));
         QVERIFY(fx.waitForSent(4));
@@ -615,7 +585,7 @@ private slots:
                 w->close();
                 w->deleteLater();
             });
-        click(QStringLiteral("btn_3"));
+        fx.click(QStringLiteral("btn_3"));
         QCOMPARE(fx.window.isNull(), outright);
         QTRY_VERIFY(fx.window.isNull());
         QTest::qWait(300);
