@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace DeviceListProbe;
@@ -132,6 +133,11 @@ private:
     // window run for the test switcher answering as that model.
     template <class Window>
     Window *openHubModel(showsearch &list, uint8_t modelId, HubModelOpening open);
+    // The road every hub model window the list opened takes: a parentless
+    // window with the device icon, the list hidden, one full-state request
+    // from port 7000; then `whileOpen`; its EXIT key brings the list back,
+    // centred and scanning, and has the window deleted.
+    void checkHubModelRoutine(showsearch &list, QWidget *window, const std::function<void()> &whileOpen = {});
 
     std::unique_ptr<TestSwitcher> device;
     std::unique_ptr<TestSwitcher> scans;
@@ -344,19 +350,15 @@ Window *TestShowsearchOpen::openHubModel(showsearch &list, uint8_t modelId, HubM
     return parentlessWindow<Window>();
 }
 
-// The hub model routine: the device icon, the list hidden, the window shown
-// where it places itself; its EXIT key brings the list back and the window
-// is deleted, which it does not do by itself when closed.
-void TestShowsearchOpen::openLornakAndComeBack()
+void TestShowsearchOpen::checkHubModelRoutine(showsearch &list, QWidget *window,
+                                              const std::function<void()> &whileOpen)
 {
-    showsearch list;
-    QPointer<Lornak> window = openHubModel<Lornak>(list, 0x60, &showsearch::openLornak);
-    QVERIFY(window);
+    QPointer<QWidget> opened(window);
     QVERIFY(!list.isVisible());
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->parentWidget());
-    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+    QVERIFY(opened->isVisible());
+    QVERIFY(!opened->parentWidget());
+    QVERIFY(!opened->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(opened->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
 
     QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
     QTest::qWait(150);
@@ -365,16 +367,31 @@ void TestShowsearchOpen::openLornakAndComeBack()
     QCOMPARE(requests.first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
     QCOMPARE(requests.first().senderPort, quint16(7000));
 
+    if (whileOpen)
+        whileOpen();
+    if (QTest::currentTestFailed())
+        return;
+
     list.move(40, 30);
     scans->clear();
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
-    QVERIFY(window);
-    QVERIFY(!window->isVisible());
+    QTest::mouseClick(opened->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
+    QVERIFY(!opened.isNull() && !opened->isVisible());
     QVERIFY(list.isVisible());
     QCOMPARE(list.pos(), screenCentreFor(list.size()));
-    QTRY_VERIFY(window.isNull());
+    QTRY_VERIFY(opened.isNull());
     QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
     QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+}
+
+// The hub model routine: the device icon, the list hidden, the window shown
+// where it places itself; its EXIT key brings the list back and the window
+// is deleted, which it does not do by itself when closed.
+void TestShowsearchOpen::openLornakAndComeBack()
+{
+    showsearch list;
+    QPointer<Lornak> window = openHubModel<Lornak>(list, 0x60, &showsearch::openLornak);
+    QVERIFY(window);
+    checkHubModelRoutine(list, window);
 }
 
 // The title bar's close only hides the window: it stays alive, says
@@ -405,32 +422,14 @@ void TestShowsearchOpen::openNolvixAndComeBack()
     showsearch list;
     QPointer<Nolvix> window = openHubModel<Nolvix>(list, 0x61, &showsearch::openNolvix);
     QVERIFY(window);
-    QVERIFY(!list.isVisible());
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
-
-    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
-    QTest::qWait(150);
-    const QVector<ReceivedFrame> requests = device->framesWithCode(TestSwitcher::codeFullState);
-    QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
-
     // The device's answer reaches the window: its preview lights.
-    device->clear();
-    device->setStatus(TestSwitcher::statusReply({{19, 6}}));
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_ds")), Qt::LeftButton);
-    QTRY_VERIFY(window->findChild<QPushButton *>(QStringLiteral("btn_pvw_6"))->styleSheet().contains(
-        QLatin1String("green/png/6.png")));
-
-    scans->clear();
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
-    QVERIFY(!window->isVisible());
-    QVERIFY(list.isVisible());
-    QCOMPARE(list.pos(), screenCentreFor(list.size()));
-    QTRY_VERIFY(window.isNull());
-    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
-    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+    checkHubModelRoutine(list, window, [&] {
+        device->clear();
+        device->setStatus(TestSwitcher::statusReply({{19, 6}}));
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_ds")), Qt::LeftButton);
+        QTRY_VERIFY(window->findChild<QPushButton *>(QStringLiteral("btn_pvw_6"))->styleSheet().contains(
+            QLatin1String("green/png/6.png")));
+    });
 }
 
 // The Mavrel routine is a row of the same path: the device icon, the list
@@ -441,30 +440,13 @@ void TestShowsearchOpen::openMavrelAndComeBack()
     showsearch list;
     QPointer<Mavrel> window = openHubModel<Mavrel>(list, 0x64, &showsearch::openMavrel);
     QVERIFY(window);
-    QVERIFY(!list.isVisible());
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
-    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
-    QTest::qWait(150);
-    const QVector<ReceivedFrame> requests = device->framesWithCode(TestSwitcher::codeFullState);
-    QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
-
     // A key of the window reaches the device.
-    device->clear();
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_pvw_Still")), Qt::LeftButton);
-    QVERIFY(device->waitForFrameWithCode(0xCF));
-    QCOMPARE(device->framesWithCode(0xCF).first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0xCF));
-
-    scans->clear();
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
-    QVERIFY(!window.isNull() && !window->isVisible());
-    QVERIFY(list.isVisible());
-    QCOMPARE(list.pos(), screenCentreFor(list.size()));
-    QTRY_VERIFY(window.isNull());
-    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
-    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+    checkHubModelRoutine(list, window, [&] {
+        device->clear();
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_pvw_Still")), Qt::LeftButton);
+        QVERIFY(device->waitForFrameWithCode(0xCF));
+        QCOMPARE(device->framesWithCode(0xCF).first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0xCF));
+    });
 }
 
 // The Estrin routine end to end: the window asks the test switcher for its
@@ -476,23 +458,10 @@ void TestShowsearchOpen::openEstrinAndComeBack()
     device->setStatus(TestSwitcher::statusReply({{18, 3}}));
     QPointer<Estrin> window = openHubModel<Estrin>(list, 0x60, &showsearch::openEstrin);
     QVERIFY(window);
-    QVERIFY(!list.isVisible());
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
-    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
-    QCOMPARE(device->framesWithCode(TestSwitcher::codeFullState).first().bytes,
-             TestSwitcher::frame(0xA5, 0xFF, 0x0A));
-    QTRY_VERIFY(window->findChild<QPushButton *>(QStringLiteral("btn_pgm_3"))
-                    ->styleSheet().contains(QLatin1String("red/png/3.png")));
-
-    scans->clear();
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
-    QVERIFY(list.isVisible());
-    QCOMPARE(list.pos(), screenCentreFor(list.size()));
-    QTRY_VERIFY(window.isNull());
-    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
-    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+    checkHubModelRoutine(list, window, [&] {
+        QTRY_VERIFY(window->findChild<QPushButton *>(QStringLiteral("btn_pgm_3"))
+                        ->styleSheet().contains(QLatin1String("red/png/3.png")));
+    });
 }
 
 // The Garvik routine takes the same road: the device icon, a frameless
@@ -503,28 +472,8 @@ void TestShowsearchOpen::openGarvikAndComeBack()
     showsearch list;
     QPointer<Garvik> window = openHubModel<Garvik>(list, 0x53, &showsearch::openGarvik);
     QVERIFY(window);
-    QVERIFY(!list.isVisible());
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->parentWidget());
     QCOMPARE(int(window->windowFlags()), int(Qt::Window | Qt::FramelessWindowHint));
-    QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(window->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
-
-    QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
-    QTest::qWait(150);
-    const QVector<ReceivedFrame> requests = device->framesWithCode(TestSwitcher::codeFullState);
-    QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
-    QCOMPARE(requests.first().senderPort, quint16(7000));
-
-    scans->clear();
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btn_exit")), Qt::LeftButton);
-    QVERIFY(!window.isNull() && !window->isVisible());
-    QVERIFY(list.isVisible());
-    QCOMPARE(list.pos(), screenCentreFor(list.size()));
-    QTRY_VERIFY(window.isNull());
-    QCOMPARE(parentlessWindows(), QList<QWidget *>{&list});
-    QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
+    checkHubModelRoutine(list, window);
 }
 
 KX_PRIVATE_NETWORK_TEST_MAIN(TestShowsearchOpen)
