@@ -93,6 +93,31 @@ HubModelWindow *HubModelFixture::hubModel() const
     return qobject_cast<HubModelWindow *>(window.data());
 }
 
+HubModelWindow *HubModelFixture::openOnStatus(const QString &name, const Bytes &bytes,
+                                              const QStringList &readyKeys)
+{
+    switcher.setStatus(status(bytes));
+    HubModelWindow *w = openHubModel(name, true);
+    for (const QString &key : readyKeys) {
+        if (!QTest::qWaitFor([&] { return widget(key)->isEnabled(); }, 3000))
+            qWarning("the opening status left %s disabled", qPrintable(key));
+    }
+    return w;
+}
+
+void HubModelFixture::addClickColumns()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QStringList>("watched");
+    QTest::addColumn<QStringList>("expected");
+}
+
+void HubModelFixture::clickRow(const char *name, const char *object, const QStringList &watched,
+                               const QStringList &expected)
+{
+    QTest::newRow(name) << QString::fromLatin1(object) << watched << expected;
+}
+
 void HubModelFixture::click(const QString &object)
 {
     QTest::mouseClick(widget(object), Qt::LeftButton);

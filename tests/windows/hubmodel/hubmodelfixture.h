@@ -43,6 +43,15 @@ public:
     HubModelWindow *openHubModel(const QString &name, bool answerFullState = false);
     HubModelWindow *buildHubModel(const QString &name);
     HubModelWindow *hubModel() const;
+    // Opened on the device's state: the switcher answers the window's
+    // request with these status bytes; warns when a `readyKeys` key stays
+    // disabled after it.
+    HubModelWindow *openOnStatus(const QString &name, const Bytes &bytes, const QStringList &readyKeys);
+
+    // The columns of a clicks table (object, watched, expected) and a row.
+    static void addClickColumns();
+    static void clickRow(const char *name, const char *object, const QStringList &watched,
+                         const QStringList &expected);
 
     void click(const QString &object);
     // What one probe of the window shows: "face <object>", "slider <name>",

@@ -66,11 +66,8 @@ private:
     // With the device in MIX, so the audio keys can be clicked.
     Estrin *openInMix()
     {
-        fx.switcher.setStatus(status({{20, 1}}));
-        auto *w = static_cast<Estrin *>(fx.openHubModel(QStringLiteral("Estrin"), true));
-        if (!w->findChild<QPushButton *>(QStringLiteral("btn_ch1"))->isEnabled())
-            qWarning("the opening status did not put the window in MIX");
-        return w;
+        return static_cast<Estrin *>(fx.openOnStatus(QStringLiteral("Estrin"), {{20, 1}},
+                                                     {QStringLiteral("btn_ch1")}));
     }
     Estrin *open() { return static_cast<Estrin *>(fx.openHubModel(QStringLiteral("Estrin"))); }
 
@@ -135,12 +132,8 @@ private slots:
     // it; keys without a face step show what the hub signals back.
     void clicks_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QStringList>("watched");
-        QTest::addColumn<QStringList>("expected");
-        auto row = [](const char *name, const char *object, QStringList watched, QStringList expected) {
-            QTest::newRow(name) << object << watched << expected;
-        };
+        HubModelFixture::addClickColumns();
+        const auto row = &HubModelFixture::clickRow;
         row("CUT", "btn_cut", {"btn_cut"},
             {face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"), frame(0x83)});
         row("AUX", "btn_aux", {"btn_aux"},

@@ -75,12 +75,8 @@ private slots:
     // it; keys without a face step show what the hub signals back.
     void clicks_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QStringList>("watched");
-        QTest::addColumn<QStringList>("expected");
-        auto row = [](const char *name, const char *object, QStringList watched, QStringList expected) {
-            QTest::newRow(name) << object << watched << expected;
-        };
+        HubModelFixture::addClickColumns();
+        const auto row = &HubModelFixture::clickRow;
         row("CUT", "btn_cut", {"btn_cut"},
             {face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"), frame(0x83)});
         row("AUTO", "btn_auto", {"btn_auto"}, {frame(0x84)});

@@ -42,11 +42,8 @@ private:
     // With the device in MIX, so the audio keys can be clicked.
     Lornak *openInMix()
     {
-        fx.switcher.setStatus(status({{20, 1}}));
-        auto *w = static_cast<Lornak *>(fx.openHubModel(QStringLiteral("Lornak"), true));
-        if (!w->findChild<QPushButton *>(QStringLiteral("btn_ch1"))->isEnabled())
-            qWarning("the opening status did not put the window in MIX");
-        return w;
+        return static_cast<Lornak *>(fx.openOnStatus(QStringLiteral("Lornak"), {{20, 1}},
+                                                     {QStringLiteral("btn_ch1")}));
     }
     Lornak *open() { return static_cast<Lornak *>(fx.openHubModel(QStringLiteral("Lornak"))); }
 
@@ -58,12 +55,8 @@ private slots:
     // or after its frame as the hub sends it.
     void clicks_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QStringList>("watched");
-        QTest::addColumn<QStringList>("expected");
-        auto row = [](const char *name, const char *object, QStringList watched, QStringList expected) {
-            QTest::newRow(name) << object << watched << expected;
-        };
+        HubModelFixture::addClickColumns();
+        const auto row = &HubModelFixture::clickRow;
         row("CUT", "btn_cut", {"btn_cut"},
             {face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"), frame(0x83)});
         row("AUTO", "btn_auto", {"btn_auto"}, {frame(0x84)});

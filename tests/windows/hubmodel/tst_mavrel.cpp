@@ -53,11 +53,8 @@ private:
     // With the device in MIX, so the audio keys can be clicked.
     Mavrel *openInMix()
     {
-        fx.switcher.setStatus(status({{20, 1}}));
-        auto *w = static_cast<Mavrel *>(fx.openHubModel(QStringLiteral("Mavrel"), true));
-        if (!w->findChild<QPushButton *>(QStringLiteral("btn_ch3"))->isEnabled())
-            qWarning("the opening status did not put the window in MIX");
-        return w;
+        return static_cast<Mavrel *>(fx.openOnStatus(QStringLiteral("Mavrel"), {{20, 1}},
+                                                     {QStringLiteral("btn_ch3")}));
     }
     Mavrel *open() { return static_cast<Mavrel *>(fx.openHubModel(QStringLiteral("Mavrel"))); }
 
@@ -71,12 +68,8 @@ private slots:
     // with nothing behind them send nothing and keep their faces.
     void clicks_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QStringList>("watched");
-        QTest::addColumn<QStringList>("expected");
-        auto row = [](const char *name, const char *object, QStringList watched, QStringList expected) {
-            QTest::newRow(name) << object << watched << expected;
-        };
+        HubModelFixture::addClickColumns();
+        const auto row = &HubModelFixture::clickRow;
         row("CUT", "btn_cut", {"btn_cut"},
             {face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"), frame(0x83)});
         row("PGM 6", "btn_pgm_6", {"btn_pgm_6"}, {face("btn_pgm_6", "red/png/6.png"), frame(0x80, {6})});

@@ -55,11 +55,8 @@ private:
     // camera keys can be clicked.
     Nolvix *openInMix()
     {
-        fx.switcher.setStatus(status({{20, 1}, {88, 1}}));
-        auto *w = static_cast<Nolvix *>(fx.openHubModel(QStringLiteral("Nolvix"), true));
-        if (!w->findChild<QPushButton *>(QStringLiteral("btn_ch1"))->isEnabled())
-            qWarning("the opening status did not put the window in MIX");
-        return w;
+        return static_cast<Nolvix *>(fx.openOnStatus(QStringLiteral("Nolvix"), {{20, 1}, {88, 1}},
+                                                     {QStringLiteral("btn_ch1")}));
     }
     Nolvix *open() { return static_cast<Nolvix *>(fx.openHubModel(QStringLiteral("Nolvix"))); }
 
@@ -87,12 +84,8 @@ private slots:
     // it; keys without a face step show what the hub signals back.
     void clicks_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QStringList>("watched");
-        QTest::addColumn<QStringList>("expected");
-        auto row = [](const char *name, const char *object, QStringList watched, QStringList expected) {
-            QTest::newRow(name) << object << watched << expected;
-        };
+        HubModelFixture::addClickColumns();
+        const auto row = &HubModelFixture::clickRow;
         row("PGM 6", "btn_pgm_6", {"btn_pgm_6"}, {face("btn_pgm_6", "red/png/6.png"), frame(0x80, {6})});
         row("PVW 5", "btn_pvw_5", {"btn_pvw_5"}, {face("btn_pvw_5", "green/png/5.png"), frame(0x81, {5})});
         row("PVW 2", "btn_pvw_2", {"btn_pvw_2"}, {face("btn_pvw_2", "green//png/2.png"), frame(0x81, {2})});

@@ -77,12 +77,8 @@ private:
     // on camera 1, so the camera keys can.
     Orvane *openReady()
     {
-        fx.switcher.setStatus(status({{20, 1}, {88, 1}, {89, 1}}));
-        auto *w = static_cast<Orvane *>(fx.openHubModel(QStringLiteral("Orvane"), true));
-        if (!QTest::qWaitFor([this] { return fx.widget(QStringLiteral("btn_ch3"))->isEnabled()
-                                             && fx.widget(QStringLiteral("btn_0"))->isEnabled(); }, 3000))
-            qWarning("the opening status did not put the window in MIX with the camera menu on");
-        return w;
+        return static_cast<Orvane *>(fx.openOnStatus(QStringLiteral("Orvane"), {{20, 1}, {88, 1}, {89, 1}},
+                                                     {QStringLiteral("btn_ch3"), QStringLiteral("btn_0")}));
     }
 
     // What one probe of the window shows: "face <object>", "slider <name>",
@@ -238,12 +234,8 @@ private slots:
     // it; keys without a face step show what the hub signals back.
     void clicks_data()
     {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<QStringList>("watched");
-        QTest::addColumn<QStringList>("expected");
-        auto row = [](const char *name, const char *object, QStringList watched, QStringList expected) {
-            QTest::newRow(name) << object << watched << expected;
-        };
+        HubModelFixture::addClickColumns();
+        const auto row = &HubModelFixture::clickRow;
         row("PGM 12", "btn_pgm_12", {"btn_pgm_12"}, {face("btn_pgm_12", "red/png/12.png"), frame(0x80, {0x0C})});
         row("PVW 2", "btn_pvw_2", {"btn_pvw_2"}, {face("btn_pvw_2", "green//png/2.png"), frame(0x81, {2})});
         row("PVW 11", "btn_pvw_11", {"btn_pvw_11"}, {face("btn_pvw_11", "green/png/11.png"), frame(0x81, {11})});
