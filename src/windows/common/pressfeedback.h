@@ -15,6 +15,15 @@ class onlyFun;
 enum class PressSignal { Clicked, Pressed, Released };
 enum class PressOrder { FaceFirst, CommandFirst };
 
+// Short names for the rows' columns, so that a window's table reads one key
+// a line: `using namespace PressColumns;` beside the table.
+namespace PressColumns {
+constexpr PressSignal Clicked = PressSignal::Clicked;
+constexpr PressSignal Pressed = PressSignal::Pressed;
+constexpr PressSignal Released = PressSignal::Released;
+constexpr PressOrder FaceFirst = PressOrder::FaceFirst;
+} // namespace PressColumns
+
 // A window member run as the face part of a key's press.
 using FaceStep = void (HubWindow::*)();
 // A window member that shows the button of a group id.

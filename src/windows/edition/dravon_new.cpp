@@ -64,8 +64,7 @@ const EditionWindowLook lookKel = {"Kel", "Rectangle 44.png", "KX-Travix-Kel", d
 
 const ButtonId functionButtons[] = {{"btn_pip", 1}};
 
-const PressSignal Clicked = PressSignal::Clicked;
-const PressOrder FaceFirst = PressOrder::FaceFirst;
+using namespace PressColumns;
 
 // The keys of the Kel window alone. Recording, pause and streaming: the
 // faces follow the device's state.

@@ -32,10 +32,7 @@ const SliderLink editionSliders[] = {
     {"verticalSlider_4", &onlyFun::m_on_SendCMD_VideoFader},
 };
 
-const PressSignal Clicked = PressSignal::Clicked;
-const PressSignal Pressed = PressSignal::Pressed;
-const PressSignal Released = PressSignal::Released;
-const PressOrder FaceFirst = PressOrder::FaceFirst;
+using namespace PressColumns;
 
 // The keys both windows have: the face (held lit for a pulse, or the face
 // step), then the hub's command.

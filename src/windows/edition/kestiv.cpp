@@ -85,10 +85,7 @@ const ButtonId functionButtons[] = {
     {"btn_pip", 1}, {"btn_pop", 2}, {"btn_key1", 3}, {"btn_key2", 4}, {"btn_key3", 5},
 };
 
-const PressSignal Clicked = PressSignal::Clicked;
-const PressSignal Pressed = PressSignal::Pressed;
-const PressSignal Released = PressSignal::Released;
-const PressOrder FaceFirst = PressOrder::FaceFirst;
+using namespace PressColumns;
 
 // The keys of the 4K window alone; the colour bar sends on press and
 // release, and its click pulses the face after that.

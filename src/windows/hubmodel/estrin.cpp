@@ -77,10 +77,7 @@ const HubModelWindow::FaceRule estrinFaces[] = {
 const char *const nullFace = "QPushButton{image:url(:/images/Estrin/white/NULL.bmp);}";
 const char *const exitImageFace = "QPushButton{image:url(:/images/Estrin/white/EXIT.bmp);}";
 
-const PressSignal Clicked = PressSignal::Clicked;
-const PressSignal Pressed = PressSignal::Pressed;
-const PressSignal Released = PressSignal::Released;
-const PressOrder FaceFirst = PressOrder::FaceFirst;
+using namespace PressColumns;
 
 // Every key: its face (held lit for a flash, or the face step), then the
 // hub's command. Keys without a face step show what the hub signals back.

@@ -73,8 +73,7 @@ const char *const recordingKeys[] = {"btn_rec", "btn_pause", "btn_stream"};
 const char *const windowSheet = "QWidget#Garvik{background-color:rgb(58,58,58);}";
 const char *const masterLabelSheet = "color:#FFFFFF";
 
-const PressSignal Clicked = PressSignal::Clicked;
-const PressOrder FaceFirst = PressOrder::FaceFirst;
+using namespace PressColumns;
 
 // Every key: its face (held lit for a pulse, or the face step), then the
 // hub's command. Keys without a face step show what the hub signals back.

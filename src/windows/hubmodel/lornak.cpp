@@ -64,10 +64,7 @@ const HubModelWindow::FaceRule lornakFaces[] = {
     {"btn_z_sub", "QPushButton{image:url(:/images/Estrin/white/Z-.bmp);}", "QPushButton{image:url(:/images/Estrin/green/Z-.bmp);}", Style::Green, 0},
 };
 
-const PressSignal Clicked = PressSignal::Clicked;
-const PressSignal Pressed = PressSignal::Pressed;
-const PressSignal Released = PressSignal::Released;
-const PressOrder FaceFirst = PressOrder::FaceFirst;
+using namespace PressColumns;
 
 // Every key: its face (held lit for a pulse, or the face step), then the
 // hub's command. Keys without a face step show what the hub signals back.

@@ -102,10 +102,7 @@ const char *const afvRule = "QPushButton{image: url(:/images/green/AFV.bmp)}";
 const int firstMediaModel = 0x64;
 const int lastMediaModel = 0x67;
 
-const PressSignal Clicked = PressSignal::Clicked;
-const PressSignal Pressed = PressSignal::Pressed;
-const PressSignal Released = PressSignal::Released;
-const PressOrder FaceFirst = PressOrder::FaceFirst;
+using namespace PressColumns;
 
 // Every key: its face (held lit for a pulse, or the face step), then the
 // hub's command. Keys without a face step show what the hub signals back.

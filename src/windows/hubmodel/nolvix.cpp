@@ -106,10 +106,7 @@ const int firstShiftInput = 3;
 const int lastShiftInput = 6;
 const int shiftFlashMs = 200;
 
-const PressSignal Clicked = PressSignal::Clicked;
-const PressSignal Pressed = PressSignal::Pressed;
-const PressSignal Released = PressSignal::Released;
-const PressOrder FaceFirst = PressOrder::FaceFirst;
+using namespace PressColumns;
 
 // Every key: its face (held lit for a pulse, or the face step), then the
 // hub's command. Keys without a face step show what the hub signals back.

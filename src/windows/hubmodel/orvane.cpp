@@ -128,10 +128,7 @@ const struct {
     {"btn_pvw_12", "QPushButton{image:url(:/images/white/png/12.png);}", "QPushButton{image:url(:/images/Orvane/yellow/12.bmp);}"},
 };
 
-const PressSignal Clicked = PressSignal::Clicked;
-const PressSignal Pressed = PressSignal::Pressed;
-const PressSignal Released = PressSignal::Released;
-const PressOrder FaceFirst = PressOrder::FaceFirst;
+using namespace PressColumns;
 
 // Every key: its face (held lit for a pulse, or the face step), then the
 // hub's command. Keys without a face step show what the hub signals back.
