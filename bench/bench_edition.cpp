@@ -18,59 +18,20 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <ctime>
 
+#include "benchstatus.h"
 #include "devicelistprobe.h"
 #include "kestiv.h"
 #include "modalboxcloser.h"
 #include "privatenetwork.h"
 #include "programwide.h"
+#include "sheetyardstick.h"
+#include "statusflood.h"
 #include "showsearch.h"
 
 namespace {
 
 const QHostAddress switcherAddress(QStringLiteral("127.0.0.2"));
-
-// CPU seconds one face sheet took in this run; 0 until the yardstick ran.
-double sheetSeconds = 0;
-
-// The thread's own CPU time: a loaded machine does not stretch it.
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-// A full status: A5 6C, length, A5 FF, board byte, nine zeros, 0x0A 0x00,
-// the fields, sum, AE.
-QByteArray fullStatus(quint8 pgm, quint8 level)
-{
-    QByteArray frame(153, '\0');
-    frame[0] = char(0xA5);
-    frame[1] = char(0x6C);
-    frame[2] = char(frame.size() & 0xFF);
-    frame[3] = char(frame.size() >> 8);
-    frame[4] = char(0xA5);
-    frame[5] = char(0xFF);
-    frame[6] = 0x01;
-    frame[16] = 0x0A;
-    frame[18] = char(pgm);
-    frame[19] = char(pgm % 4 + 1);
-    frame[23] = char(level);
-    frame[26] = char(level);
-    frame[29] = 4;
-    frame[30] = 40;
-    for (int g = 0; g < 10; ++g)
-        frame[31 + g] = char(transitionPatternRange[g].lo + 1 + (level & 1));
-    quint16 sum = 0;
-    for (int i = 0; i < frame.size() - 3; ++i)
-        sum += quint8(frame[i]);
-    frame[frame.size() - 3] = char(sum & 0xFF);
-    frame[frame.size() - 2] = char(sum >> 8);
-    frame[frame.size() - 1] = char(0xAE);
-    return frame;
-}
 
 struct ShownWindow {
     ShownWindow()
@@ -84,54 +45,29 @@ struct ShownWindow {
     Kestiv window;
 };
 
-// Runs body once per iteration and reports its mean CPU time as a multiple
-// of the yardstick's.
-template <class Body>
-void timeAgainstSheet(benchmark::State &state, Body body)
-{
-    const double start = cpuSeconds();
-    for (auto _ : state)
-        body();
-    const double seconds = cpuSeconds() - start;
-    if (sheetSeconds > 0 && state.iterations() > 0)
-        state.counters["x_sheet"] = seconds / double(state.iterations()) / sheetSeconds;
-}
-
 // The yardstick: one face sheet on a shown button, each call a real change.
 void BM_FaceSheet(benchmark::State &state)
 {
     ShownWindow shown;
-    auto *button = shown.window.findChild<QPushButton *>(QStringLiteral("btn_F9"));
-    const QString sheets[] = {QStringLiteral("QPushButton{border-image:url(:/images/4k/green/f9.png);}"),
-                              QStringLiteral("QPushButton{border-image:url(:/images/4k/default/f9.png);}")};
-    int i = 0;
-    const double start = cpuSeconds();
-    for (auto _ : state) {
-        button->setStyleSheet(sheets[i]);
-        i ^= 1;
-    }
-    const double seconds = cpuSeconds() - start;
-    if (state.iterations() > 0)
-        sheetSeconds = seconds / double(state.iterations());
+    SheetYardstick::measure(state, shown.window.findChild<QPushButton *>(QStringLiteral("btn_F9")));
 }
 BENCHMARK(BM_FaceSheet)->Unit(benchmark::kMicrosecond);
 
 void BM_FullStatusUnchanged(benchmark::State &state)
 {
     ShownWindow shown;
-    const QByteArray reply = fullStatus(1, 20);
+    const QByteArray reply = BenchStatus::steady();
     shown.window.getDate(reply);
-    timeAgainstSheet(state, [&] { shown.window.getDate(reply); });
+    SheetYardstick::timeAgainst(state, [&] { shown.window.getDate(reply); });
 }
 BENCHMARK(BM_FullStatusUnchanged)->Unit(benchmark::kMicrosecond);
 
-// PGM, PVW and two faders change on every reply.
 void BM_FullStatusAlternating(benchmark::State &state)
 {
     ShownWindow shown;
-    const QByteArray replies[] = {fullStatus(1, 20), fullStatus(3, 80)};
+    const QVector<QByteArray> replies = BenchStatus::alternating();
     int i = 0;
-    timeAgainstSheet(state, [&] {
+    SheetYardstick::timeAgainst(state, [&] {
         shown.window.getDate(replies[i]);
         i ^= 1;
     });
@@ -210,6 +146,24 @@ void BM_AutoClickToDatagram(benchmark::State &state)
     }
 }
 BENCHMARK(BM_AutoClickToDatagram)->Unit(benchmark::kMicrosecond);
+
+// Alternating statuses over UDP from the switcher's address, at the rate given
+// (a second), for 3 s: the longest the window's event loop stood still, and
+// how much memory the flood left behind. range(1) gives the seconds for the
+// memory figure (120 for the two-minute flood).
+void BM_StatusFlood(benchmark::State &state)
+{
+    ShownWindow shown;
+    for (auto _ : state) {
+        const StatusFlood::Outcome outcome = StatusFlood::aimAtLoop(
+            BenchStatus::alternating(), switcherAddress, int(state.range(0)), double(state.range(1)));
+        state.counters["sent"] = outcome.sent;
+        state.counters["stall_ms"] = double(outcome.longestStallMs);
+        state.counters["grown_MB"] = double(outcome.memoryGrowthKb) / 1024.0;
+    }
+}
+BENCHMARK(BM_StatusFlood)->Args({1000, 3})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatusFlood)->Args({1000, 120})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+// Measures how long the event loop stands still: a short repeating timer
+// notes the longest gap between two of its turns. Anything that keeps the
+// loop from timers (a read loop that never yields, a long reply) shows here.
+class LoopStallMeter : public QObject
+{
+public:
+    explicit LoopStallMeter(int intervalMs = 5);
+
+    void start();
+    void stop() { m_timer.stop(); }
+    qint64 longestGapMs() const { return m_longestNs / 1000000; }
+
+private:
+    void tick();
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_lastNs = 0;
+    qint64 m_longestNs = 0;
+};

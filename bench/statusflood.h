@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QThread>
+#include <QVector>
+#include <atomic>
+
+// Sends the given datagrams in turn, `perSecond` a second for `seconds`, from
+// `from` (the switcher's address) to port 7000 of `to`. It runs on a thread of
+// its own so that a window that stalls its event loop cannot slow the flood.
+class StatusFlood : public QThread
+{
+public:
+    StatusFlood(QVector<QByteArray> datagrams, const QHostAddress &from, const QHostAddress &to,
+                int perSecond, double seconds);
+
+    int sent() const { return m_sent.load(); }
+
+    // What a flood did to the window it was aimed at, run on the calling
+    // (GUI) thread's event loop, which keeps turning for `drainMs` after
+    // the last datagram so that the window can catch up.
+    struct Outcome
+    {
+        int sent = 0;
+        qint64 longestStallMs = 0;
+        long memoryGrowthKb = 0;
+    };
+    static Outcome aimAtLoop(const QVector<QByteArray> &datagrams, const QHostAddress &from,
+                             int perSecond, double seconds, int drainMs = 500);
+
+protected:
+    void run() override;
+
+private:
+    const QVector<QByteArray> m_datagrams;
+    const QHostAddress m_from;
+    const QHostAddress m_to;
+    const int m_perSecond;
+    const double m_seconds;
+    std::atomic<int> m_sent{0};
+};
