@@ -14,6 +14,23 @@ struct Run {
     QString errors;
 };
 
+// The colours a state look names: light, green, red, yellow, dark, grey.
+bool hasLook(const QColor &c, const QString &look)
+{
+    const int r = c.red(), g = c.green(), b = c.blue();
+    if (look == QLatin1String("light"))
+        return r > 200 && g > 200 && b > 200;
+    if (look == QLatin1String("green"))
+        return g > r + 50 && g > b + 50;
+    if (look == QLatin1String("red"))
+        return r > g + 80 && r > b + 80;
+    if (look == QLatin1String("yellow"))
+        return r > 150 && g > 150 && b < 100;
+    if (look == QLatin1String("dark"))
+        return r < 80 && g < 80 && b < 80;
+    return qAbs(r - g) < 10 && qAbs(g - b) < 10 && r >= 80 && r <= 200;
+}
+
 // What a person sees of a pixel laid over its ground.
 QColor over(const QColor &pixel, const QColor &ground)
 {
@@ -209,20 +226,7 @@ void tst_imagegen::stateFolderSetsTheFaceColour()
     QCOMPARE(run.exitCode, 0);
     const QImage image(m_dir.filePath(out + QStringLiteral("/images/") + line.section(QLatin1Char('\t'), 0, 0)));
     QVERIFY(!image.isNull());
-    const QColor c = image.pixelColor(2, 2);
-    const int r = c.red(), g = c.green(), b = c.blue();
-    if (look == QLatin1String("light"))
-        QVERIFY(r > 200 && g > 200 && b > 200);
-    else if (look == QLatin1String("green"))
-        QVERIFY(g > r + 50 && g > b + 50);
-    else if (look == QLatin1String("red"))
-        QVERIFY(r > g + 80 && r > b + 80);
-    else if (look == QLatin1String("yellow"))
-        QVERIFY(r > 150 && g > 150 && b < 100);
-    else if (look == QLatin1String("dark"))
-        QVERIFY(r < 80 && g < 80 && b < 80);
-    else
-        QVERIFY(qAbs(r - g) < 10 && qAbs(g - b) < 10 && r >= 80 && r <= 200);
+    QVERIFY(hasLook(image.pixelColor(2, 2), look));
 }
 
 void tst_imagegen::rejectsBadLines_data()
@@ -403,14 +407,7 @@ void tst_imagegen::lampShowsItsState()
     const QImage image = drawOne(line);
     QVERIFY(!image.isNull());
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
-    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
-    const int r = c.red(), g = c.green(), b = c.blue();
-    if (look == QLatin1String("grey"))
-        QVERIFY(qAbs(r - g) < 10 && qAbs(g - b) < 10 && r >= 100);
-    else if (look == QLatin1String("green"))
-        QVERIFY(g > r + 50 && g > b + 50);
-    else
-        QVERIFY(r > g + 80 && r > b + 80);
+    QVERIFY(hasLook(image.pixelColor(image.width() / 2, image.height() / 2), look));
 }
 
 // The program's own images, as its manifests have them drawn, on what lies
