@@ -19,22 +19,44 @@ install_missing() {
   fi
 }
 
+# build DIR TARGET CMAKE_OPTIONS...
 build() {
-  local dir=$1; shift
+  local dir=$1 target=$2
+  shift 2
   cmake -S . -B "$dir" "$@"
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "$(nproc)" --target "$target"
+}
+
+need_display() {
+  [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] && return
+  echo "setup.sh run: kx-travix opens a window and needs a display (X11 or Wayland)," >&2
+  echo "but neither DISPLAY nor WAYLAND_DISPLAY is set. Run it from a desktop session;" >&2
+  echo "'bash tools/setup.sh test' builds and runs every test without a display." >&2
+  exit 1
+}
+
+# Qt wants a runtime folder of its own user; a root shell often has none (a
+# Wayland session's folder is kept: its socket lies there).
+runtime_dir() {
+  [[ -n ${XDG_RUNTIME_DIR:-} && ( -O $XDG_RUNTIME_DIR || -n ${WAYLAND_DISPLAY:-} ) ]] && return
+  XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kx-travix-runtime.XXXXXX")
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 }
 
 case "$mode" in
   run)
+    need_display
     install_missing
-    build build -DCMAKE_BUILD_TYPE=Release
-    exec ./build/src/app/kx-travix
+    # The program alone: the tests and benchmarks are the test command's.
+    build build kx-travix -DCMAKE_BUILD_TYPE=Release
+    runtime_dir
+    ./build/src/app/kx-travix
     ;;
   test)
     install_missing
     # Sanitized, lightly optimised and without debug info: quick to build.
-    build build-test -DKX_SANITIZE=ON -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS=-O1
+    build build-test all -DKX_SANITIZE=ON -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS=-O1
     # The program broadcasts discovery frames on every interface it sees, so the
     # suite runs in a network namespace of its own with only loopback up.
     exec unshare --net bash -c \

@@ -7,8 +7,14 @@
 # usage (as root, from a desktop session):
 #   tools/try-kx-travix.sh [BUILD_DIR] [SWITCHER_OPTIONS...]
 # BUILD_DIR defaults to the repository's build folder. Every other argument
-# goes to the test switcher, for example --model 28 --name KX-Travix-Kel for a
-# Kel edition switcher; --help lists them all.
+# goes to the test switcher:
+#   --model HEX         model id reported in discovery (default 69, the 4K
+#                       edition; 28 or 27 for the Kel edition)
+#   --name TEXT         device name reported in discovery (default
+#                       KX-Travix-4K; the list shows only names with "KX")
+#   --no-heartbeat      do not answer heartbeat requests (the window reports
+#                       "Device offline" and goes back to the list)
+#   --status-file FILE  raw full-status datagram to start from
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,21 +29,22 @@ switcher=$build/tests/support/kx-test-switcher
 
 die() { echo "try-kx-travix: $*" >&2; exit 1; }
 
+# Help is answered here, before anything is started: the switcher runs only
+# inside its namespace.
 for argument in "$@"; do
   if [[ $argument == -h || $argument == --help ]]; then
     sed -n '2,/^set -euo/p' "$0" | sed '$d' | sed 's/^# \{0,1\}//'
-    echo
-    [[ -x $switcher ]] && exec "$switcher" --help
     exit 0
   fi
 done
 
 [[ $(id -u) -eq 0 ]] || die "needs root to create network namespaces (try: sudo -E $0 $*)"
 [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] ||
-  die "DISPLAY is not set: the program opens a window and needs a display (the offscreen platform is for the tests)"
+  die "the program opens a window and needs a display (X11 or Wayland), but neither DISPLAY nor WAYLAND_DISPLAY is set"
 command -v ip >/dev/null || die "the ip tool (iproute2) is missing"
 for binary in "$program" "$switcher"; do
-  [[ -x $binary ]] || die "$binary not found: build first (bash tools/setup.sh run, or cmake --build $build)"
+  [[ -x $binary ]] ||
+    die "$binary not found: build it first (cmake --build $build --target kx-travix kx-test-switcher)"
 done
 
 pc_ns=kxtry-$$-pc
@@ -45,6 +52,7 @@ sw_ns=kxtry-$$-sw
 pc_dev=kxtry$$p
 sw_dev=kxtry$$s
 switcher_pid=
+runtime=
 
 cleanup() {
   if [[ -n $switcher_pid ]]; then
@@ -54,6 +62,7 @@ cleanup() {
   # Deleting the namespaces deletes the veth pair with them.
   ip netns del "$pc_ns" 2>/dev/null || true
   ip netns del "$sw_ns" 2>/dev/null || true
+  [[ -z $runtime ]] || rm -rf "$runtime"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -77,6 +86,13 @@ switcher_pid=$!
 # A wrong option ends the switcher at once, with its reason on stderr.
 sleep 0.5
 kill -0 "$switcher_pid" 2>/dev/null || die "the test switcher did not start"
+
+# Qt wants a runtime folder of its own user; a root shell often has none (a
+# Wayland session's folder is kept: its socket lies there).
+if [[ -z ${XDG_RUNTIME_DIR:-} || ( ! -O $XDG_RUNTIME_DIR && -z ${WAYLAND_DISPLAY:-} ) ]]; then
+  runtime=$(mktemp -d "${TMPDIR:-/tmp}/kx-travix-runtime.XXXXXX")
+  export XDG_RUNTIME_DIR=$runtime
+fi
 
 echo "Starting kx-travix on 10.77.0.1: its list should show the switcher at 10.77.0.2."
 status=0

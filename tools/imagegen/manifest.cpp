@@ -56,22 +56,25 @@ bool Manifest::addLine(const QString &rawLine, const QString &origin)
         return true;
 
     const QStringList fields = line.split(QLatin1Char('\t'));
-    if (fields.size() < 2 || fields.size() > 3)
-        return fail(origin, QStringLiteral("expected path<TAB>WIDTHxHEIGHT<TAB>label"));
+    if (fields.size() < 2 || fields.size() > 4)
+        return fail(origin, QStringLiteral("expected path<TAB>WIDTHxHEIGHT<TAB>label<TAB>look"));
 
     const QString spelled = fields.at(0);
     if (!isValidPath(spelled))
         return fail(origin, QStringLiteral("bad image path \"%1\"").arg(spelled));
     ImageEntry entry;
     entry.path = treePath(spelled);
-    entry.label = fields.size() == 3 ? fields.at(2) : QString();
+    entry.label = fields.value(2);
+    entry.lookField = fields.value(3);
     entry.origin = origin;
     if (!parseSize(fields.at(1), entry.size))
         return fail(origin, QStringLiteral("bad size \"%1\"").arg(fields.at(1)));
+    if (!entry.look.parse(entry.lookField))
+        return fail(origin, QStringLiteral("bad look \"%1\"").arg(entry.lookField));
 
     const auto known = m_entries.constFind(entry.path);
     if (known != m_entries.constEnd()) {
-        if (known->size != entry.size || known->label != entry.label)
+        if (known->size != entry.size || known->label != entry.label || known->lookField != entry.lookField)
             return fail(origin, QStringLiteral("\"%1\" differs from %2").arg(entry.path, known->origin));
         return true;
     }

@@ -5,17 +5,24 @@
 #include <QString>
 #include <QStringList>
 
-// One image the program names: where it lives under "images/", its size and
-// the text drawn on it (empty for backgrounds, icons and title-bar pieces).
+#include "imagelook.h"
+
+// One image the program names: where it lives under "images/", its size, the
+// text drawn on it (empty for all but keys and badges) and what it shows.
 struct ImageEntry {
     QString path;   // as the resource lookup finds it: doubled slashes collapsed
     QSize size;
     QString label;
+    QString lookField; // as the manifest spells it
+    ImageLook look;
     QString origin; // "file:line" of the line that declared it
 };
 
-// Reads manifest lines "path<TAB>WIDTHxHEIGHT<TAB>label" from any number of
-// files. A path may appear in several files only with the same size and label.
+// Reads manifest lines "path<TAB>WIDTHxHEIGHT<TAB>label<TAB>look" from any
+// number of files; label and look may be left off. The look names the kind
+// where the path and label cannot tell it (a labelled image is a key face, an
+// unlabelled one a background) and a state where the folder does not give it.
+// A path may appear in several files only with the same size, label and look.
 // Paths are written as the program spells them; a doubled slash inside one
 // ("green//png/1.png") names the same image as the single slash, since the
 // resource lookup collapses it, so both spellings are one entry.

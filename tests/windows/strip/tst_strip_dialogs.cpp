@@ -567,10 +567,17 @@ void tst_strip_dialogs::grabs()
     QFETCH(bool, dravon);
     QFETCH(bool, maximise);
     open(dravon);
+    // Maximising shows more only on a screen larger than the dialog's
+    // minimum; the grabs run where CTest gives them one (not offscreen).
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    if (screen.width() <= dialog->minimumWidth() || screen.height() <= dialog->minimumHeight())
+        QSKIP("the screen is no larger than the dialog's minimum size");
     deliver(StatusReplyBuilder().setByte(18, 1).setByte(19, 2).setByte(29, 1).setByte(52, 1).build());
     if (maximise)
         QTest::mouseClick(titleButton(*dialog, "max.png"), Qt::LeftButton);
     QTest::qWait(50);
+    if (maximise)
+        QVERIFY(dialog->width() > dialog->minimumWidth() && dialog->height() > dialog->minimumHeight());
     QVERIFY(GrabSaver::save(dialog.get(), QStringLiteral("strip/%1.png").arg(QLatin1String(QTest::currentDataTag()))));
 }
 
