@@ -60,6 +60,8 @@ private slots:
     void markerDraggedPastItsCornerSendsTheEdge();
     void setPanelDrivesTheLabelsAndTheMarker();
     void sideWindowsOneAtATime();
+    void enterAndEscDoNothingOnTheSidePanels_data();
+    void enterAndEscDoNothingOnTheSidePanels();
     void recordingPauseAndStreaming();
     void ftbStillAndBar();
     void bytePositionSlot();
@@ -486,6 +488,49 @@ void tst_hollin_controls::sideWindowsOneAtATime()
     QCOMPARE(f.face("btn_set"), silver);
     QTest::mouseClick(f.button("btn_f1"), Qt::LeftButton);
     QVERIFY(!f1->isVisible());
+    QVERIFY(f.nothingSent());
+}
+
+void tst_hollin_controls::enterAndEscDoNothingOnTheSidePanels_data()
+{
+    QTest::addColumn<QString>("sideKey");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focused"); // the panel itself when empty
+    QTest::addColumn<int>("key");
+    for (const auto &[name, key] : {std::pair{"Enter", Qt::Key_Enter}, std::pair{"Return", Qt::Key_Return},
+                                    std::pair{"Esc", Qt::Key_Escape}}) {
+        QTest::addRow("SET RESET %s", name) << "btn_set" << "setWidget" << "btn_reset" << int(key);
+        QTest::addRow("SET panel %s", name) << "btn_set" << "setWidget" << "" << int(key);
+        QTest::addRow("F1 panel %s", name) << "btn_f1" << "f1Widget" << "" << int(key);
+    }
+}
+
+// The RESET key has the focus when the SET window opens: Enter must not
+// reset the switcher, and Esc must not hide the panel inside its window.
+void tst_hollin_controls::enterAndEscDoNothingOnTheSidePanels()
+{
+    QFETCH(QString, sideKey);
+    QFETCH(QString, window);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    HollinFixture f;
+    f.open();
+    auto *side = f.find<QWidget>(window);
+    QTest::mouseClick(f.button(sideKey), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(side));
+    QWidget *panel = window == QLatin1String("setWidget") ? static_cast<QWidget *>(side->findChild<SetDialog *>())
+                                                           : side->findChild<F1QWidget *>();
+    QWidget *target = focused.isEmpty() ? panel : panel->findChild<QPushButton *>(focused);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+    QVERIFY(f.nothingSent());
+    QVERIFY(panel->isVisible());
+
+    // Off and on again: the panel is still there.
+    QTest::mouseClick(f.button(sideKey), Qt::LeftButton);
+    QTest::mouseClick(f.button(sideKey), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(side));
+    QVERIFY(panel->isVisible());
     QVERIFY(f.nothingSent());
 }
 

@@ -53,6 +53,7 @@ private slots:
     void autoRunsTheLeverAndSendsOnlyAuto();
     void tbarStrokeUpThenDown();
     void stillPulseStopsWithTheStatus();
+    void stillPulseKeepsItsBeatUnderFrequentStatuses();
     void secondSetClickDuringTheWaitLeavesItHidden();
     void setWindowOpensAfterASecond();
     void statusIsShownAndNothingIsSentBack_data();
@@ -272,6 +273,31 @@ void tst_ivrel::stillPulseStopsWithTheStatus()
     QTest::qWait(1300);
     QCOMPARE(changes.count, 0);
     QCOMPARE(face("btn_still"), silver);
+    QVERIFY(nothingSent());
+}
+
+// Each status still on lights the key red; only the beat's pulses turn it
+// silver in between, and statuses every 300 ms must not hold the beat off.
+void tst_ivrel::stillPulseKeepsItsBeatUnderFrequentStatuses()
+{
+    StatusReplyBuilder on;
+    on.setByte(51, 1);
+    int silverTurns = 0;
+    auto *still = find<QWidget>("btn_still");
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&, wasSilver = false]() mutable {
+        const bool silverNow = still->styleSheet() == silver;
+        if (silverNow && !wasSilver)
+            ++silverTurns;
+        wasSilver = silverNow;
+    });
+    reply(on.build());
+    watch.start(10);
+    for (int i = 0; i < 9; ++i) {
+        QTest::qWait(300);
+        reply(on.build());
+    }
+    QVERIFY2(silverTurns >= 1, "no pulse in 2.7 s of statuses every 300 ms");
     QVERIFY(nothingSent());
 }
 
