@@ -76,9 +76,8 @@ private slots:
     void on_btn_reset_clicked();
 
 protected:
-    // Enter and Esc do nothing here: the panel has no default key (Enter
-    // would press the focused RESET), and Esc would hide the panel inside
-    // its sub-window with no way to show it again.
+    // Esc does nothing here: it would hide the panel inside its sub-window
+    // with no way to show it again.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -54,6 +54,7 @@ private slots:
     void tbarStrokeUpThenDown();
     void stillPulseStopsWithTheStatus();
     void stillPulseKeepsItsBeatUnderFrequentStatuses();
+    void micvolOnlyFlashesItsFace();
     void secondSetClickDuringTheWaitLeavesItHidden();
     void setWindowOpensAfterASecond();
     void statusIsShownAndNothingIsSentBack_data();
@@ -298,6 +299,20 @@ void tst_ivrel::stillPulseKeepsItsBeatUnderFrequentStatuses()
         reply(on.build());
     }
     QVERIFY2(silverTurns >= 1, "no pulse in 2.7 s of statuses every 300 ms");
+    QVERIFY(nothingSent());
+}
+
+// MICVOL is disabled; a press that reached its slot would flash it and send
+// nothing.
+void tst_ivrel::micvolOnlyFlashesItsFace()
+{
+    auto *micvol = find<QPushButton>("btn_micvol");
+    QVERIFY(!micvol->isEnabled());
+    QString during;
+    QTimer::singleShot(100, this, [&] { during = micvol->styleSheet(); });
+    QVERIFY(QMetaObject::invokeMethod(window, "on_btn_micvol_clicked"));
+    QCOMPARE(during, red);
+    QCOMPARE(micvol->styleSheet(), silver);
     QVERIFY(nothingSent());
 }
 
