@@ -24,6 +24,7 @@ SetDialog::SetDialog(QWidget *parent, Estrin_workdata *link)
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Set"));
+    // No default key: Enter would press the focused key, RESET first of all.
     for (QPushButton *button : findChildren<QPushButton *>()) {
         button->setStyleSheet(PanelPress::idleFace());
         button->setAutoDefault(false);
@@ -37,15 +38,10 @@ SetDialog::~SetDialog()
 
 void SetDialog::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Enter:
-    case Qt::Key_Return:
-    case Qt::Key_Escape:
+    if (event->key() == Qt::Key_Escape)
         event->ignore();
-        return;
-    default:
+    else
         QDialog::keyPressEvent(event);
-    }
 }
 
 void SetDialog::showDeviceIp(const QString &ip)
