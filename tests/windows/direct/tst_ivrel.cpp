@@ -37,6 +37,19 @@ struct StyleChangeCounter : QObject
     int count = 0;
 };
 
+// Counts the times one widget is given the silver face.
+struct SilverFaceCounter : QObject
+{
+    explicit SilverFaceCounter(QWidget *watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange && static_cast<QWidget *>(watched)->styleSheet() == silver)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
 
 class tst_ivrel : public QObject
@@ -283,22 +296,13 @@ void tst_ivrel::stillPulseKeepsItsBeatUnderFrequentStatuses()
 {
     StatusReplyBuilder on;
     on.setByte(51, 1);
-    int silverTurns = 0;
-    auto *still = find<QWidget>("btn_still");
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&, wasSilver = false]() mutable {
-        const bool silverNow = still->styleSheet() == silver;
-        if (silverNow && !wasSilver)
-            ++silverTurns;
-        wasSilver = silverNow;
-    });
     reply(on.build());
-    watch.start(10);
+    SilverFaceCounter silverTurns(find<QWidget>("btn_still"));
     for (int i = 0; i < 9; ++i) {
         QTest::qWait(300);
         reply(on.build());
     }
-    QVERIFY2(silverTurns >= 1, "no pulse in 2.7 s of statuses every 300 ms");
+    QVERIFY2(silverTurns.count >= 1, "no pulse in 2.7 s of statuses every 300 ms");
     QVERIFY(nothingSent());
 }
 
