@@ -85,4 +85,3 @@ void Farnel::setWipeFace(bool on) { showFace(ui->btn_wipe, on); }
 void Farnel::setPipFace(bool on) { showFace(ui->btn_pip, on); }
 void Farnel::setPopFace(bool on) { showFace(ui->btn_pop, on); }
 void Farnel::setStillFace(bool on) { showFace(ui->btn_still, on); }
-
