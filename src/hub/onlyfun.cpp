@@ -111,9 +111,7 @@ onlyFun::onlyFun(QObject *parent)
     qRegisterMetaType<uint8_t>("uint8_t");
     initWorkdataAndTimers();
     initModelData();
-    // Told once the window is up, not from inside its construction.
-    if (!link->commandPortError().isEmpty())
-        QTimer::singleShot(0, this, &onlyFun::warnCommandPortTaken);
+    warnWhenCommandPortTaken(this, link);
 }
 
 onlyFun::~onlyFun() = default;
@@ -213,14 +211,18 @@ void onlyFun::onWatchdogTimeout()
         emit ExitSignals();
 }
 
-void onlyFun::warnCommandPortTaken()
+void onlyFun::warnWhenCommandPortTaken(QObject *window, const Estrin_workdata *link)
 {
-    const QString text =
-        QStringLiteral("UDP port %1 could not be opened (%2).\n"
-                       "Replies from the switcher may not reach this window.")
-            .arg(Estrin_workdata::SwitcherPort)
-            .arg(link->commandPortError());
-    QMessageBox::warning(nullptr, QStringLiteral("Warning"), text, QMessageBox::Ok);
+    const QString error = link->commandPortError();
+    if (error.isEmpty())
+        return;
+    QTimer::singleShot(0, window, [error] {
+        const QString text = QStringLiteral("UDP port %1 could not be opened (%2).\n"
+                                            "Replies from the switcher may not reach this window.")
+                                 .arg(Estrin_workdata::SwitcherPort)
+                                 .arg(error);
+        QMessageBox::warning(nullptr, QStringLiteral("Warning"), text, QMessageBox::Ok);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -997,17 +999,17 @@ void onlyFun::update_Trans_Style(uint8_t trans, uint8_t wipe, uint8_t group0, ui
                                  uint8_t group8, uint8_t group9)
 {
     // The device reports each number plus one. A number outside its group
-    // (a 0 byte gives -1) is taken as the group's first, so no face names an
-    // image that does not exist; the signal carries the corrected bytes.
-    uint8_t groups[transitionGroupCount] = {group0, group1, group2, group3, group4,
-                                            group5, group6, group7, group8, group9};
+    // (a 0 byte gives -1) is kept as the group's first, so the next press
+    // steps from a number of the group. The signal carries the device's
+    // bytes: the windows match the wipe byte against them, and their faces
+    // fall back to the group's first themselves.
+    const uint8_t groups[transitionGroupCount] = {group0, group1, group2, group3, group4,
+                                                  group5, group6, group7, group8, group9};
     activePattern = int(wipe) - 1;
-    for (int g = 0; g < transitionGroupCount; ++g) {
+    for (int g = 0; g < transitionGroupCount; ++g)
         transitionPattern[g] = effectNumberInGroup(g, int(groups[g]) - 1);
-        groups[g] = uint8_t(transitionPattern[g] + 1);
-    }
-    emit Send_Trans_Style(trans, wipe, groups[0], groups[1], groups[2], groups[3], groups[4],
-                          groups[5], groups[6], groups[7], groups[8], groups[9]);
+    emit Send_Trans_Style(trans, wipe, group0, group1, group2, group3, group4, group5, group6,
+                          group7, group8, group9);
 }
 
 void onlyFun::update_Function_Enable(uint8_t pip, uint8_t pop, uint8_t key1, uint8_t key2,

@@ -45,6 +45,11 @@ public:
     // do later goes on a timer of the object that does it.
     static void waitMsec(int ms);
 
+    // When the link could not have port 7000, tells the operator in one
+    // "Warning" box, once the window that owns it is up (not from inside its
+    // construction). No box comes when the window is gone by then.
+    static void warnWhenCommandPortTaken(QObject *window, const Estrin_workdata *link);
+
     // SET / SYNC. STATUS / EXIT keys and the version label of a title bar.
     void initTopBar(MyButton *setBtn, MyButton *syncBtn, MyButton *exitBtn,
                     QLabel *versionLabel);
@@ -317,7 +322,6 @@ private:
     void m_on_SendCMD_HEART();
     void onWatchdogTimeout();
     void onHeartReply();
-    void warnCommandPortTaken();
     void requestChosenStreamSlot();
     void videoFaderReverse(int v);
     void advance_Trans_Pattern(int idx);

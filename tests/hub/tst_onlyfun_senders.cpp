@@ -572,9 +572,10 @@ void tst_onlyfun_senders::deviceEffectNumbersOutsideTheirGroup()
     for (int g = 0; g < transitionGroupCount; ++g)
         QCOMPARE(transitionPattern[g], stored[g]);
     QCOMPARE(style.size(), 1);
-    QCOMPARE(int(style.at(0).at(2).value<uint8_t>()), 2);  // shown as number 1
-    QCOMPARE(int(style.at(0).at(3).value<uint8_t>()), 13); // shown as number 12
-    QCOMPARE(int(style.at(0).at(4).value<uint8_t>()), 31); // in range: as received
+    // The windows get the device's bytes, in range or not.
+    QCOMPARE(int(style.at(0).at(2).value<uint8_t>()), 0);
+    QCOMPARE(int(style.at(0).at(3).value<uint8_t>()), 29);
+    QCOMPARE(int(style.at(0).at(4).value<uint8_t>()), 31);
 
     // Group 0 then steps from its first number; groups 9 and 7 wrap.
     for (int idx : {2, 2, 11, 11, 9, 9})

@@ -17,6 +17,7 @@
 #include "pip_page.h"
 #include "pop_page.h"
 #include "programwide.h"
+#include "statusreplybuilder.h"
 
 using Groups = QVector<int>;
 
@@ -126,6 +127,18 @@ private slots:
         sendTransStyle(w, 4, 40, {5, 20, 33, 40, 60, 66, 73, 40, 85, 90});
         QCOMPARE(fx.faceOf(QStringLiteral("btnGroup4")), QStringLiteral("4k/green/special_effect/GROUP4/SFX39.png"));
         QCOMPARE(fx.faceOf(QStringLiteral("btnGroup8")), QStringLiteral("4k/default/special_effect/GROUP8/SFX78.png"));
+    }
+
+    // A status whose effect numbers lie outside their groups: the wipe byte
+    // names the group by the device's bytes, and the faces show the groups'
+    // first numbers.
+    void statusEffectNumbersOutsideTheirGroups()
+    {
+        openWindow(QStringLiteral("4K"));
+        fx.reply(StatusReplyBuilder().setByte(29, 4).setByte(30, 5).setByte(34, 5).setByte(37, 5).build());
+        QTRY_COMPARE(litTransitions(10), QStringList{"btnGroup4"});
+        QCOMPARE(fx.faceOf(QStringLiteral("btnGroup4")), QStringLiteral("4k/green/special_effect/GROUP4/SFX39.png"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btnGroup7")), QStringLiteral("4k/default/special_effect/GROUP7/SFX71.png"));
     }
 
     void iconCurrentIndex_data()

@@ -33,7 +33,9 @@
 
 namespace {
 
-// Counts the parent changes every object of the program gets.
+// Counts the parent changes every object of the program gets. Objects die
+// while it counts and a new one may take a dead one's address, so an
+// object's count goes with it.
 class ParentChangeCounter : public QObject
 {
 public:
@@ -42,8 +44,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::ParentChange)
-            ++counts[watched];
+        if (event->type() == QEvent::ParentChange && counts[watched]++ == 0)
+            connect(watched, &QObject::destroyed, this, [this](QObject *gone) { counts.remove(gone); });
         return QObject::eventFilter(watched, event);
     }
 

@@ -38,6 +38,7 @@ DirectWindow::DirectWindow(QWidget *parent, const Profile &profile)
       pulse(new QTimer(this))
 {
     connect(workdata, &Estrin_workdata::on_signals_allData, this, &DirectWindow::m_on_toRead_HollinDtat);
+    onlyFun::warnWhenCommandPortTaken(this, workdata);
 }
 
 // The level sliders show the device's levels; moving them sends nothing.
@@ -47,6 +48,8 @@ void DirectWindow::useControls(const Controls &form)
     controls.ch1Level->setRange(0, 100);
     controls.ch2Level->setRange(0, 100);
     controls.tbar->setRange(0, TbarLever::travelTop);
+    connect(controls.ch1Level, &QSlider::valueChanged, this, &DirectWindow::levelSliderMoved);
+    connect(controls.ch2Level, &QSlider::valueChanged, this, &DirectWindow::levelSliderMoved);
     connect(controls.tbar, &QSlider::valueChanged, this, &DirectWindow::setTbarUp);
 
     mwfGroup = new QButtonGroup(this);
@@ -135,17 +138,43 @@ void DirectWindow::pressAndStep(QPushButton *button, const std::function<void()>
     light(button, false);
 }
 
+// Statuses come faster than once a second: one that repeats "on" must not
+// restart the beat, or the key would never pulse.
 void DirectWindow::setPulsing(bool on)
 {
-    if (on)
-        pulse->start(pulseMs);
-    else
+    if (!on)
         pulse->stop();
+    else if (!pulse->isActive())
+        pulse->start(pulseMs);
 }
 
 void DirectWindow::light(QPushButton *button, bool on) const
 {
     button->setStyleSheet(on ? styleRed : styleSilver);
+}
+
+void DirectWindow::setAutoFace(bool on) { light(controls.autoKey, on); }
+void DirectWindow::setCh1Face(bool on) { light(controls.ch1, on); }
+void DirectWindow::setCh2Face(bool on) { light(controls.ch2, on); }
+void DirectWindow::lightMix() { light(controls.mix, true); }
+void DirectWindow::lightFade() { light(controls.fade, true); }
+void DirectWindow::lightWipe() { light(controls.wipe, true); }
+
+void DirectWindow::setRecFace(bool on)
+{
+    recOn = on;
+    light(controls.rec, on);
+}
+
+void DirectWindow::setRtmpFace(bool on)
+{
+    rtmpOn = on;
+    light(controls.rtmp, on);
+}
+
+void DirectWindow::emitPipPosition(uint8_t hHigh, uint8_t hLow, uint8_t vHigh, uint8_t vLow)
+{
+    emit setPIP_POST(uint16_t(hHigh * 256 + hLow), uint16_t(vHigh * 256 + vLow));
 }
 
 // ---- audio ------------------------------------------------------------------

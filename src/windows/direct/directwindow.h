@@ -85,6 +85,21 @@ public:
     int rate() const { return rateIndex; }
     const LeverStroke &lever() const { return tbar.stroke(); }
 
+    // Face setters of the keys both windows have: lit (red) or idle
+    // (silver), with the key's flag where it has one. The handlers set the
+    // same faces themselves; nothing calls these yet.
+    void setAutoFace(bool on);
+    void setCh1Face(bool on);
+    void setCh2Face(bool on);
+    void setRecFace(bool on);
+    void setRtmpFace(bool on);
+    void lightMix();
+    void lightFade();
+    void lightWipe();
+
+    // The PIP position from its four bytes, high byte first: H, then V.
+    void emitPipPosition(uint8_t hHigh, uint8_t hLow, uint8_t vHigh, uint8_t vLow);
+
 signals:
     void setPIP_POST(uint16_t sumx, uint16_t sumy);
     void setPIP_size_unlock_falg(bool bl);
@@ -143,7 +158,8 @@ protected:
     // A press: red face, a wait, the step (if any), silver face. The step
     // runs after the wait, from whatever a status report set meanwhile.
     void pressAndStep(QPushButton *button, const std::function<void()> &step);
-    // The key that pulses once a second while it is on.
+    // The key that pulses once a second while it is on; the beat starts when
+    // the key turns on and keeps going while it stays on.
     QTimer *pulseTimer() const { return pulse; }
     void setPulsing(bool on);
 
@@ -161,6 +177,8 @@ protected:
     int resoIndex = 0;
 
 private:
+    // Moving a level slider sends nothing: the levels are the device's.
+    void levelSliderMoved(int) {}
     void setTbarUp(int value);
     void setCh1SourceLabel(int code);
     void setCh2SourceLabel(int code);

@@ -7,8 +7,8 @@ namespace {
 constexpr int pressMs = 200;
 }
 
-F1QWidget::F1QWidget(QWidget *parent, Estrin_workdata *)
-    : QWidget(parent), ui(new Ui::F1QWidget)
+F1QWidget::F1QWidget(QWidget *parent, Estrin_workdata *link)
+    : QWidget(parent), ui(new Ui::F1QWidget), link(link)
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("F1"));
@@ -25,6 +25,13 @@ void F1QWidget::showDeviceIp(const QString &ip)
 {
     ui->label_IP->setText(QStringLiteral("IP:") + ip);
 }
+
+void F1QWidget::setDiskFace(bool on) { PanelPress::showFace(ui->btn_disk, on); }
+void F1QWidget::setLeuelFace(bool on) { PanelPress::showFace(ui->btn_leuel, on); }
+void F1QWidget::setRateAddFace(bool on) { PanelPress::showFace(ui->btn_rate_add, on); }
+void F1QWidget::setRateSubFace(bool on) { PanelPress::showFace(ui->btn_rate_sub, on); }
+void F1QWidget::setAddrAddFace(bool on) { PanelPress::showFace(ui->btn_addr_add, on); }
+void F1QWidget::setAddrSubFace(bool on) { PanelPress::showFace(ui->btn_addr_sub, on); }
 
 // All six are disabled; a press would only flash the face.
 void F1QWidget::on_btn_disk_clicked() { pressFeedback.press(ui->btn_disk, pressMs); }

@@ -19,12 +19,24 @@ class F1QWidget : public QWidget
     Q_OBJECT
 
 public:
-    // The panel keeps no use for the host's link.
+    // The panel keeps the host's link; none of its keys sends yet.
     F1QWidget(QWidget *parent, Estrin_workdata *link);
     ~F1QWidget() override;
 
     void holdHostDeletion(DeletionDeferral *deferral) { pressFeedback.holdHostDeletion(deferral); }
     void showDeviceIp(const QString &ip);
+
+    // Read by tests.
+    Estrin_workdata *hostLink() const { return link; }
+
+    // Face setters, one per key: red (true) or idle. The presses set the
+    // faces themselves; nothing calls these yet.
+    void setDiskFace(bool on);
+    void setLeuelFace(bool on);
+    void setRateAddFace(bool on);
+    void setRateSubFace(bool on);
+    void setAddrAddFace(bool on);
+    void setAddrSubFace(bool on);
 
 private slots:
     void on_btn_disk_clicked();
@@ -36,5 +48,6 @@ private slots:
 
 private:
     Ui::F1QWidget *ui;
+    Estrin_workdata *link;
     PanelPress pressFeedback;
 };

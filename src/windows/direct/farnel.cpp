@@ -64,5 +64,24 @@ void Farnel::styleWidgets()
         ui->btn_mix, ui->btn_fade, ui->btn_wipe, ui->btn_pip, ui->btn_pop, ui->btn_still,
     };
     for (QPushButton *button : buttons)
-        button->setStyleSheet(DirectFaces::gradient(DirectFaces::Gradient::Silver));
+        showFace(button, false);
 }
+
+void Farnel::showFace(QPushButton *button, bool on)
+{
+    button->setStyleSheet(DirectFaces::gradient(on ? DirectFaces::Gradient::Red : DirectFaces::Gradient::Silver));
+}
+
+void Farnel::setCh1Face(bool on) { showFace(ui->btn_ch1, on); }
+void Farnel::setCh2Face(bool on) { showFace(ui->btn_ch2, on); }
+void Farnel::setAfvFace(bool on) { showFace(ui->btn_afv, on); }
+void Farnel::setMuteFace(bool on) { showFace(ui->btn_mute, on); }
+void Farnel::setRate1Face(bool on) { showFace(ui->btn_rate1, on); }
+void Farnel::setResetFace(bool on) { showFace(ui->btn_reset, on); }
+void Farnel::setResoFace(bool on) { showFace(ui->btn_reso, on); }
+void Farnel::setMixFace(bool on) { showFace(ui->btn_mix, on); }
+void Farnel::setFadeFace(bool on) { showFace(ui->btn_fade, on); }
+void Farnel::setWipeFace(bool on) { showFace(ui->btn_wipe, on); }
+void Farnel::setPipFace(bool on) { showFace(ui->btn_pip, on); }
+void Farnel::setPopFace(bool on) { showFace(ui->btn_pop, on); }
+void Farnel::setStillFace(bool on) { showFace(ui->btn_still, on); }

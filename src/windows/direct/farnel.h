@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class Estrin_workdata;
+class QPushButton;
 
 namespace Ui {
 class Farnel;
@@ -19,8 +20,24 @@ public:
     explicit Farnel(QWidget *parent);
     ~Farnel() override;
 
+    // Face setters, one per key: active (red) or idle. Nothing calls them.
+    void setCh1Face(bool on);
+    void setCh2Face(bool on);
+    void setAfvFace(bool on);
+    void setMuteFace(bool on);
+    void setRate1Face(bool on);
+    void setResetFace(bool on);
+    void setResoFace(bool on);
+    void setMixFace(bool on);
+    void setFadeFace(bool on);
+    void setWipeFace(bool on);
+    void setPipFace(bool on);
+    void setPopFace(bool on);
+    void setStillFace(bool on);
+
 private:
     void styleWidgets();
+    static void showFace(QPushButton *button, bool on);
 
     Ui::Farnel *ui;
     Estrin_workdata *workdata;

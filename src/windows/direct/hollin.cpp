@@ -326,7 +326,7 @@ void Hollin::on_btn_key_clicked()
 
 void Hollin::set_X_Yposition_Style(uint8_t Hnum1, uint8_t Lnum1, uint8_t Hnum2, uint8_t Lnum2)
 {
-    emit setPIP_POST(uint16_t(Hnum1 * 256 + Lnum1), uint16_t(Hnum2 * 256 + Lnum2));
+    emitPipPosition(Hnum1, Lnum1, Hnum2, Lnum2);
 }
 
 // ---- recording (the window's own states) --------------------------------------
@@ -353,6 +353,8 @@ void Hollin::setPauseFace(bool on)
 
 void Hollin::on_btn_f1_clicked()
 {
+    if (!f1Enabled)
+        return;
     if (f1Shown) {
         f1Window->hide();
         f1Shown = false;
@@ -381,6 +383,27 @@ void Hollin::on_btn_set_clicked()
     on_btn_f1_clicked();
     setWindow->show();
     light(ui->btn_set, true);
+}
+
+// ---- model variants -----------------------------------------------------------
+
+void Hollin::setDeviceSubType(uint8_t type)
+{
+    qDebug("Hollin:子设备类型:%02x", type);
+    if (type == 0x51) {
+        const QList<QWidget *> recording = {
+            ui->btn_rtmp, ui->btn_rec, ui->btn_pause, ui->label_rec, ui->label_f1_disk,
+            ui->label_f1_level, ui->label_f1_rate, ui->label_f1_addr,
+        };
+        for (QWidget *widget : recording)
+            widget->hide();
+        f1Enabled = false;
+        ui->btn_f1->setEnabled(false);
+    } else if (type == 0x52) {
+        ui->btn_rtmp->show();
+    } else if (type == 0x56) {
+        ui->btn_rtmp->hide();
+    }
 }
 
 // ---- status labels ------------------------------------------------------------
@@ -415,6 +438,33 @@ void Hollin::applyAfterTransition(const StatusFrame &status)
 }
 
 // ---- faces --------------------------------------------------------------------
+
+void Hollin::setCutFace(bool on) { light(ui->btn_cut, on); }
+void Hollin::setFtbFace(bool on) { lightText(ui->btn_ftb, on); }
+
+void Hollin::setBarFace(bool on)
+{
+    barOn = on;
+    lightText(ui->btn_bar, on);
+}
+
+void Hollin::setKeyFace(bool on)
+{
+    keyOn = on;
+    light(ui->btn_key, on);
+}
+
+void Hollin::setF1Face(bool on)
+{
+    f1Shown = on;
+    light(ui->btn_f1, on);
+}
+
+void Hollin::setSetFace(bool on)
+{
+    setShown = on;
+    light(ui->btn_set, on);
+}
 
 void Hollin::lightText(QPushButton *button, bool on) const
 {

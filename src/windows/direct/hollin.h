@@ -37,6 +37,21 @@ public:
 
     // Read by tests.
     uint8_t pvwInput() const { return pvwChannel; }
+    bool f1Works() const { return f1Enabled; }
+
+    // A model variant by its device sub-type: 0x51 has no recording,
+    // streaming or F1 window, 0x52 shows RTMP, 0x56 hides it. Nothing calls
+    // it yet.
+    void setDeviceSubType(uint8_t type);
+
+    // Face setters of the window's own keys, with the key's flag where it
+    // has one; nothing calls these yet.
+    void setCutFace(bool on);
+    void setFtbFace(bool on);
+    void setBarFace(bool on);
+    void setKeyFace(bool on);
+    void setF1Face(bool on);
+    void setSetFace(bool on);
 
 private slots:
     void m_on_btnGrp_PGM_clicked(uint8_t idx);
@@ -93,6 +108,7 @@ private:
     QWidget *f1Window = nullptr;
     F1QWidget *f1Panel = nullptr;
     bool f1Shown = false;
+    bool f1Enabled = true;
     QWidget *setWindow = nullptr;
     SetDialog *setPanel = nullptr;
     bool setShown = false;

@@ -184,6 +184,12 @@ void Ivrel::on_btn_rate_clicked()
     });
 }
 
+// MICVOL is disabled from construction on; a press would only flash it.
+void Ivrel::on_btn_micvol_clicked()
+{
+    pressAndStep(ui->btn_micvol, nullptr);
+}
+
 void Ivrel::showRate(int rate)
 {
     ui->btn_rate->setText(QStringLiteral("RARE%1").arg(rate + 1));
@@ -228,6 +234,21 @@ void Ivrel::on_btn_set_clicked()
         return;
     setWindow->show();
     light(ui->btn_set, true);
+}
+
+// ---- faces ----------------------------------------------------------------------
+
+// The AFV key of this window has no text to change.
+void Ivrel::setAfvFace(bool on) { showAfv(on); }
+void Ivrel::setRateFace(bool on) { light(ui->btn_rate, on); }
+void Ivrel::setResoFace(bool on) { light(ui->btn_reso, on); }
+void Ivrel::setStillFace(bool on) { light(ui->btn_still, on); }
+void Ivrel::setMicVolFace(bool on) { light(ui->btn_micvol, on); }
+
+void Ivrel::setSetFace(bool on)
+{
+    setShown = on;
+    light(ui->btn_set, on);
 }
 
 // ---- status reader --------------------------------------------------------------

@@ -32,6 +32,15 @@ public:
     // Read by tests.
     bool setWindowShown() const { return setShown; }
 
+    // Face setters of the window's own keys, with the key's flag where it
+    // has one; nothing calls these yet.
+    void setAfvFace(bool on);
+    void setSetFace(bool on);
+    void setRateFace(bool on);
+    void setResoFace(bool on);
+    void setStillFace(bool on);
+    void setMicVolFace(bool on);
+
 signals:
     void setenablefalg(bool bl);
 
@@ -39,6 +48,7 @@ private slots:
     void on_btn_reso_clicked();
     void on_btn_rate_clicked();
     void on_btn_set_clicked();
+    void on_btn_micvol_clicked();
     void Time_still();
     void on_tbtn_in1_clicked();
     void on_tbtn_in2_clicked();

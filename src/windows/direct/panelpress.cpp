@@ -18,6 +18,11 @@ QString PanelPress::redFace()
     return DirectFaces::panelRed();
 }
 
+void PanelPress::showFace(QPushButton *button, bool red)
+{
+    button->setStyleSheet(red ? redFace() : idleFace());
+}
+
 void PanelPress::press(QPushButton *button, int ms, const std::function<void()> &work)
 {
     QPointer<QPushButton> pressed(button);

@@ -15,6 +15,8 @@ class PanelPress
 public:
     static QString idleFace();
     static QString redFace();
+    // A face setter of a panel key: red (true) or idle.
+    static void showFace(QPushButton *button, bool red);
 
     // The deferral of the window the panel lives in; none for a panel alone.
     void holdHostDeletion(DeletionDeferral *deferral) { hostDeferral = deferral; }

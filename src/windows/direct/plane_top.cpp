@@ -2,9 +2,22 @@
 
 #include "titlestrip.h"
 
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+struct ModelName
+{
+    uint8_t type;
+    const char *name;
+};
+
+constexpr ModelName modelNames[] = {{0x21, "Belmic"}, {0x26, "BelmicP"}, {0x22, "Culvar"}};
+
+} // namespace
 
 Plane_Top::Plane_Top(QWidget *parent, int)
     : DragBar(parent, Grip::AnyButton)
@@ -33,6 +46,15 @@ Plane_Top::Plane_Top(QWidget *parent, int)
     connect(minButton, &QPushButton::clicked, this, &Plane_Top::on_btnclicked_min);
     connect(maxButton, &QPushButton::clicked, this, &Plane_Top::on_btnclicked_max_forGarvik);
     connect(minButton, &QPushButton::clicked, this, &Plane_Top::on_btnclicked_min_forGarvik);
+}
+
+void Plane_Top::setDeviceTypeLabel(uint8_t type)
+{
+    qDebug("Plane_Top:子设备类型:%02x", type);
+    for (const ModelName &model : modelNames) {
+        if (model.type == type)
+            modelLabel->setText(QLatin1String(model.name));
+    }
 }
 
 void Plane_Top::on_btnclicked_max()

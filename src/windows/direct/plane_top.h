@@ -6,6 +6,8 @@
 
 #include "dragbar.h"
 
+#include <cstdint>
+
 class QLabel;
 class QPushButton;
 
@@ -16,6 +18,10 @@ class Plane_Top : public DragBar
 public:
     // type: the dialogs pass 0; nothing reads it.
     Plane_Top(QWidget *parent, int type);
+
+    // The model label for a device type (0x21 Belmic, 0x26 BelmicP, 0x22
+    // Culvar); other types leave it. The dialogs do not call it.
+    void setDeviceTypeLabel(uint8_t type);
 
 signals:
     // false: maximise, true: restore; alternates from false on.

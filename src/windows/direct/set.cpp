@@ -83,6 +83,16 @@ void Set::on_btn_reset_clicked()
     pressFeedback.press(ui->btn_reset, pressMs, [this] { link->sendReset(); });
 }
 
+void Set::setResetFace(bool on) { PanelPress::showFace(ui->btn_reset, on); }
+void Set::setDiskFace(bool on) { PanelPress::showFace(ui->btn_disk, on); }
+void Set::setLeuelFace(bool on) { PanelPress::showFace(ui->btn_leuel, on); }
+void Set::setFanFace(bool on) { PanelPress::showFace(ui->btn_fan, on); }
+void Set::setPipSzFace(bool on) { PanelPress::showFace(ui->btn_pip_sz, on); }
+void Set::setRateAddFace(bool on) { PanelPress::showFace(ui->btn_rate_add, on); }
+void Set::setRateSubFace(bool on) { PanelPress::showFace(ui->btn_rate_sub, on); }
+void Set::setAddrAddFace(bool on) { PanelPress::showFace(ui->btn_addr_add, on); }
+void Set::setAddrSubFace(bool on) { PanelPress::showFace(ui->btn_addr_sub, on); }
+
 // The buttons below are disabled; a press would only flash the face.
 void Set::on_btn_disk_clicked() { pressFeedback.press(ui->btn_disk, pressMs); }
 void Set::on_btn_leuel_clicked() { pressFeedback.press(ui->btn_leuel, pressMs); }

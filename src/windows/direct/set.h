@@ -35,6 +35,18 @@ public:
     // from it.
     void setPipSizeIndex(int index) { pipSizeIndex = index; }
 
+    // Face setters, one per key: red (true) or idle. The presses set the
+    // faces themselves; nothing calls these yet.
+    void setResetFace(bool on);
+    void setDiskFace(bool on);
+    void setLeuelFace(bool on);
+    void setFanFace(bool on);
+    void setPipSzFace(bool on);
+    void setRateAddFace(bool on);
+    void setRateSubFace(bool on);
+    void setAddrAddFace(bool on);
+    void setAddrSubFace(bool on);
+
 signals:
     void setPIPSZ_Style(int idx);
 

@@ -5,6 +5,8 @@
 #include "estrin_workdata.h"
 #include "serialnumberline.h"
 
+#include <QKeyEvent>
+
 namespace {
 constexpr int pressMs = 200;
 constexpr int fanPressMs = 600;
@@ -22,13 +24,24 @@ SetDialog::SetDialog(QWidget *parent, Estrin_workdata *link)
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Set"));
-    for (QPushButton *button : findChildren<QPushButton *>())
+    // No default key: Enter would press the focused key, RESET first of all.
+    for (QPushButton *button : findChildren<QPushButton *>()) {
         button->setStyleSheet(PanelPress::idleFace());
+        button->setAutoDefault(false);
+    }
 }
 
 SetDialog::~SetDialog()
 {
     delete ui;
+}
+
+void SetDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        QDialog::keyPressEvent(event);
 }
 
 void SetDialog::showDeviceIp(const QString &ip)
@@ -80,6 +93,16 @@ void SetDialog::on_btn_reset_clicked()
 {
     pressFeedback.press(ui->btn_reset, pressMs, [this] { link->sendReset(); });
 }
+
+void SetDialog::setResetFace(bool on) { PanelPress::showFace(ui->btn_reset, on); }
+void SetDialog::setResoFace(bool on) { PanelPress::showFace(ui->btn_reso, on); }
+void SetDialog::setMicVolFace(bool on) { PanelPress::showFace(ui->btn_micvol, on); }
+void SetDialog::setFanFace(bool on) { PanelPress::showFace(ui->btn_fan, on); }
+void SetDialog::setRateFace(bool on) { PanelPress::showFace(ui->btn_rate, on); }
+void SetDialog::setPipSFace(bool on) { PanelPress::showFace(ui->btn_pip_s, on); }
+void SetDialog::setKeyFace(bool on) { PanelPress::showFace(ui->btn_key, on); }
+void SetDialog::setL1Face(bool on) { PanelPress::showFace(ui->btn_l_1, on); }
+void SetDialog::setL2Face(bool on) { PanelPress::showFace(ui->btn_l_2, on); }
 
 // The buttons below are disabled; a press would only flash the face.
 void SetDialog::on_btn_micvol_clicked() { pressFeedback.press(ui->btn_micvol, pressMs); }

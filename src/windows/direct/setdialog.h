@@ -13,6 +13,7 @@
 
 class DeletionDeferral;
 class Estrin_workdata;
+class QKeyEvent;
 
 namespace Ui {
 class SetDialog;
@@ -42,6 +43,18 @@ public:
     int pipSize() const { return pipSizeIndex; }
     bool pipSizeUnlocked() const { return pipSizeUnlock; }
 
+    // Face setters, one per key: red (true) or idle. The presses set the
+    // faces themselves; nothing calls these yet.
+    void setResetFace(bool on);
+    void setResoFace(bool on);
+    void setMicVolFace(bool on);
+    void setFanFace(bool on);
+    void setRateFace(bool on);
+    void setPipSFace(bool on);
+    void setKeyFace(bool on);
+    void setL1Face(bool on);
+    void setL2Face(bool on);
+
 signals:
     void setPIPSZ_Style(int idx);
     void setRATE_Style(int idx);
@@ -61,6 +74,11 @@ private slots:
     void on_btn_l_1_clicked();
     void on_btn_l_2_clicked();
     void on_btn_reset_clicked();
+
+protected:
+    // Esc does nothing here: it would hide the panel inside its sub-window
+    // with no way to show it again.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Ui::SetDialog *ui;

@@ -2,9 +2,10 @@
 
 class QSpinBox;
 
-// The value a spin box last had accepted. A refused change is put back
-// without running the spin's slots again, so the box never shows a value the
-// device was not sent.
+// The value a spin box last had accepted, or the one it was built with until
+// a change is accepted. A refused change is put back to it without running
+// the spin's slots again. A value put back was sent only when it had been
+// accepted; the value the box was built with never was.
 class AcceptedSpinValue
 {
 public:

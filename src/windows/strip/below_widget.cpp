@@ -184,15 +184,17 @@ void Below_Widget::setAutoActive(bool on)
                     on ? StripFace::Base::Red : StripFace::Base::Grey);
 }
 
+// The operator's own click is no news from the device: an AUTO waiting
+// meanwhile still swaps.
 void Below_Widget::on_btnGrp_PGM_clicked(uint8_t idx)
 {
-    setPgmHighlight(idx);
+    showPgm(idx);
     m_link->sendPgm(idx);
 }
 
 void Below_Widget::on_btnGrp_PVW_clicked(uint8_t idx)
 {
-    setPvwHighlight(idx);
+    showPvw(idx);
     m_link->sendPvw(idx);
 }
 

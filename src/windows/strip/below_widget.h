@@ -71,8 +71,8 @@ private:
     QTimer *m_cutTimer = nullptr;
     uint8_t m_pgmCode = 0;
     uint8_t m_pvwCode = 0;
-    // Counts highlight changes from outside the strip's own swaps, so an
-    // AUTO can tell that the device's state arrived during its wait.
+    // Counts the highlights the status reader set, so an AUTO can tell that
+    // the device's state arrived during its wait.
     unsigned m_outsideChanges = 0;
     DeletionDeferral *hostDeferral = nullptr;
     Estrin_workdata *m_link;

@@ -68,9 +68,3 @@ void BusBox::selectSource(uint8_t source)
 {
     setSourceHighlight(source);
 }
-
-void BusBox::pick(uint8_t source)
-{
-    setSourceHighlight(source);
-    ++m_picks;
-}

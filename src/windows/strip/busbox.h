@@ -20,8 +20,6 @@ public:
     uint8_t currentSource() const { return m_source; }
     // Lights source 1..6 (any other value lights none) without a command.
     void selectSource(uint8_t source);
-    // How many sources the operator has picked by a click so far.
-    unsigned picks() const { return m_picks; }
 
 protected:
     struct Look
@@ -34,8 +32,6 @@ protected:
 
     BusBox(QWidget *parent, Estrin_workdata *workdata, const Look &look);
 
-    // A click: light the source and count the pick; the bus sends it.
-    void pick(uint8_t source);
     QButtonGroup *group() const { return buttonGroup; }
     Estrin_workdata *link() const { return workdata; }
 
@@ -51,6 +47,5 @@ private:
     QPushButton *sourceButtons[6] = {};
     QButtonGroup *buttonGroup = nullptr;
     uint8_t m_source = 0;
-    unsigned m_picks = 0;
     Estrin_workdata *workdata;
 };

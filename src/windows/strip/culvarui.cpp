@@ -13,6 +13,7 @@
 #include "stripface.h"
 #include "transitions.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -43,6 +44,14 @@ void CulvarUI::setDeviceInfo(const QString &ip, uint8_t b4, uint8_t b5)
     workdata->setMainTarget(ip, b4, b5);
 }
 
+void CulvarUI::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        QDialog::keyPressEvent(event);
+}
+
 void CulvarUI::initWindow()
 {
     setWindowTitle(QStringLiteral("Velk"));
@@ -70,6 +79,7 @@ void CulvarUI::createChildren()
     btnSet = named(new QPushButton(this), "btnSet");
     btnReturn = named(new QPushButton(this), "btnReturn");
     workdata = new Estrin_workdata(this);
+    onlyFun::warnWhenCommandPortTaken(this, workdata);
     devlog = named(new Devlog(this, workdata), "devlog");
     audioBox = named(new AUDIO(this, workdata), "audioBox");
     transitionsBox = named(new Transitions(this, workdata), "transitionsBox");
@@ -229,16 +239,15 @@ void CulvarUI::setTimercut()
     cutTimer->stop();
 }
 
-// The wait keeps handling events. A source the operator picks meanwhile is
-// what the buses show afterwards, so the delayed swap leaves it; swaps of a
-// CUT, the T-bar or a second AUTO inside the wait add up with this one.
+// The wait keeps handling events; the swap after it exchanges what the
+// buses show then, so a source picked, or a CUT, a T-bar end or a second
+// AUTO inside the wait, is swapped with the rest.
 void CulvarUI::setBtnAUTO()
 {
     setAutoStyle(true);
     workdata->sendAuto();
-    const unsigned picksBefore = pgmBox->picks() + pvwBox->picks();
     onlyFun::waitMsec(900);
-    if (!pipMode && pgmBox->picks() + pvwBox->picks() == picksBefore)
+    if (!pipMode)
         swapPgmPvw();
     setAutoStyle(false);
 }

@@ -12,6 +12,6 @@ PGM::PGM(QWidget *parent, Estrin_workdata *workdata)
 
 void PGM::on_btnGrp_clicked(uint8_t index)
 {
-    pick(index);
+    selectSource(index);
     link()->sendPgm(index);
 }

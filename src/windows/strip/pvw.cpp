@@ -12,6 +12,6 @@ PVW::PVW(QWidget *parent, Estrin_workdata *workdata)
 
 void PVW::on_btnGrp_clicked(uint8_t index)
 {
-    pick(index);
+    selectSource(index);
     link()->sendPvw(index);
 }

@@ -17,6 +17,7 @@
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QSlider>
 #include <QSplitter>
@@ -58,6 +59,7 @@ QRect StripDialog::centredOnDesktop(const QSize &size)
 void StripDialog::buildLayout(const StripMaker &makeStrips)
 {
     workdata = new Estrin_workdata(this);
+    onlyFun::warnWhenCommandPortTaken(this, workdata);
     topStrip = new Plane_Top(this, 0);
     centreSplitter = new QSplitter(Qt::Horizontal, this);
     centre = new QWidget(this);
@@ -142,6 +144,14 @@ void StripDialog::stopTimers()
 {
     for (QTimer *timer : findChildren<QTimer *>())
         timer->stop();
+}
+
+void StripDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        QDialog::keyPressEvent(event);
 }
 
 // ---- window size -------------------------------------------------------------

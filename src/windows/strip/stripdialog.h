@@ -24,6 +24,7 @@ class Middle_widget;
 class Plane_Botton;
 class Plane_Right;
 class Plane_Top;
+class QKeyEvent;
 class QSlider_Left;
 class QSlider_Right;
 class QSplitter;
@@ -89,6 +90,11 @@ protected:
     virtual void applyOwnFields(const StatusFrame &status);
     // After the last field of a status.
     virtual void statusApplied(const QByteArray &data);
+
+    // Esc would only hide the dialog, without the return signal, and leave
+    // nothing on screen: the return key and the title strip's close are the
+    // ways out.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildLayout(const StripMaker &makeStrips);

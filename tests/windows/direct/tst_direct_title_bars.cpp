@@ -5,6 +5,7 @@
 #include "grabsaver.h"
 #include "jorvat_subwintop.h"
 #include "jorvat_top.h"
+#include "logcapture.h"
 #include "plane_top.h"
 
 #include <QLabel>
@@ -64,6 +65,8 @@ private slots:
     void closeClosesEveryWindowAndEndsTheLoopWithZero();
     void planeTopMaxAlternatesFalseTrueFalse();
     void labelsStayEmpty();
+    void planeTopModelLabelFromTheDeviceType_data();
+    void planeTopModelLabelFromTheDeviceType();
     void grabs();
 };
 
@@ -197,6 +200,31 @@ void tst_direct_title_bars::labelsStayEmpty()
     for (QPushButton *b : plane->findChildren<QPushButton *>())
         buttons << b->objectName();
     QCOMPARE(buttons, (QStringList{"minButton", "maxButton", "closeButton"}));
+}
+
+void tst_direct_title_bars::planeTopModelLabelFromTheDeviceType_data()
+{
+    QTest::addColumn<QVector<int>>("types");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("Belmic") << QVector<int>{0x21} << "Belmic" << "Plane_Top:子设备类型:21";
+    QTest::newRow("BelmicP") << QVector<int>{0x26} << "BelmicP" << "Plane_Top:子设备类型:26";
+    QTest::newRow("Culvar") << QVector<int>{0x22} << "Culvar" << "Plane_Top:子设备类型:22";
+    QTest::newRow("unknown leaves it") << QVector<int>{0x22, 0x05} << "Culvar" << "Plane_Top:子设备类型:05";
+}
+
+void tst_direct_title_bars::planeTopModelLabelFromTheDeviceType()
+{
+    QFETCH(QVector<int>, types);
+    QFETCH(QString, label);
+    QFETCH(QString, logged);
+    QWidget window;
+    auto *plane = new Plane_Top(&window, 0);
+    LogCapture log;
+    for (int type : types)
+        plane->setDeviceTypeLabel(uint8_t(type));
+    QCOMPARE(plane->findChild<QLabel *>(QStringLiteral("modelLabel"))->text(), label);
+    QCOMPARE(log.lines().last(), logged);
 }
 
 // For a person to look at; also shows that the strips paint their gradients.

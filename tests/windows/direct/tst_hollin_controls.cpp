@@ -60,6 +60,10 @@ private slots:
     void markerDraggedPastItsCornerSendsTheEdge();
     void setPanelDrivesTheLabelsAndTheMarker();
     void sideWindowsOneAtATime();
+    void deviceSubTypes_data();
+    void deviceSubTypes();
+    void enterAndEscDoNothingOnTheSidePanels_data();
+    void enterAndEscDoNothingOnTheSidePanels();
     void recordingPauseAndStreaming();
     void ftbStillAndBar();
     void bytePositionSlot();
@@ -486,6 +490,89 @@ void tst_hollin_controls::sideWindowsOneAtATime()
     QCOMPARE(f.face("btn_set"), silver);
     QTest::mouseClick(f.button("btn_f1"), Qt::LeftButton);
     QVERIFY(!f1->isVisible());
+    QVERIFY(f.nothingSent());
+}
+
+void tst_hollin_controls::deviceSubTypes_data()
+{
+    QTest::addColumn<QVector<int>>("types");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<bool>("f1Works");
+    const QStringList recording{"btn_rtmp", "btn_rec", "btn_pause", "label_rec", "label_f1_disk",
+                                "label_f1_level", "label_f1_rate", "label_f1_addr"};
+    QTest::newRow("0x51 records nothing") << QVector<int>{0x51} << recording << false;
+    QTest::newRow("0x56 hides RTMP") << QVector<int>{0x56} << QStringList{"btn_rtmp"} << true;
+    QTest::newRow("0x52 shows it again") << QVector<int>{0x56, 0x52} << QStringList() << true;
+    QTest::newRow("other types") << QVector<int>{0x00, 0x53} << QStringList() << true;
+}
+
+void tst_hollin_controls::deviceSubTypes()
+{
+    QFETCH(QVector<int>, types);
+    QFETCH(QStringList, hidden);
+    QFETCH(bool, f1Works);
+    HollinFixture f;
+    Hollin *w = f.open();
+    LogCapture log;
+    for (int type : types)
+        w->setDeviceSubType(uint8_t(type));
+    QVERIFY(log.contains(QStringLiteral("Hollin:子设备类型:%1").arg(types.last(), 2, 16, QLatin1Char('0'))));
+    const QStringList watched{"btn_rtmp", "btn_rec", "btn_pause", "label_rec", "label_f1_disk",
+                              "label_f1_level", "label_f1_rate", "label_f1_addr", "btn_f1"};
+    QStringList nowHidden;
+    for (const QString &name : watched) {
+        if (!f.find<QWidget>(name)->isVisible())
+            nowHidden << name;
+    }
+    QCOMPARE(nowHidden, hidden);
+    QCOMPARE(w->f1Works(), f1Works);
+    QCOMPARE(f.button("btn_f1")->isEnabled(), f1Works);
+    // Even a click that reaches the handler opens no F1 window then.
+    QMetaObject::invokeMethod(w, "on_btn_f1_clicked");
+    QCOMPARE(f.find<QWidget>("f1Widget")->isVisible(), f1Works);
+    QVERIFY(f.nothingSent());
+}
+
+void tst_hollin_controls::enterAndEscDoNothingOnTheSidePanels_data()
+{
+    QTest::addColumn<QString>("sideKey");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focused"); // the panel itself when empty
+    QTest::addColumn<int>("key");
+    for (const auto &[name, key] : {std::pair{"Enter", Qt::Key_Enter}, std::pair{"Return", Qt::Key_Return},
+                                    std::pair{"Esc", Qt::Key_Escape}}) {
+        QTest::addRow("SET RESET %s", name) << "btn_set" << "setWidget" << "btn_reset" << int(key);
+        QTest::addRow("SET panel %s", name) << "btn_set" << "setWidget" << "" << int(key);
+        QTest::addRow("F1 panel %s", name) << "btn_f1" << "f1Widget" << "" << int(key);
+    }
+}
+
+// The RESET key has the focus when the SET window opens: Enter must not
+// reset the switcher, and Esc must not hide the panel inside its window.
+void tst_hollin_controls::enterAndEscDoNothingOnTheSidePanels()
+{
+    QFETCH(QString, sideKey);
+    QFETCH(QString, window);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    HollinFixture f;
+    f.open();
+    auto *side = f.find<QWidget>(window);
+    QTest::mouseClick(f.button(sideKey), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(side));
+    QWidget *panel = window == QLatin1String("setWidget") ? static_cast<QWidget *>(side->findChild<SetDialog *>())
+                                                           : side->findChild<F1QWidget *>();
+    QWidget *target = focused.isEmpty() ? panel : panel->findChild<QPushButton *>(focused);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+    QVERIFY(f.nothingSent());
+    QVERIFY(panel->isVisible());
+
+    // Off and on again: the panel is still there.
+    QTest::mouseClick(f.button(sideKey), Qt::LeftButton);
+    QTest::mouseClick(f.button(sideKey), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(side));
+    QVERIFY(panel->isVisible());
     QVERIFY(f.nothingSent());
 }
 

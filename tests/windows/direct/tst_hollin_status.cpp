@@ -68,6 +68,7 @@ private slots:
     void shortStatusAppliesZeros();
     void unknownCodesLeaveTheControls();
     void ftbPulsesWhileTheStatusSaysOn();
+    void ftbPulseKeepsItsBeatUnderFrequentStatuses();
     void windowDeletedWhileASlotWaits_data();
     void windowDeletedWhileASlotWaits();
     void grabs();
@@ -191,6 +192,22 @@ void tst_hollin_status::ftbPulsesWhileTheStatusSaysOn()
     const int pulses = counter.pulses;
     QTest::qWait(1300);
     QCOMPARE(counter.pulses, pulses);
+    QVERIFY(f.nothingSent());
+}
+
+// The device reports far more often than once a second; each report that
+// FTB is still on must leave the running beat alone.
+void tst_hollin_status::ftbPulseKeepsItsBeatUnderFrequentStatuses()
+{
+    HollinFixture f;
+    f.open();
+    PulseCounter counter(f.button("btn_ftb"));
+    const QByteArray on = StatusReplyBuilder().setByte(41, 1).build();
+    for (int i = 0; i < 9; ++i) {
+        f.reply(on);
+        QTest::qWait(300);
+    }
+    QVERIFY2(counter.pulses >= 1, "no pulse in 2.7 s of statuses every 300 ms");
     QVERIFY(f.nothingSent());
 }
 

@@ -37,6 +37,19 @@ struct StyleChangeCounter : QObject
     int count = 0;
 };
 
+// Counts the times one widget is given the silver face.
+struct SilverFaceCounter : QObject
+{
+    explicit SilverFaceCounter(QWidget *watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange && static_cast<QWidget *>(watched)->styleSheet() == silver)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
 
 class tst_ivrel : public QObject
@@ -53,6 +66,8 @@ private slots:
     void autoRunsTheLeverAndSendsOnlyAuto();
     void tbarStrokeUpThenDown();
     void stillPulseStopsWithTheStatus();
+    void stillPulseKeepsItsBeatUnderFrequentStatuses();
+    void micvolOnlyFlashesItsFace();
     void secondSetClickDuringTheWaitLeavesItHidden();
     void setWindowOpensAfterASecond();
     void statusIsShownAndNothingIsSentBack_data();
@@ -272,6 +287,36 @@ void tst_ivrel::stillPulseStopsWithTheStatus()
     QTest::qWait(1300);
     QCOMPARE(changes.count, 0);
     QCOMPARE(face("btn_still"), silver);
+    QVERIFY(nothingSent());
+}
+
+// Each status still on lights the key red; only the beat's pulses turn it
+// silver in between, and statuses every 300 ms must not hold the beat off.
+void tst_ivrel::stillPulseKeepsItsBeatUnderFrequentStatuses()
+{
+    StatusReplyBuilder on;
+    on.setByte(51, 1);
+    reply(on.build());
+    SilverFaceCounter silverTurns(find<QWidget>("btn_still"));
+    for (int i = 0; i < 9; ++i) {
+        QTest::qWait(300);
+        reply(on.build());
+    }
+    QVERIFY2(silverTurns.count >= 1, "no pulse in 2.7 s of statuses every 300 ms");
+    QVERIFY(nothingSent());
+}
+
+// MICVOL is disabled; a press that reached its slot would flash it and send
+// nothing.
+void tst_ivrel::micvolOnlyFlashesItsFace()
+{
+    auto *micvol = find<QPushButton>("btn_micvol");
+    QVERIFY(!micvol->isEnabled());
+    QString during;
+    QTimer::singleShot(100, this, [&] { during = micvol->styleSheet(); });
+    QVERIFY(QMetaObject::invokeMethod(window, "on_btn_micvol_clicked"));
+    QCOMPARE(during, red);
+    QCOMPARE(micvol->styleSheet(), silver);
     QVERIFY(nothingSent());
 }
 

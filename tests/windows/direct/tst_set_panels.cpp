@@ -94,6 +94,7 @@ void tst_set_panels::setDialogAsConstructed()
 void tst_set_panels::f1PanelAsConstructed()
 {
     F1QWidget f1(nullptr, link);
+    QCOMPARE(f1.hostLink(), link);
     QCOMPARE(f1.objectName(), QStringLiteral("F1QWidget"));
     QCOMPARE(f1.windowTitle(), QStringLiteral("F1"));
     QCOMPARE(f1.size(), QSize(300, 200));

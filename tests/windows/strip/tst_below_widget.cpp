@@ -45,6 +45,7 @@ private slots:
     void pipModeKeepsTheRows();
     void autoSwapsAfterItsWait();
     void autoLeavesAStatusAppliedDuringTheWait();
+    void autoSwapsAfterABusClickDuringTheWait();
     void nestedAutoSwapsTwice();
     void statusLightsWithoutSending_data();
     void statusLightsWithoutSending();
@@ -189,6 +190,19 @@ void tst_below_widget::autoLeavesAStatusAppliedDuringTheWait()
     });
     QTest::mouseClick(key("btn_auto"), Qt::LeftButton);
     QCOMPARE(litKeys(*strip), (QStringList{"btn_pgm_2 red", "btn_pvw_1 green"}));
+}
+
+// Only the device's state is left standing; the operator's own click is
+// swapped with the rest.
+void tst_below_widget::autoSwapsAfterABusClickDuringTheWait()
+{
+    strip->setPgmHighlight(1);
+    strip->setPvwHighlight(3);
+    QTimer::singleShot(400, this, [&] { QTest::mouseClick(key("btn_pvw_2"), Qt::LeftButton); });
+    QTest::mouseClick(key("btn_auto"), Qt::LeftButton);
+    QCOMPARE(litKeys(*strip), (QStringList{"btn_pgm_2 red", "btn_pvw_1 green"}));
+    QVERIFY(switcher->waitForFrames(2));
+    QCOMPARE(settledFrames(), (QStringList{"84", "81 02"}));
 }
 
 void tst_below_widget::nestedAutoSwapsTwice()

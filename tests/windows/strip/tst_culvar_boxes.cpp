@@ -300,7 +300,6 @@ void tst_culvar_boxes::busesLightWithoutSendingWhenTold()
     QCOMPARE(pgm.currentSource(), uint8_t(0));
     for (int n = 1; n <= 6; ++n)
         check(&pgm, QStringLiteral("face btnSource%1 white/%1.bmp").arg(n));
-    QCOMPARE(pgm.picks() + pvw.picks(), 0u);
     QCOMPARE(settledFrames(), QStringList());
 }
 

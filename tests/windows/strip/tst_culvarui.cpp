@@ -73,12 +73,13 @@ private slots:
     void pipAndPopLayouts();
     void cutSwapsUnlessPip();
     void autoSwapsAfterItsWait();
-    void autoKeepsASourcePickedDuringItsWait();
+    void autoSwapsASourcePickedDuringItsWait();
     void deviceDataChangesNothing();
     void ipDialog_data();
     void ipDialog();
     void newAddressTakesTheNextCommands();
     void openCulvarUIRunsTheDialogModally();
+    void escapeDoesNotEndTheModalRun();
     void grabs();
 
 private:
@@ -301,16 +302,17 @@ void tst_culvarui::autoSwapsAfterItsWait()
     QCOMPARE(settledFrames(), (QStringList{"80 04", "81 06", "84", "86 01", "84"}));
 }
 
-// The swap that follows the wait would otherwise undo the operator's pick.
-void tst_culvarui::autoKeepsASourcePickedDuringItsWait()
+// The dialog reads no status, so nothing arriving during the wait can be
+// undone: the swap after it takes what the buses show, a pick included.
+void tst_culvarui::autoSwapsASourcePickedDuringItsWait()
 {
     clickSource("pgmBox", 1);
     clickSource("pvwBox", 2);
-    QTimer::singleShot(300, this, [&] { clickSource("pvwBox", 4); });
+    QTimer::singleShot(300, this, [&] { clickSource("pgmBox", 4); });
     click("btnAuto");
-    QCOMPARE(lit(), QStringLiteral("1,4"));
+    QCOMPARE(lit(), QStringLiteral("2,4"));
     QVERIFY(switcher->waitForFrames(4));
-    QCOMPARE(settledFrames(), (QStringList{"80 01", "81 02", "84", "81 04"}));
+    QCOMPARE(settledFrames(), (QStringList{"80 01", "81 02", "84", "80 04"}));
 }
 
 void tst_culvarui::deviceDataChangesNothing()
@@ -446,6 +448,27 @@ void tst_culvarui::openCulvarUIRunsTheDialogModally()
     QVERIFY(list.isVisible());
     QVERIFY(dialog.isNull());
     QCOMPARE(received(*switcher), QStringList{"80 02"});
+}
+
+// Only the return key (or the title bar's close) ends the run.
+void tst_culvarui::escapeDoesNotEndTheModalRun()
+{
+    delete dialog.data();
+    showsearch list;
+    bool stayed = false;
+    whenShown<CulvarUI>(this, [&](CulvarUI *shown) {
+        dialog = shown;
+        QTest::keyClick(shown, Qt::Key_Escape);
+        find<QWidget>("btnCut")->setFocus();
+        QTest::keyClick(find<QWidget>("btnCut"), Qt::Key_Escape);
+        QTest::qWait(100);
+        stayed = shown->isVisible() && !list.isVisible();
+        click("btnReturn");
+    });
+    list.openCulvarUI(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
+    QVERIFY(stayed);
+    QVERIFY(list.isVisible());
+    QVERIFY(dialog.isNull());
 }
 
 void tst_culvarui::grabs()

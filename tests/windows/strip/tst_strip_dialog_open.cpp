@@ -59,6 +59,8 @@ private slots:
     void openAndReturn_data();
     void openAndReturn();
     void returnDuringAutoWaitKeepsTheDialogUntilTheWaitEnds();
+    void escapeLeavesTheDialogOnScreen_data();
+    void escapeLeavesTheDialogOnScreen();
 
 private:
     StripDialog *open(showsearch &list, bool dravon);
@@ -167,6 +169,33 @@ void tst_strip_dialog_open::returnDuringAutoWaitKeepsTheDialogUntilTheWaitEnds()
     QVERIFY(returnedDuringWait);
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(commandPortFree());
+}
+
+void tst_strip_dialog_open::escapeLeavesTheDialogOnScreen_data()
+{
+    openAndReturn_data();
+}
+
+// The list is hidden while the dialog is open: Esc must not hide the dialog
+// too and leave nothing on screen; the return key still goes back.
+void tst_strip_dialog_open::escapeLeavesTheDialogOnScreen()
+{
+    QFETCH(bool, dravon);
+    showsearch list;
+    QPointer<StripDialog> dialog = open(list, dravon);
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QWidget *returnKey = dialog->upperStrip()->returnKey();
+    returnKey->setFocus();
+    QTest::keyClick(returnKey, Qt::Key_Escape);
+    QTest::qWait(100);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!list.isVisible());
+
+    QTest::mouseClick(dialog->upperStrip()->returnKey(), Qt::LeftButton);
+    QVERIFY(list.isVisible());
+    QTRY_VERIFY(dialog.isNull());
 }
 
 QTEST_MAIN(tst_strip_dialog_open)
