@@ -13,8 +13,8 @@
 #include <QObject>
 #include <array>
 #include <cstdint>
-#include <functional>
 
+class DatagramReader;
 class QUdpSocket;
 
 class SWITCHER_DATA : public QObject
@@ -77,13 +77,6 @@ signals:
     void sigend_datapack();
 
 protected:
-    // Reads every pending datagram of the socket, empty ones included, and
-    // hands each with its sender to handle; a failed read ends the turn, and
-    // so does the socket's deletion inside handle.
-    static void readEveryDatagram(
-        QUdpSocket *socket,
-        const std::function<void(const QHostAddress &sender, const QByteArray &datagram)> &handle);
-
     // Size and code test of one discovery datagram, then acceptance.
     // Reachable by subclasses so tests and the fuzzer can feed datagrams.
     void handleDatagram(const QHostAddress &sender, const QByteArray &datagram);
@@ -100,6 +93,7 @@ private:
                            const QByteArray &datagram);
 
     QUdpSocket *discoverySocket = nullptr;
+    DatagramReader *discoveryReader = nullptr;
     int recordCount = 0;
     QNetworkInterface chosenInterface;
     bool receiverConnected = false;
