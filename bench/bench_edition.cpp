@@ -27,6 +27,7 @@
 #include "programwide.h"
 #include "sheetyardstick.h"
 #include "statusflood.h"
+#include "timezonepin.h"
 #include "showsearch.h"
 
 namespace {
@@ -174,6 +175,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no private network namespace: %s\n", qPrintable(reason));
         return 1;
     }
+    // As the program starts.
+    pinTimeZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Nothing answers the windows' heartbeats: a "Device offline" warning in

@@ -30,6 +30,7 @@
 #include "programwide.h"
 #include "sheetyardstick.h"
 #include "statusflood.h"
+#include "timezonepin.h"
 #include "testswitcher.h"
 
 namespace {
@@ -142,6 +143,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no private network namespace: %s\n", qPrintable(reason));
         return 1;
     }
+    // As the program starts.
+    pinTimeZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // A window that gives its switcher up warns with a box: it is closed
