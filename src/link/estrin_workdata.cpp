@@ -1,7 +1,6 @@
 #include "estrin_workdata.h"
 
 #include "commandframe.h"
-#include "datagramreader.h"
 #include "framelog.h"
 
 #include <QDebug>
@@ -113,13 +112,6 @@ void Estrin_workdata::openCommandSocket()
         bindError = commandSocket->errorString();
         qWarning() << "command socket: bind to port 7000 failed:" << bindError;
     }
-    // What fails a test is dropped and the next datagram is read.
-    commandReader = new DatagramReader(commandSocket, [this](const QHostAddress &sender,
-                                                             const QByteArray &datagram) {
-        qDebug() << "接收到buf的数据" << FrameLog::receivedText(datagram);
-        if (isTargetSender(sender))
-            handleReply(datagram);
-    });
     connect(commandSocket, &QUdpSocket::readyRead, this, &Estrin_workdata::ReceiveData);
 }
 
@@ -499,7 +491,12 @@ void Estrin_workdata::sendReset() { sendCommand(Target::Main, 0x0B, {}, "点击�
 
 void Estrin_workdata::ReceiveData()
 {
-    commandReader->read();
+    // What fails a test is dropped and the next datagram is read.
+    readEveryDatagram(commandSocket, [this](const QHostAddress &sender, const QByteArray &datagram) {
+        qDebug() << "接收到buf的数据" << FrameLog::receivedText(datagram);
+        if (isTargetSender(sender))
+            handleReply(datagram);
+    });
 }
 
 bool Estrin_workdata::isTargetSender(const QHostAddress &sender) const

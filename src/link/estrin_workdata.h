@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-class DatagramReader;
 class QUdpSocket;
 
 class Estrin_workdata : public SWITCHER_DATA
@@ -215,7 +214,6 @@ private:
     uint8_t mainByte1 = 0;
     uint8_t mainByte2 = 0;
     QUdpSocket *commandSocket = nullptr;
-    DatagramReader *commandReader = nullptr;
     QString bindError;
     QString hisIp;
     QHostAddress hisAddress; // hisIp parsed; null when unusable

@@ -1,10 +1,10 @@
 #include "switcher_data.h"
 
 #include "commandframe.h"
-#include "datagramreader.h"
 #include "framelog.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QUdpSocket>
 #include <algorithm>
 #include <cstring>
@@ -70,10 +70,6 @@ SWITCHER_DATA::SWITCHER_DATA(QObject *parent)
     // Bound to IPv4 at once so replies come from plain IPv4 senders; an
     // ephemeral port sends nothing on the wire.
     discoverySocket->bind(QHostAddress(QHostAddress::AnyIPv4), 0);
-    discoveryReader = new DatagramReader(discoverySocket, [this](const QHostAddress &sender,
-                                                                 const QByteArray &datagram) {
-        handleDatagram(sender, datagram);
-    });
 }
 
 SWITCHER_DATA::~SWITCHER_DATA() = default;
@@ -133,9 +129,30 @@ void SWITCHER_DATA::sendScan()
     }
 }
 
+void SWITCHER_DATA::readEveryDatagram(
+    QUdpSocket *socket, const std::function<void(const QHostAddress &, const QByteArray &)> &handle)
+{
+    // An empty datagram is read like any other, so none can stay at the head
+    // of the queue and wake the loop again and again. A slot that handles a
+    // reply may close the window and with it this link: then stop reading.
+    const QPointer<QUdpSocket> alive(socket);
+    for (int n = 0; n < ReadBatchSize && alive && socket->hasPendingDatagrams(); ++n) {
+        QByteArray datagram(int(std::max<qint64>(socket->pendingDatagramSize(), 0)),
+                            Qt::Uninitialized);
+        QHostAddress sender;
+        const qint64 read = socket->readDatagram(datagram.data(), datagram.size(), &sender);
+        if (read < 0)
+            break;
+        datagram.resize(int(read));
+        handle(sender, datagram);
+    }
+}
+
 void SWITCHER_DATA::ReceiveDatagram()
 {
-    discoveryReader->read();
+    readEveryDatagram(discoverySocket, [this](const QHostAddress &sender, const QByteArray &datagram) {
+        handleDatagram(sender, datagram);
+    });
 }
 
 void SWITCHER_DATA::handleDatagram(const QHostAddress &sender, const QByteArray &datagram)

@@ -1,7 +1,6 @@
 // Replies over real UDP on loopback: a test switcher answers the link on
 // port 7000, and each reply kind reaches its one signal, or none.
 
-#include "datagramreader.h"
 #include "estrin_workdata.h"
 #include "framelog.h"
 #include "logcapture.h"
@@ -177,7 +176,7 @@ void TestDispatch::aFloodLeavesTheEventLoopTurns()
     // Far more replies than one batch, all queued before the link reads: a
     // zero-time timer started while the first one is handled runs before the
     // last one is handled, and every reply still comes, in the order sent.
-    constexpr int count = 20 * DatagramReader::BatchSize;
+    constexpr int count = 20 * SWITCHER_DATA::ReadBatchSize;
     for (QUdpSocket *socket : link->findChildren<QUdpSocket *>()) {
         // Room for all of them in the link's queue.
         if (socket->localPort() == 7000)
@@ -201,6 +200,9 @@ void TestDispatch::aFloodLeavesTheEventLoopTurns()
         QCOMPARE(emitted[i].first, int(Heart));
         QCOMPARE((quint8(emitted[i].second[17]) << 8) | quint8(emitted[i].second[18]), i);
     }
+    // The link still hears what comes after the flood.
+    QVERIFY(mainBoard->sendReply(TestSwitcher::heartbeatReply(), LinkAddress, 7000));
+    QTRY_COMPARE(emitted.size(), count + 1);
 }
 
 void TestDispatch::repliesFollowTheTargetsAsTheyChange()
