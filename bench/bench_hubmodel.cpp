@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 
 #include "benchstatus.h"
 #include "dravon_new.h"
@@ -22,16 +21,14 @@
 #include "kestiv.h"
 #include "lornak.h"
 #include "mavrel.h"
-#include "modalboxcloser.h"
 #include "nolvix.h"
 #include "onlyfun.h"
 #include "orvane.h"
-#include "privatenetwork.h"
 #include "programwide.h"
 #include "sheetyardstick.h"
 #include "statusflood.h"
-#include "timezonepin.h"
 #include "testswitcher.h"
+#include "windowbenchmain.h"
 
 namespace {
 
@@ -138,19 +135,5 @@ KX_WINDOW_BENCHMARKS(Garvik);
 
 int main(int argc, char **argv)
 {
-    QString reason;
-    if (!PrivateNetwork::enter(&reason)) {
-        std::fprintf(stderr, "no private network namespace: %s\n", qPrintable(reason));
-        return 1;
-    }
-    // As the program starts.
-    pinTimeZone();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // A window that gives its switcher up warns with a box: it is closed
-    // (and counted as "offline") instead of waiting forever.
-    ModalBoxCloser boxCloser;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }
