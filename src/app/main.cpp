@@ -1,4 +1,5 @@
 #include "showsearch.h"
+#include "timezonepin.h"
 
 #include <QApplication>
 
@@ -6,6 +7,7 @@
 // initialisation (kx_resources, kx_hub) before this runs.
 int main(int argc, char **argv)
 {
+    pinTimeZone();
     QApplication app(argc, argv);
     // Declared after the application so it is destroyed before it.
     showsearch deviceList;

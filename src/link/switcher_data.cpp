@@ -136,7 +136,7 @@ void SWITCHER_DATA::readEveryDatagram(
     // of the queue and wake the loop again and again. A slot that handles a
     // reply may close the window and with it this link: then stop reading.
     const QPointer<QUdpSocket> alive(socket);
-    while (alive && socket->hasPendingDatagrams()) {
+    for (int n = 0; n < ReadBatchSize && alive && socket->hasPendingDatagrams(); ++n) {
         QByteArray datagram(int(std::max<qint64>(socket->pendingDatagramSize(), 0)),
                             Qt::Uninitialized);
         QHostAddress sender;

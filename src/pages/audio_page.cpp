@@ -7,6 +7,7 @@
 #include "mylable.h"
 #include "onlyfun.h"
 #include "pagestyles.h"
+#include "spinvalue.h"
 
 namespace {
 
@@ -65,12 +66,12 @@ void AUDIO_PAGE::setMicHPFSValue(uint8_t value)
 
 void AUDIO_PAGE::setLineGainFromDevice(uint8_t value)
 {
-    lineGain->setValue(value * lineGainStep);
+    setSpinValue(lineGain, value * lineGainStep);
 }
 
 void AUDIO_PAGE::setMicVolumeFromDevice(uint8_t value)
 {
-    micVolume->setValue(value - micVolumeOffset);
+    setSpinValue(micVolume, value - micVolumeOffset);
 }
 
 void AUDIO_PAGE::setMicHpfFromDevice(uint8_t value)

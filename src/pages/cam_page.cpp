@@ -8,6 +8,7 @@
 #include "mylable.h"
 #include "onlyfun.h"
 #include "pagestyles.h"
+#include "spinvalue.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void CAM_PAGE::setProtocolFromDevice(uint8_t value)
 
 void CAM_PAGE::setRotationFromDevice(uint8_t value)
 {
-    rotation->setValue(value);
+    setSpinValue(rotation, value);
 }
 
 void CAM_PAGE::setZoomKeyFromDevice(uint8_t value)

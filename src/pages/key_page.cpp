@@ -7,6 +7,7 @@
 #include "mylable.h"
 #include "onlyfun.h"
 #include "pagestyles.h"
+#include "spinvalue.h"
 
 namespace {
 
@@ -84,14 +85,14 @@ void KEY_PAGE::setKeyFromDevice(uint8_t backgroundByte, uint8_t lumaLevel, uint8
                                 uint8_t greenLevel)
 {
     if (kind == KeyKind::Luma) {
-        level->setValue(lumaLevel);
+        setSpinValue(level, lumaLevel);
     } else if (kind == KeyKind::Chroma) {
         if (backgroundByte == Green) {
             background->setCurrentIndex(Green);
-            level->setValue(greenLevel);
+            setSpinValue(level, greenLevel);
         } else if (backgroundByte == Blue) {
             background->setCurrentIndex(Blue);
-            level->setValue(blueLevel);
+            setSpinValue(level, blueLevel);
         }
     }
 }

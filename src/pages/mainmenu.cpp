@@ -5,6 +5,7 @@
 #include "onlyfun.h"
 #include "pagestyles.h"
 #include "programwide.h"
+#include "spinvalue.h"
 #include "streamslotreply.h"
 
 #include <QAbstractSpinBox>
@@ -477,7 +478,7 @@ void MainMenu::setVersionInfo(uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8
 
 void MainMenu::setMicFromDevice(uint8_t value)
 {
-    ui->spinBoxMIC->setValue(int(value) - 18);
+    setSpinValue(ui->spinBoxMIC, int(value) - 18);
 }
 
 void MainMenu::setPgmOutFromDevice(uint8_t code)
@@ -517,17 +518,17 @@ void MainMenu::setFanModeFromDevice(uint8_t index)
 
 void MainMenu::setFanSpeedFromDevice(uint8_t hi, uint8_t lo)
 {
-    ui->spinBox_fanSpeed->setValue(hi * 256 + lo);
+    setSpinValue(ui->spinBox_fanSpeed, hi * 256 + lo);
 }
 
 void MainMenu::setAudioDelayFromDevice(uint8_t value)
 {
-    ui->spinBoxAudioDelay->setValue(value);
+    setSpinValue(ui->spinBoxAudioDelay, value);
     ui->spinBoxAudioDelay->setEnabled(false);
 }
 
 void MainMenu::setLineGainFromDevice(uint8_t value)
 {
-    ui->spinBoxLineGain->setValue(value * 3);
+    setSpinValue(ui->spinBoxLineGain, value * 3);
     ui->spinBoxLineGain->setEnabled(false);
 }

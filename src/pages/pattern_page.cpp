@@ -6,6 +6,7 @@
 #include "mylable.h"
 #include "onlyfun.h"
 #include "pagestyles.h"
+#include "spinvalue.h"
 
 namespace {
 
@@ -57,10 +58,10 @@ PATTERN_PAGE::PATTERN_PAGE(QWidget *parent, onlyFun *fun)
 
 void PATTERN_PAGE::setPatternByte(Field field, uint8_t value)
 {
-    spins[field]->setValue(value);
+    setSpinValue(spins[field], value);
 }
 
 void PATTERN_PAGE::setPatternWord(Field field, uint8_t hi, uint8_t lo)
 {
-    spins[field]->setValue(hi * 256 + lo);
+    setSpinValue(spins[field], hi * 256 + lo);
 }

@@ -9,6 +9,7 @@
 #include "onlyfun.h"
 #include "pagestyles.h"
 #include "programwide.h"
+#include "spinvalue.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void PIP_PAGE::setBorderColorFromDevice(uint8_t value)
 void PIP_PAGE::setBorderWidthFromDevice(uint8_t value)
 {
     if (value >= borderWidthMinimum && value <= borderWidthMaximum)
-        borderWidth->setValue(value);
+        setSpinValue(borderWidth, value);
 }
 
 void PIP_PAGE::setSizeFromDevice(uint8_t value)
@@ -125,10 +126,10 @@ void PIP_PAGE::setSizeFromDevice(uint8_t value)
 
 void PIP_PAGE::setHPositionFromDevice(uint8_t hi, uint8_t lo)
 {
-    hPosition->setValue(hi * 256 + lo);
+    setSpinValue(hPosition, hi * 256 + lo);
 }
 
 void PIP_PAGE::setVPositionFromDevice(uint8_t hi, uint8_t lo)
 {
-    vPosition->setValue(hi * 256 + lo);
+    setSpinValue(vPosition, hi * 256 + lo);
 }

@@ -9,6 +9,7 @@
 #include "onlyfun.h"
 #include "pagestyles.h"
 #include "restyle.h"
+#include "spinvalue.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void POP_PAGE::setBorderColorFromDevice(uint8_t value)
 void POP_PAGE::setBorderWidthFromDevice(uint8_t value)
 {
     if (value >= borderWidthMinimum && value <= borderWidthMaximum)
-        borderWidth->setValue(value);
+        setSpinValue(borderWidth, value);
 }
 
 void POP_PAGE::setSizeFromDevice(uint8_t)
@@ -134,10 +135,10 @@ void POP_PAGE::setSizeFromDevice(uint8_t)
 
 void POP_PAGE::setHPositionFromDevice(uint8_t hi, uint8_t lo)
 {
-    hPosition->setValue(hi * 256 + lo);
+    setSpinValue(hPosition, hi * 256 + lo);
 }
 
 void POP_PAGE::setVPositionFromDevice(uint8_t hi, uint8_t lo)
 {
-    vPosition->setValue(hi * 256 + lo);
+    setSpinValue(vPosition, hi * 256 + lo);
 }

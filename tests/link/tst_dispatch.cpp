@@ -7,6 +7,7 @@
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
 
+#include <QUdpSocket>
 #include <QtTest>
 #include <memory>
 
@@ -35,6 +36,7 @@ private slots:
     void replyKinds_data();
     void replyKinds();
     void pendingDatagramsInOrder();
+    void aFloodLeavesTheEventLoopTurns();
     void repliesFollowTheTargetsAsTheyChange();
     void receivedLogMasksStreamSlots();
     void largestDatagramLogsItsHeadAndLength();
@@ -167,6 +169,40 @@ void TestDispatch::pendingDatagramsInOrder()
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[1], QStringLiteral("接收到buf的数据 \"\""));
     QVERIFY(lines[2].contains(QString::fromLatin1(lever.toHex(' '))));
+}
+
+void TestDispatch::aFloodLeavesTheEventLoopTurns()
+{
+    // Far more replies than one batch, all queued before the link reads: a
+    // zero-time timer started while the first one is handled runs before the
+    // last one is handled, and every reply still comes, in the order sent.
+    constexpr int count = 20 * SWITCHER_DATA::ReadBatchSize;
+    for (QUdpSocket *socket : link->findChildren<QUdpSocket *>()) {
+        // Room for all of them in the link's queue.
+        if (socket->localPort() == 7000)
+            socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 << 20);
+    }
+    int handledWhenTimerRan = -1;
+    connect(link.get(), &Estrin_workdata::on_signals_heartData, this, [&] {
+        if (emitted.size() == 1)
+            QTimer::singleShot(0, this, [&] { handledWhenTimerRan = emitted.size(); });
+    });
+    for (int i = 0; i < count; ++i) {
+        const QByteArray numbered = TestSwitcher::frame(0xA5, 0xFF, TestSwitcher::codeHeartbeat,
+                                                        QByteArray(1, char(i >> 8)) + char(i & 0xFF));
+        QVERIFY(mainBoard->sendReply(numbered, LinkAddress, 7000));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(emitted.size(), count, 20000);
+    QTRY_VERIFY(handledWhenTimerRan >= 0);
+    QVERIFY2(handledWhenTimerRan > 0 && handledWhenTimerRan < count,
+             qPrintable(QString::number(handledWhenTimerRan)));
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(emitted[i].first, int(Heart));
+        QCOMPARE((quint8(emitted[i].second[17]) << 8) | quint8(emitted[i].second[18]), i);
+    }
+    // The link still hears what comes after the flood.
+    QVERIFY(mainBoard->sendReply(TestSwitcher::heartbeatReply(), LinkAddress, 7000));
+    QTRY_COMPARE(emitted.size(), count + 1);
 }
 
 void TestDispatch::repliesFollowTheTargetsAsTheyChange()

@@ -14,6 +14,20 @@ Q_DECLARE_METATYPE(PipSetter)
 
 namespace {
 enum Row { H, V, Size, BorderEnable, BorderWidth, BorderColor };
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 }
 
 class TestPipPage : public QObject
@@ -29,6 +43,8 @@ private slots:
     void userChangeSends();
     void deviceValueShownWithoutEcho_data();
     void deviceValueShownWithoutEcho();
+    void sameDeviceValueIsNotRepainted_data();
+    void sameDeviceValueIsNotRepainted();
 
 private:
     QSpinBox *spin(int row) const { return qobject_cast<QSpinBox *>(PageRig::inputAt(page.get(), row)); }
@@ -165,6 +181,32 @@ void TestPipPage::deviceValueShownWithoutEcho()
     for (int row = 0; row < shows.size(); ++row)
         QCOMPARE(PageRig::shown(PageRig::inputAt(page.get(), row)), shows[row]);
     QCOMPARE(rig->takeCommands(0), QStringList());
+}
+
+void TestPipPage::sameDeviceValueIsNotRepainted_data()
+{
+    QTest::addColumn<PipSetter>("apply");
+    QTest::addColumn<int>("row");
+    QTest::newRow("H") << PipSetter([](PIP_PAGE &p) { p.setHPositionFromDevice(0x01, 0x2C); }) << int(H);
+    QTest::newRow("V") << PipSetter([](PIP_PAGE &p) { p.setVPositionFromDevice(0x00, 0x64); }) << int(V);
+    QTest::newRow("border width") << PipSetter([](PIP_PAGE &p) { p.setBorderWidthFromDevice(7); })
+                                  << int(BorderWidth);
+}
+
+void TestPipPage::sameDeviceValueIsNotRepainted()
+{
+    // Every status reply repeats every value; a box whose value stays must
+    // not be drawn again.
+    QFETCH(PipSetter, apply);
+    QFETCH(int, row);
+    EchoGuardScope guard;
+    apply(*page);
+    QTest::qWait(50);
+    PaintCounter counter;
+    spin(row)->installEventFilter(&counter);
+    apply(*page);
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 0);
 }
 
 QTEST_MAIN(TestPipPage)

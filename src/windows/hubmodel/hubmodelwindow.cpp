@@ -146,18 +146,26 @@ void HubModelWindow::initRateGroup()
 void HubModelWindow::initCamGroup(const ButtonId *cameras, int count, const QStringList &keys)
 {
     camGroup = makeGroup(cameras, count);
-    cameraKeys = keys;
+    cameraKeys = buttons(keys);
     setCameraKeysEnabled(false);
 }
 
 void HubModelWindow::setCameraKeys(const QStringList &keys)
 {
-    cameraKeys = keys;
+    cameraKeys = buttons(keys);
 }
 
 void HubModelWindow::setAudioKeys(const QStringList &keys)
 {
-    audioKeys = keys;
+    audioKeys = buttons(keys);
+}
+
+QVector<QAbstractButton *> HubModelWindow::buttons(const QStringList &objects) const
+{
+    QVector<QAbstractButton *> found;
+    for (const QString &object : objects)
+        found << button(object);
+    return found;
 }
 
 void HubModelWindow::initKeypadGroup(const ButtonId *keys, int count)
@@ -218,8 +226,8 @@ void HubModelWindow::setAfvMixEnable(bool bl)
 {
     // Lit shows AFV, idle MIX.
     showFace(QStringLiteral("btn_afv_mix"), !bl);
-    for (const QString &key : audioKeys)
-        button(key)->setEnabled(bl);
+    for (QAbstractButton *key : audioKeys)
+        key->setEnabled(bl);
     ch1On = ch2On = ch3On = masterOn = false;
     // A window without CH3 has no face of that name; showing it does nothing.
     showIdle({QStringLiteral("btn_ch1"), QStringLiteral("btn_ch2"), QStringLiteral("btn_ch3"),
@@ -246,8 +254,8 @@ void HubModelWindow::setCamStyle(uint8_t idx)
 
 void HubModelWindow::setCameraKeysEnabled(bool b)
 {
-    for (const QString &key : cameraKeys)
-        button(key)->setEnabled(b);
+    for (QAbstractButton *key : cameraKeys)
+        key->setEnabled(b);
 }
 
 void HubModelWindow::setCamMenuStyle(uint8_t Enable, uint8_t idx)
@@ -287,6 +295,7 @@ void HubModelWindow::m_on_btnGrp_Cal_clicked(uint8_t idx)
 
 void HubModelWindow::connectRecordingFaces(bool withStream)
 {
+    pauseKey = button(QStringLiteral("btn_pause"));
     connect(hub, &onlyFun::m_on_Style_btnRec_Signals, this, &HubModelWindow::set_Rec_Enable);
     connect(hub, &onlyFun::m_on_Style_btnPause_Signals, this, &HubModelWindow::setPauseStyle);
     if (withStream)
@@ -299,7 +308,7 @@ void HubModelWindow::set_Rec_Enable(bool bl)
     if (!bl)
         setPauseStyle(false);
     // Pausing means something only while recording.
-    button(QStringLiteral("btn_pause"))->setEnabled(bl);
+    pauseKey->setEnabled(bl);
 }
 
 void HubModelWindow::setPauseStyle(bool bl) { showFace(QStringLiteral("btn_pause"), bl); }

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <cstdint>
 
 #include "hubwindow.h"
@@ -150,6 +151,9 @@ private:
     void setOnState(bool &on, const char *object, uint8_t state);
     void runAudioConfigKey(bool mic);
 
-    QStringList cameraKeys;
-    QStringList audioKeys;
+    // Resolved once: the replies make them usable or not again and again.
+    QVector<QAbstractButton *> buttons(const QStringList &objects) const;
+    QVector<QAbstractButton *> cameraKeys;
+    QVector<QAbstractButton *> audioKeys;
+    QAbstractButton *pauseKey = nullptr;
 };
