@@ -45,15 +45,15 @@ HubWindow::~HubWindow()
 {
     // The pages hold the hub; they go before it (the hub is a child and dies
     // with the QWidget base).
-    delete pipPage;
-    delete popPage;
-    delete lumaKeyPage;
-    delete chromaKeyPage;
-    delete patternPage;
-    delete camPage;
-    delete audioPage;
+    pipPage.destroy();
+    popPage.destroy();
+    lumaKeyPage.destroy();
+    chromaKeyPage.destroy();
+    patternPage.destroy();
+    camPage.destroy();
+    audioPage.destroy();
     delete mainMenu;
-    delete sourcePage;
+    sourcePage.destroy();
 }
 
 void HubWindow::setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString ip2,
@@ -68,17 +68,43 @@ void HubWindow::setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString 
 void HubWindow::createPages(const PageSet &pages)
 {
     hub = new onlyFun(this);
-    pipPage = new PIP_PAGE(pages.parent, hub);
-    popPage = new POP_PAGE(pages.parent, hub);
-    lumaKeyPage = new KEY_PAGE(pages.parent, hub, QString::fromLatin1(pages.lumaName));
-    chromaKeyPage = new KEY_PAGE(pages.parent, hub, QString::fromLatin1(pages.chromaName));
-    patternPage = new PATTERN_PAGE(pages.parent, hub);
-    camPage = new CAM_PAGE(pages.parent, hub);
+    QWidget *const parent = pages.parent;
+    pipPage.prepare([this, parent] { return new PIP_PAGE(parent, hub); },
+                    [this] { fillPage(&HubWindow::applyPipPage); });
+    popPage.prepare([this, parent] { return new POP_PAGE(parent, hub); },
+                    [this] { fillPage(&HubWindow::applyPopPage); });
+    // Built now: its window and border texts and its position lock follow
+    // the hub's signals, which a page built later would have missed.
+    popPage.widget();
+    const char *const lumaName = pages.lumaName;
+    const char *const chromaName = pages.chromaName;
+    lumaKeyPage.prepare([this, parent, lumaName] { return new KEY_PAGE(parent, hub, QString::fromLatin1(lumaName)); },
+                        [this] { fillPage(&HubWindow::applyLumaKeyPage); });
+    chromaKeyPage.prepare(
+        [this, parent, chromaName] { return new KEY_PAGE(parent, hub, QString::fromLatin1(chromaName)); },
+        [this] { fillPage(&HubWindow::applyChromaKeyPage); });
+    patternPage.prepare([this, parent] { return new PATTERN_PAGE(parent, hub); },
+                        [this] { fillPage(&HubWindow::applyPattern); });
+    camPage.prepare([this, parent] { return new CAM_PAGE(parent, hub); },
+                    [this] { fillPage(&HubWindow::applyCamPage); });
     if (pages.audio)
-        audioPage = new AUDIO_PAGE(pages.parent, hub);
+        audioPage.prepare([this, parent] { return new AUDIO_PAGE(parent, hub); },
+                          [this] { fillPage(&HubWindow::applyAudioPage); });
     mainMenu = new MainMenu(nullptr, hub);
     if (pages.source)
-        sourcePage = new SOURCE_PAGE(pages.parent, hub);
+        sourcePage.prepare([this, parent] { return new SOURCE_PAGE(parent, hub); }, nullptr);
+}
+
+void HubWindow::fillPage(PageFill fill)
+{
+    if (!latestFullStatus)
+        return;
+    // As the reader applies it: the window stays, and the values the page
+    // takes send nothing back.
+    const StatusFrame status = *latestFullStatus;
+    DeletionDeferral::Scope keepWindow(*deletionDeferral);
+    EchoGuardScope guard;
+    (this->*fill)(status);
 }
 
 void HubWindow::createFtbTimer()
@@ -313,10 +339,16 @@ void HubWindow::setPageOpen(QWidget *page, bool open)
         page->close();
 }
 
-QWidget *HubWindow::functionPage(int id) const
+void HubWindow::setPageOpen(const LazyPageBase &page, bool open)
 {
-    QWidget *const pages[functionCount] = {pipPage, popPage, lumaKeyPage, chromaKeyPage,
-                                           patternPage};
+    if (open || page.built())
+        setPageOpen(page.widget(), open);
+}
+
+const LazyPageBase *HubWindow::functionPage(int id) const
+{
+    const LazyPageBase *const pages[functionCount] = {&pipPage, &popPage, &lumaKeyPage,
+                                                      &chromaKeyPage, &patternPage};
     return id >= 1 && id <= functionCount ? pages[id - 1] : nullptr;
 }
 
@@ -331,10 +363,10 @@ void HubWindow::set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool ke
     // active window.
     for (QAbstractButton *member : functionGroup->buttons()) {
         if (functionGroup->id(member) != lit)
-            setPageOpen(functionPage(functionGroup->id(member)), false);
+            setPageOpen(*functionPage(functionGroup->id(member)), false);
     }
     if (lit != 0)
-        setPageOpen(functionPage(lit), true);
+        setPageOpen(*functionPage(lit), true);
 }
 
 // ---- FTB and STILL ----------------------------------------------------------------
@@ -420,6 +452,7 @@ void HubWindow::getDate(QByteArray by)
     statusCopy = status;
     if (!status.isFullStatus())
         return;
+    latestFullStatus = status;
     DeletionDeferral::Scope keepWindow(*deletionDeferral);
     EchoGuardScope guard;
     applyFullStatus(status);
@@ -448,7 +481,7 @@ void HubWindow::applyFullStatus(const StatusFrame &s)
     applyMenu(s);
     if (profile.hdrAndMic)
         applyHdrAndMic(s);
-    if (audioPage)
+    if (audioPage.built())
         applyAudioPage(s);
     applyTail(s);
     if (trailerApplies())
@@ -474,6 +507,12 @@ void HubWindow::applyTransitionsAndPip(const StatusFrame &s)
                             s.effectGroup(9), s.effectGroup(10));
     setFTBState(s.ftb());
     hub->update_Function_Enable(s.pipOn(), s.popOn(), s.lumaKeyOn(), s.chromaKeyOn(), s.patternOn());
+    if (pipPage.built())
+        applyPipPage(s);
+}
+
+void HubWindow::applyPipPage(const StatusFrame &s)
+{
     pipPage->setBorderEnableFromDevice(s.pipBorderEnable());
     pipPage->setBorderColorFromDevice(s.pipBorderColor());
     pipPage->setBorderWidthFromDevice(s.pipBorderWidth());
@@ -485,19 +524,37 @@ void HubWindow::applyTransitionsAndPip(const StatusFrame &s)
 void HubWindow::applyPopAndKeys(const StatusFrame &s)
 {
     hub->update_POP_Window(s.popWindow());
+    if (popPage.built())
+        applyPopPage(s);
+    if (lumaKeyPage.built())
+        applyLumaKeyPage(s);
+    if (chromaKeyPage.built())
+        applyChromaKeyPage(s);
+}
+
+void HubWindow::applyPopPage(const StatusFrame &s)
+{
     popPage->setBorderEnableFromDevice(s.popBorderEnable());
     popPage->setBorderColorFromDevice(s.popBorderColor());
     popPage->setBorderWidthFromDevice(s.popBorderWidth());
     popPage->setSizeFromDevice(s.popSize());
     popPage->setHPositionFromDevice(s.popHPosition() >> 8, s.popHPosition() & 0xFF);
     popPage->setVPositionFromDevice(s.popVPosition() >> 8, s.popVPosition() & 0xFF);
-    for (KEY_PAGE *page : {lumaKeyPage, chromaKeyPage})
-        page->setKeyFromDevice(s.chromaKeyBackground(), s.lumaKeyLevel(), s.chromaKeyLevelBlue(),
-                               s.chromaKeyLevelGreen());
 }
+
+void HubWindow::applyKeyPage(KEY_PAGE *page, const StatusFrame &s)
+{
+    page->setKeyFromDevice(s.chromaKeyBackground(), s.lumaKeyLevel(), s.chromaKeyLevelBlue(),
+                           s.chromaKeyLevelGreen());
+}
+
+void HubWindow::applyLumaKeyPage(const StatusFrame &s) { applyKeyPage(lumaKeyPage, s); }
+void HubWindow::applyChromaKeyPage(const StatusFrame &s) { applyKeyPage(chromaKeyPage, s); }
 
 void HubWindow::applyPattern(const StatusFrame &s)
 {
+    if (!patternPage.built())
+        return;
     patternPage->setPatternByte(PATTERN_PAGE::Pattern, s.pattern());
     const struct {
         PATTERN_PAGE::Field field;
@@ -515,6 +572,12 @@ void HubWindow::applyPattern(const StatusFrame &s)
 void HubWindow::applyCamera(const StatusFrame &s)
 {
     hub->update_CAMMENU_Style(s.camMenuOn(), s.camAddress());
+    if (camPage.built())
+        applyCamPage(s);
+}
+
+void HubWindow::applyCamPage(const StatusFrame &s)
+{
     camPage->setAddressFromDevice(s.camAddress());
     camPage->setBaudFromDevice(s.camBaud());
     camPage->setProtocolFromDevice(s.camProtocol());

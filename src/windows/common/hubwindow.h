@@ -3,7 +3,8 @@
 // through a command hub (onlyFun): the edition windows and the hub model
 // windows.
 //
-// It owns the hub and the settings pages, the button groups and the faces,
+// It owns the hub and the settings pages (each built when first reached,
+// lazypage.h), the button groups and the faces,
 // runs the press feedback of every key (pressfeedback.h), blinks FTB, opens
 // the menu page, holds back its own deletion while one of its slots waits,
 // and reads the four kinds of device reply. A window builds its form, then
@@ -18,8 +19,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "buttonface.h"
+#include "lazypage.h"
 #include "pressfeedback.h"
 #include "statusframe.h"
 #include "statustrailer.h"
@@ -97,8 +100,10 @@ public:
     // The hub's AUTO signal: the AUTO face, and where the window says so
     // CUT and AUTO usable only with the lever at an end.
     void autoFaceHandler(bool bl);
-    // Shows or closes a settings page, only when that changes it.
+    // Shows or closes a settings page, only when that changes it; a page not
+    // yet built is closed already.
     static void setPageOpen(QWidget *page, bool open);
+    static void setPageOpen(const LazyPageBase &page, bool open);
 
     // ---- face steps of the keys every window has (run by the press rows) ----
     void on_btn_ftb_clicked();
@@ -115,15 +120,15 @@ public:
 
     // ---- members the pages, the device list and the tests reach -------------
     onlyFun *hub = nullptr;
-    PIP_PAGE *pipPage = nullptr;
-    POP_PAGE *popPage = nullptr;
-    KEY_PAGE *lumaKeyPage = nullptr;
-    KEY_PAGE *chromaKeyPage = nullptr;
-    PATTERN_PAGE *patternPage = nullptr;
-    CAM_PAGE *camPage = nullptr;
-    AUDIO_PAGE *audioPage = nullptr;
+    LazyPage<PIP_PAGE> pipPage;
+    LazyPage<POP_PAGE> popPage;
+    LazyPage<KEY_PAGE> lumaKeyPage;
+    LazyPage<KEY_PAGE> chromaKeyPage;
+    LazyPage<PATTERN_PAGE> patternPage;
+    LazyPage<CAM_PAGE> camPage;
+    LazyPage<AUDIO_PAGE> audioPage;
     MainMenu *mainMenu = nullptr;
-    SOURCE_PAGE *sourcePage = nullptr;
+    LazyPage<SOURCE_PAGE> sourcePage;
     QButtonGroup *transGroup = nullptr;
     QButtonGroup *pgmGroup = nullptr;
     QButtonGroup *pvwGroup = nullptr;
@@ -222,13 +227,22 @@ private:
     // A group's face step, which may hold a face for a while; false as for
     // runFace.
     bool runSelect(SelectStep face, int id);
-    QWidget *functionPage(int id) const;
+    const LazyPageBase *functionPage(int id) const;
+    // A page just built gets the latest full status, as the reader gives it.
+    using PageFill = void (HubWindow::*)(const StatusFrame &s);
+    void fillPage(PageFill fill);
 
     void applyFullStatus(const StatusFrame &s);
     void applyTransitionsAndPip(const StatusFrame &s);
+    void applyPipPage(const StatusFrame &s);
     void applyPopAndKeys(const StatusFrame &s);
+    void applyPopPage(const StatusFrame &s);
+    void applyKeyPage(KEY_PAGE *page, const StatusFrame &s);
+    void applyLumaKeyPage(const StatusFrame &s);
+    void applyChromaKeyPage(const StatusFrame &s);
     void applyPattern(const StatusFrame &s);
     void applyCamera(const StatusFrame &s);
+    void applyCamPage(const StatusFrame &s);
     void applyMenu(const StatusFrame &s);
     void applyHdrAndMic(const StatusFrame &s);
     void applyAudioPage(const StatusFrame &s);
@@ -237,4 +251,6 @@ private:
 
     const ReaderProfile profile;
     QHash<QString, ButtonFace> faces;
+    // The last full status, for the pages built after it.
+    std::optional<StatusFrame> latestFullStatus;
 };

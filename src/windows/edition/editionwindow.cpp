@@ -174,8 +174,11 @@ void EditionWindow::connectEditionSignals()
         setLightUPStyle(bl);
         setLightDownStyle(!bl);
     });
-    connect(this, &HubWindow::show_lnge_cfg, audioPage, &AUDIO_PAGE::setLineControlsEnabled);
-    connect(this, &HubWindow::show_mic_cfg, audioPage, &AUDIO_PAGE::setMicControlsEnabled);
+    // The audio page is built when one of them first reaches it.
+    connect(this, &HubWindow::show_lnge_cfg, this,
+            [this](bool enable) { audioPage->setLineControlsEnabled(enable); });
+    connect(this, &HubWindow::show_mic_cfg, this,
+            [this](bool enable) { audioPage->setMicControlsEnabled(enable); });
     connect(mainMenu, &MainMenu::goBack, this, &EditionWindow::do_btnBack_clicked);
 }
 

@@ -60,10 +60,12 @@ void StripDialog::buildLayout(const StripMaker &makeStrips)
     workdata = new Estrin_workdata(this);
     topStrip = new Plane_Top(this, 0);
     centreSplitter = new QSplitter(Qt::Horizontal, this);
-    centre = new QWidget(this);
-    rightPanel = new Plane_Right(this, workdata);
-    faders = new QSlider_Left(this);
-    tbarSide = new QSlider_Right(this);
+    // The columns are born in the splitter: moved in from the dialog, each
+    // would be polished again under its new parent.
+    centre = new QWidget(centreSplitter);
+    rightPanel = new Plane_Right(centreSplitter, workdata);
+    faders = new QSlider_Left(centreSplitter);
+    tbarSide = new QSlider_Right(centreSplitter);
     bottomStrip = new Plane_Botton(this, workdata);
     topStrip->setFixedHeight(stripHeight);
     bottomStrip->setFixedHeight(stripHeight);
@@ -92,10 +94,11 @@ void StripDialog::buildLayout(const StripMaker &makeStrips)
 
 void StripDialog::buildCentreColumn(const StripMaker &makeStrips)
 {
-    const CentreStrips strips = makeStrips(this, workdata);
+    // Born in their column, as the columns are in the splitter.
+    const CentreStrips strips = makeStrips(centre, workdata);
     upper = strips.upper;
     middle = strips.middle;
-    below = new Below_Widget(this, workdata);
+    below = new Below_Widget(centre, workdata);
     upper->holdHostDeletion(deletionDeferral);
     below->holdHostDeletion(deletionDeferral);
 
