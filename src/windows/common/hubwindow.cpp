@@ -52,7 +52,7 @@ HubWindow::~HubWindow()
     patternPage.destroy();
     camPage.destroy();
     audioPage.destroy();
-    delete mainMenu;
+    mainMenu.destroy();
     sourcePage.destroy();
 }
 
@@ -60,7 +60,9 @@ void HubWindow::setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString 
                               uint8_t addr2_0, uint8_t addr2_1)
 {
     hub->setDeviceInfo(ip, addr0, addr1, ip2, addr2_0, addr2_1);
-    mainMenu->setCurrentIP(ip);
+    deviceIp = ip;
+    if (mainMenu.built())
+        mainMenu->setCurrentIP(ip);
 }
 
 // ---- building blocks ----------------------------------------------------------
@@ -71,18 +73,20 @@ void HubWindow::createPages(const PageSet &pages)
     QWidget *const parent = pages.parent;
     pipPage.prepare([this, parent] { return new PIP_PAGE(parent, hub); },
                     [this] { fillPage(&HubWindow::applyPipPage); });
-    popPage.prepare([this, parent] { return new POP_PAGE(parent, hub); },
-                    [this] { fillPage(&HubWindow::applyPopPage); });
-    // Built now: its window and border texts and its position lock follow
-    // the hub's signals, which a page built later would have missed.
-    popPage.widget();
+    popPage.prepare([this, parent] { return new POP_PAGE(parent, hub); }, nullptr);
     const char *const lumaName = pages.lumaName;
     const char *const chromaName = pages.chromaName;
-    lumaKeyPage.prepare([this, parent, lumaName] { return new KEY_PAGE(parent, hub, QString::fromLatin1(lumaName)); },
-                        [this] { fillPage(&HubWindow::applyLumaKeyPage); });
+    lumaKeyPage.prepare(
+        [this, parent, lumaName] { return new KEY_PAGE(parent, hub, QString::fromLatin1(lumaName)); }, nullptr);
     chromaKeyPage.prepare(
         [this, parent, chromaName] { return new KEY_PAGE(parent, hub, QString::fromLatin1(chromaName)); },
-        [this] { fillPage(&HubWindow::applyChromaKeyPage); });
+        nullptr);
+    // Built now: the POP page's window and border texts and its position
+    // lock follow the hub's signals, which a page built later would have
+    // missed; the keyer pages leave the hub the name of the chroma page.
+    popPage.widget();
+    lumaKeyPage.widget();
+    chromaKeyPage.widget();
     patternPage.prepare([this, parent] { return new PATTERN_PAGE(parent, hub); },
                         [this] { fillPage(&HubWindow::applyPattern); });
     camPage.prepare([this, parent] { return new CAM_PAGE(parent, hub); },
@@ -90,9 +94,62 @@ void HubWindow::createPages(const PageSet &pages)
     if (pages.audio)
         audioPage.prepare([this, parent] { return new AUDIO_PAGE(parent, hub); },
                           [this] { fillPage(&HubWindow::applyAudioPage); });
-    mainMenu = new MainMenu(nullptr, hub);
+    pagesAge.start();
+    pagesModelId = currentModelId;
+    mainMenu.prepare([this] { return buildMenu(); }, [this] { fillMenu(); });
+    connect(hub, &onlyFun::getStreamData, this, &HubWindow::streamReplyForMenu);
     if (pages.source)
         sourcePage.prepare([this, parent] { return new SOURCE_PAGE(parent, hub); }, nullptr);
+}
+
+MainMenu *HubWindow::buildMenu()
+{
+    // The page reads the model when it is built: the window's.
+    const int modelNow = currentModelId;
+    currentModelId = pagesModelId;
+    const qint64 waitLeft = MainMenu::streamSlotConnectDelayMs - pagesAge.elapsed();
+    menuConnectsLater = waitLeft > 0;
+    auto *menu = new MainMenu(nullptr, hub, menuConnectsLater ? int(waitLeft) : 0);
+    currentModelId = modelNow;
+    return menu;
+}
+
+void HubWindow::fillMenu()
+{
+    menuBuilt(mainMenu);
+    if (deviceIp)
+        mainMenu->setCurrentIP(*deviceIp);
+    fillPage(&HubWindow::applyMenuPage);
+    // Past the wait it reads the slots from now on, not the values it was
+    // just given.
+    if (!menuConnectsLater)
+        mainMenu->connectStreamSlots();
+}
+
+void HubWindow::applyMenuPage(const StatusFrame &s)
+{
+    applyMenu(s);
+    if (profile.hdrAndMic)
+        applyMenuHdrAndMic(s);
+    if (trailerSeen)
+        applyMenuStream(trailer);
+}
+
+bool HubWindow::menuReadsStreamSlots() const
+{
+    return pagesAge.elapsed() >= MainMenu::streamSlotConnectDelayMs;
+}
+
+void HubWindow::streamReplyForMenu(const QByteArray &data)
+{
+    // Past its wait the menu page reads every stream reply: one not yet
+    // built is built for it, and reads it at once (its own connection is
+    // made too late for this reply).
+    if (mainMenu.built() || !menuReadsStreamSlots())
+        return;
+    mainMenu.widget();
+    QMetaObject::invokeMethod(mainMenu.get(), "readStreamData", Qt::DirectConnection,
+                              Q_ARG(QByteArray, data));
 }
 
 void HubWindow::fillPage(PageFill fill)
@@ -478,7 +535,8 @@ void HubWindow::applyFullStatus(const StatusFrame &s)
     applyPopAndKeys(s);
     applyPattern(s);
     applyCamera(s);
-    applyMenu(s);
+    if (mainMenu.built())
+        applyMenu(s);
     if (profile.hdrAndMic)
         applyHdrAndMic(s);
     if (audioPage.built())
@@ -524,32 +582,16 @@ void HubWindow::applyPipPage(const StatusFrame &s)
 void HubWindow::applyPopAndKeys(const StatusFrame &s)
 {
     hub->update_POP_Window(s.popWindow());
-    if (popPage.built())
-        applyPopPage(s);
-    if (lumaKeyPage.built())
-        applyLumaKeyPage(s);
-    if (chromaKeyPage.built())
-        applyChromaKeyPage(s);
-}
-
-void HubWindow::applyPopPage(const StatusFrame &s)
-{
     popPage->setBorderEnableFromDevice(s.popBorderEnable());
     popPage->setBorderColorFromDevice(s.popBorderColor());
     popPage->setBorderWidthFromDevice(s.popBorderWidth());
     popPage->setSizeFromDevice(s.popSize());
     popPage->setHPositionFromDevice(s.popHPosition() >> 8, s.popHPosition() & 0xFF);
     popPage->setVPositionFromDevice(s.popVPosition() >> 8, s.popVPosition() & 0xFF);
+    for (KEY_PAGE *page : {lumaKeyPage.get(), chromaKeyPage.get()})
+        page->setKeyFromDevice(s.chromaKeyBackground(), s.lumaKeyLevel(), s.chromaKeyLevelBlue(),
+                               s.chromaKeyLevelGreen());
 }
-
-void HubWindow::applyKeyPage(KEY_PAGE *page, const StatusFrame &s)
-{
-    page->setKeyFromDevice(s.chromaKeyBackground(), s.lumaKeyLevel(), s.chromaKeyLevelBlue(),
-                           s.chromaKeyLevelGreen());
-}
-
-void HubWindow::applyLumaKeyPage(const StatusFrame &s) { applyKeyPage(lumaKeyPage, s); }
-void HubWindow::applyChromaKeyPage(const StatusFrame &s) { applyKeyPage(chromaKeyPage, s); }
 
 void HubWindow::applyPattern(const StatusFrame &s)
 {
@@ -603,6 +645,12 @@ void HubWindow::applyMenu(const StatusFrame &s)
 void HubWindow::applyHdrAndMic(const StatusFrame &s)
 {
     hub->update_HDR_ON_Enable(s.hdrOn());
+    if (mainMenu.built())
+        applyMenuHdrAndMic(s);
+}
+
+void HubWindow::applyMenuHdrAndMic(const StatusFrame &s)
+{
     mainMenu->setHdrCfgFromDevice(s.hdrConfig());
     mainMenu->setMicFromDevice(s.micVolumeCode());
 }
@@ -632,10 +680,21 @@ void HubWindow::applyTrailer(const StatusFrame &s)
     const std::optional<StatusTrailer> decoded = s.trailer();
     if (!decoded)
         return;
+    // Past its wait the menu page asks for a slot the trailer changes: one
+    // not yet built is built first, with what it showed so far.
+    const uint8_t shownSlot = trailerSeen ? trailer.slotIndex : 0;
+    if (!mainMenu.built() && menuReadsStreamSlots() && decoded->slotIndex != shownSlot)
+        mainMenu.widget();
     trailer = *decoded;
+    trailerSeen = true;
     hub->update_Rec_Pause_Stream(trailer.rec, trailer.recordState, trailer.stream);
-    mainMenu->setStreamFromDevice(trailer.slotIndex, trailer.rtmpRate, trailer.videoQuality,
-                                  trailer.encoding, trailer.storage);
+    if (mainMenu.built())
+        applyMenuStream(trailer);
+}
+
+void HubWindow::applyMenuStream(const StatusTrailer &t)
+{
+    mainMenu->setStreamFromDevice(t.slotIndex, t.rtmpRate, t.videoQuality, t.encoding, t.storage);
 }
 
 // ---- short replies ----------------------------------------------------------------
@@ -665,7 +724,8 @@ void HubWindow::getDevVersionState(QByteArray by)
     statusCopy = StatusFrame(by);
     // Used only when the reply holds all nine version bytes.
     const std::optional<VersionReply> reply = VersionReply::fromDatagram(by);
-    if (!reply)
+    // The menu page shows nothing of it; one not yet built misses nothing.
+    if (!reply || !mainMenu.built())
         return;
     EchoGuardScope guard;
     const auto &v = reply->version;

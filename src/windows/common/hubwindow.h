@@ -14,6 +14,7 @@
 
 #include <QButtonGroup>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -127,7 +128,7 @@ public:
     LazyPage<PATTERN_PAGE> patternPage;
     LazyPage<CAM_PAGE> camPage;
     LazyPage<AUDIO_PAGE> audioPage;
-    MainMenu *mainMenu = nullptr;
+    LazyPage<MainMenu> mainMenu;
     LazyPage<SOURCE_PAGE> sourcePage;
     QButtonGroup *transGroup = nullptr;
     QButtonGroup *pgmGroup = nullptr;
@@ -206,6 +207,9 @@ protected:
     virtual void applyAfterRate(const StatusFrame &) {}    // after 52
     virtual void applyTail(const StatusFrame &) {}         // after the audio page
 
+    // The window's connections to its menu page, made as the page is built.
+    virtual void menuBuilt(MainMenu *) {}
+
     // Waits while events are handled, the window held back from deletion
     // meanwhile. False when the window is gone or on its way out after the
     // wait: the caller must then do nothing more.
@@ -236,15 +240,20 @@ private:
     void applyTransitionsAndPip(const StatusFrame &s);
     void applyPipPage(const StatusFrame &s);
     void applyPopAndKeys(const StatusFrame &s);
-    void applyPopPage(const StatusFrame &s);
-    void applyKeyPage(KEY_PAGE *page, const StatusFrame &s);
-    void applyLumaKeyPage(const StatusFrame &s);
-    void applyChromaKeyPage(const StatusFrame &s);
     void applyPattern(const StatusFrame &s);
     void applyCamera(const StatusFrame &s);
     void applyCamPage(const StatusFrame &s);
     void applyMenu(const StatusFrame &s);
     void applyHdrAndMic(const StatusFrame &s);
+    void applyMenuHdrAndMic(const StatusFrame &s);
+    void applyMenuStream(const StatusTrailer &t);
+    // The menu page as it would have been built with the window, and what it
+    // would have shown since.
+    MainMenu *buildMenu();
+    void fillMenu();
+    void applyMenuPage(const StatusFrame &s);
+    bool menuReadsStreamSlots() const;
+    void streamReplyForMenu(const QByteArray &data);
     void applyAudioPage(const StatusFrame &s);
     void applyTrailer(const StatusFrame &s);
     bool trailerApplies() const;
@@ -253,4 +262,12 @@ private:
     QHash<QString, ButtonFace> faces;
     // The last full status, for the pages built after it.
     std::optional<StatusFrame> latestFullStatus;
+    bool trailerSeen = false;
+    // For a menu page built later: since when and for which model the pages
+    // are, the device's address, and whether the page still waits before it
+    // reads the stream slots.
+    QElapsedTimer pagesAge;
+    int pagesModelId = 0;
+    std::optional<QString> deviceIp;
+    bool menuConnectsLater = true;
 };

@@ -19,6 +19,8 @@ QWidget *LazyPageBase::widget() const
 
 void LazyPageBase::destroy()
 {
+    make = nullptr;
+    fill = nullptr;
     delete page;
     page = nullptr;
 }

@@ -25,7 +25,8 @@ public:
     bool built() const { return page != nullptr; }
     // The page, built first when it is not yet; nullptr without a maker.
     QWidget *widget() const;
-    // Deletes the page if it was built.
+    // Deletes the page if it was built; from then on the holder stands for no
+    // page.
     void destroy();
 
 protected:
@@ -41,7 +42,17 @@ template <class Page>
 class LazyPage : public LazyPageBase
 {
 public:
-    Page *get() const { return static_cast<Page *>(widget()); }
+    void prepare(std::function<Page *()> make, std::function<void()> fill)
+    {
+        LazyPageBase::prepare(
+            [this, make] {
+                typed = make();
+                return typed;
+            },
+            std::move(fill));
+    }
+    // Reached where the page's class is only declared, too.
+    Page *get() const { return widget() ? typed : nullptr; }
     Page *operator->() const { return get(); }
     operator Page *() const { return get(); }
     template <class Other>
@@ -49,4 +60,7 @@ public:
     {
         return get();
     }
+
+private:
+    Page *typed = nullptr;
 };

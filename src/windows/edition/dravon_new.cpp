@@ -145,13 +145,12 @@ void Dravon_NEW::setF7Widget(uint8_t idx, bool state1, bool state2)
     if (idx != 1 && idx != 2)
         return;
     // F7 works one keyer; its face shows that keyer's state.
-    const LazyPage<KEY_PAGE> &page = idx == 1 ? lumaKeyPage : chromaKeyPage;
-    const LazyPage<KEY_PAGE> &other = idx == 1 ? chromaKeyPage : lumaKeyPage;
+    KEY_PAGE *page = idx == 1 ? lumaKeyPage : chromaKeyPage;
+    KEY_PAGE *other = idx == 1 ? chromaKeyPage : lumaKeyPage;
     const bool on = idx == 1 ? state1 : state2;
     setF7Style(on);
     setPageOpen(page, on);
-    // A page not yet built has never been shown.
-    if (on && other.built() && other->isActiveWindow())
+    if (on && other->isActiveWindow())
         other->close();
 }
 

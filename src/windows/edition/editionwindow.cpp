@@ -179,7 +179,11 @@ void EditionWindow::connectEditionSignals()
             [this](bool enable) { audioPage->setLineControlsEnabled(enable); });
     connect(this, &HubWindow::show_mic_cfg, this,
             [this](bool enable) { audioPage->setMicControlsEnabled(enable); });
-    connect(mainMenu, &MainMenu::goBack, this, &EditionWindow::do_btnBack_clicked);
+}
+
+void EditionWindow::menuBuilt(MainMenu *menu)
+{
+    connect(menu, &MainMenu::goBack, this, &EditionWindow::do_btnBack_clicked);
 }
 
 // ---- faces --------------------------------------------------------------------

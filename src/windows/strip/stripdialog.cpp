@@ -76,10 +76,12 @@ void StripDialog::buildLayout(const StripMaker &makeStrips)
         "QSplitter{background-color:rgb(58,58,58);}"));
     QWidget *const columns[] = {faders, centre, tbarSide, rightPanel};
     const int stretches[] = {1, 2, 1, 1};
-    for (int i = 0; i < 4; ++i) {
-        centreSplitter->addWidget(columns[i]);
+    // The splitter took its columns in as they were built; put them in
+    // order first, then stretch each at its place.
+    for (QWidget *column : columns)
+        centreSplitter->addWidget(column);
+    for (int i = 0; i < 4; ++i)
         centreSplitter->setStretchFactor(i, stretches[i]);
-    }
 
     auto *outer = new QVBoxLayout;
     outer->setSpacing(0);
