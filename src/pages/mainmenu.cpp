@@ -45,8 +45,6 @@ constexpr char defaultDns[] = "8.8.8.8";
 constexpr int streamNameLimit = 16;
 constexpr int streamUrlLimit = 768;
 
-constexpr int streamSlotConnectDelayMs = 2000;
-
 // true for the first text, false for the second, nothing for any other text
 // (compared case-sensitively, as the combo boxes show them).
 std::optional<bool> twoWayChoice(const QString &text, const char *first, const char *second)
@@ -126,7 +124,7 @@ const GpiList *findGpiList(int sourceCount, int modelId)
 
 } // namespace
 
-MainMenu::MainMenu(QWidget *parent, onlyFun *fun)
+MainMenu::MainMenu(QWidget *parent, onlyFun *fun, int streamSlotDelayMs)
     // Flags set after the form is built would restyle the whole tree again.
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::MainMenu), hub(fun)
 {
@@ -153,7 +151,8 @@ MainMenu::MainMenu(QWidget *parent, onlyFun *fun)
         applyCapabilities(*row);
 
     connectToHub();
-    QTimer::singleShot(streamSlotConnectDelayMs, this, &MainMenu::connectStreamSlots);
+    if (streamSlotDelayMs > 0)
+        QTimer::singleShot(streamSlotDelayMs, this, &MainMenu::connectStreamSlots);
 }
 
 MainMenu::~MainMenu()

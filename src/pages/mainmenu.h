@@ -28,8 +28,16 @@ class MainMenu : public QWidget
     Q_OBJECT
 
 public:
-    MainMenu(QWidget *parent, onlyFun *fun);
+    // The slot box and the stream-settings replies reach the hub and the
+    // page only this long after construction.
+    static constexpr int streamSlotConnectDelayMs = 2000;
+
+    // streamSlotDelayMs 0: whoever builds the page connects them with
+    // connectStreamSlots, once it has filled the page.
+    MainMenu(QWidget *parent, onlyFun *fun, int streamSlotDelayMs = streamSlotConnectDelayMs);
     ~MainMenu() override;
+
+    void connectStreamSlots();
 
     // Network block: the address the device was found under.
     void setCurrentIP(const QString &ip);
@@ -85,7 +93,6 @@ private:
     void hideStreamColumn();
     void fillGpiLists(int gpiSourceCount);
     void connectToHub();
-    void connectStreamSlots();
     bool addressFieldsComplete() const;
     void setGpiFromDevice(int port, uint8_t index);
     QComboBox *gpiBox(int port) const;

@@ -118,10 +118,11 @@ private slots:
         ParentChangeCounter counter;
         qApp->installEventFilter(&counter);
         EditionWindow *w = openWindow(which);
-        qApp->removeEventFilter(&counter);
+        // Reaching the pages builds those not built yet.
         const QList<QWidget *> windows{w, w->pipPage, w->popPage, w->lumaKeyPage, w->chromaKeyPage,
                                        w->patternPage, w->camPage, w->audioPage, w->mainMenu,
                                        w->sourcePage};
+        qApp->removeEventFilter(&counter);
         for (QWidget *window : windows) {
             QCOMPARE(int(window->windowFlags()), 0x803);
             QCOMPARE(counter.count(window), window->parentWidget() ? 1 : 0);

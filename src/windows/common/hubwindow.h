@@ -3,7 +3,8 @@
 // through a command hub (onlyFun): the edition windows and the hub model
 // windows.
 //
-// It owns the hub and the settings pages, the button groups and the faces,
+// It owns the hub and the settings pages (each built when first reached,
+// lazypage.h), the button groups and the faces,
 // runs the press feedback of every key (pressfeedback.h), blinks FTB, opens
 // the menu page, holds back its own deletion while one of its slots waits,
 // and reads the four kinds of device reply. A window builds its form, then
@@ -13,13 +14,16 @@
 
 #include <QButtonGroup>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "buttonface.h"
+#include "lazypage.h"
 #include "pressfeedback.h"
 #include "statusframe.h"
 #include "statustrailer.h"
@@ -97,8 +101,10 @@ public:
     // The hub's AUTO signal: the AUTO face, and where the window says so
     // CUT and AUTO usable only with the lever at an end.
     void autoFaceHandler(bool bl);
-    // Shows or closes a settings page, only when that changes it.
+    // Shows or closes a settings page, only when that changes it; a page not
+    // yet built is closed already.
     static void setPageOpen(QWidget *page, bool open);
+    static void setPageOpen(const LazyPageBase &page, bool open);
 
     // ---- face steps of the keys every window has (run by the press rows) ----
     void on_btn_ftb_clicked();
@@ -115,15 +121,15 @@ public:
 
     // ---- members the pages, the device list and the tests reach -------------
     onlyFun *hub = nullptr;
-    PIP_PAGE *pipPage = nullptr;
-    POP_PAGE *popPage = nullptr;
-    KEY_PAGE *lumaKeyPage = nullptr;
-    KEY_PAGE *chromaKeyPage = nullptr;
-    PATTERN_PAGE *patternPage = nullptr;
-    CAM_PAGE *camPage = nullptr;
-    AUDIO_PAGE *audioPage = nullptr;
-    MainMenu *mainMenu = nullptr;
-    SOURCE_PAGE *sourcePage = nullptr;
+    LazyPage<PIP_PAGE> pipPage;
+    LazyPage<POP_PAGE> popPage;
+    LazyPage<KEY_PAGE> lumaKeyPage;
+    LazyPage<KEY_PAGE> chromaKeyPage;
+    LazyPage<PATTERN_PAGE> patternPage;
+    LazyPage<CAM_PAGE> camPage;
+    LazyPage<AUDIO_PAGE> audioPage;
+    LazyPage<MainMenu> mainMenu;
+    LazyPage<SOURCE_PAGE> sourcePage;
     QButtonGroup *transGroup = nullptr;
     QButtonGroup *pgmGroup = nullptr;
     QButtonGroup *pvwGroup = nullptr;
@@ -201,6 +207,9 @@ protected:
     virtual void applyAfterRate(const StatusFrame &) {}    // after 52
     virtual void applyTail(const StatusFrame &) {}         // after the audio page
 
+    // The window's connections to its menu page, made as the page is built.
+    virtual void menuBuilt(MainMenu *) {}
+
     // Waits while events are handled, the window held back from deletion
     // meanwhile. False when the window is gone or on its way out after the
     // wait: the caller must then do nothing more.
@@ -222,19 +231,43 @@ private:
     // A group's face step, which may hold a face for a while; false as for
     // runFace.
     bool runSelect(SelectStep face, int id);
-    QWidget *functionPage(int id) const;
+    const LazyPageBase *functionPage(int id) const;
+    // A page just built gets the latest full status, as the reader gives it.
+    using PageFill = void (HubWindow::*)(const StatusFrame &s);
+    void fillPage(PageFill fill);
 
     void applyFullStatus(const StatusFrame &s);
     void applyTransitionsAndPip(const StatusFrame &s);
+    void applyPipPage(const StatusFrame &s);
     void applyPopAndKeys(const StatusFrame &s);
     void applyPattern(const StatusFrame &s);
     void applyCamera(const StatusFrame &s);
+    void applyCamPage(const StatusFrame &s);
     void applyMenu(const StatusFrame &s);
     void applyHdrAndMic(const StatusFrame &s);
+    void applyMenuHdrAndMic(const StatusFrame &s);
+    void applyMenuStream(const StatusTrailer &t);
+    // The menu page as it would have been built with the window, and what it
+    // would have shown since.
+    MainMenu *buildMenu();
+    void fillMenu();
+    void applyMenuPage(const StatusFrame &s);
+    bool menuReadsStreamSlots() const;
+    void streamReplyForMenu(const QByteArray &data);
     void applyAudioPage(const StatusFrame &s);
     void applyTrailer(const StatusFrame &s);
     bool trailerApplies() const;
 
     const ReaderProfile profile;
     QHash<QString, ButtonFace> faces;
+    // The last full status, for the pages built after it.
+    std::optional<StatusFrame> latestFullStatus;
+    bool trailerSeen = false;
+    // For a menu page built later: since when and for which model the pages
+    // are, the device's address, and whether the page still waits before it
+    // reads the stream slots.
+    QElapsedTimer pagesAge;
+    int pagesModelId = 0;
+    std::optional<QString> deviceIp;
+    bool menuConnectsLater = true;
 };

@@ -6,8 +6,8 @@
 bool BelmicUI::tbarAtEnd = true;
 
 BelmicUI::BelmicUI(QWidget *parent)
-    : StripDialog(parent, &tbarAtEnd, [](QWidget *dialog, Estrin_workdata *link) {
-          return CentreStrips{new Upper_Widget(dialog, link), new Middle_widget(dialog, link)};
+    : StripDialog(parent, &tbarAtEnd, [](QWidget *column, Estrin_workdata *link) {
+          return CentreStrips{new Upper_Widget(column, link), new Middle_widget(column, link)};
       })
 {
 }

@@ -14,8 +14,8 @@ constexpr int trailerFromEnd = 8;
 bool DravonUI::tbarAtEnd = true;
 
 DravonUI::DravonUI(QWidget *parent)
-    : StripDialog(parent, &tbarAtEnd, [](QWidget *dialog, Estrin_workdata *link) {
-          return CentreStrips{new Dravon_Upper_Widget(dialog, link), new Dravon_Middle_widget(dialog, link)};
+    : StripDialog(parent, &tbarAtEnd, [](QWidget *column, Estrin_workdata *link) {
+          return CentreStrips{new Dravon_Upper_Widget(column, link), new Dravon_Middle_widget(column, link)};
       })
 {
 }

@@ -62,10 +62,12 @@ void StripDialog::buildLayout(const StripMaker &makeStrips)
     onlyFun::warnWhenCommandPortTaken(this, workdata);
     topStrip = new Plane_Top(this, 0);
     centreSplitter = new QSplitter(Qt::Horizontal, this);
-    centre = new QWidget(this);
-    rightPanel = new Plane_Right(this, workdata);
-    faders = new QSlider_Left(this);
-    tbarSide = new QSlider_Right(this);
+    // The columns are born in the splitter: moved in from the dialog, each
+    // would be polished again under its new parent.
+    centre = new QWidget(centreSplitter);
+    rightPanel = new Plane_Right(centreSplitter, workdata);
+    faders = new QSlider_Left(centreSplitter);
+    tbarSide = new QSlider_Right(centreSplitter);
     bottomStrip = new Plane_Botton(this, workdata);
     topStrip->setFixedHeight(stripHeight);
     bottomStrip->setFixedHeight(stripHeight);
@@ -76,10 +78,12 @@ void StripDialog::buildLayout(const StripMaker &makeStrips)
         "QSplitter{background-color:rgb(58,58,58);}"));
     QWidget *const columns[] = {faders, centre, tbarSide, rightPanel};
     const int stretches[] = {1, 2, 1, 1};
-    for (int i = 0; i < 4; ++i) {
-        centreSplitter->addWidget(columns[i]);
+    // The splitter took its columns in as they were built; put them in
+    // order first, then stretch each at its place.
+    for (QWidget *column : columns)
+        centreSplitter->addWidget(column);
+    for (int i = 0; i < 4; ++i)
         centreSplitter->setStretchFactor(i, stretches[i]);
-    }
 
     auto *outer = new QVBoxLayout;
     outer->setSpacing(0);
@@ -94,10 +98,11 @@ void StripDialog::buildLayout(const StripMaker &makeStrips)
 
 void StripDialog::buildCentreColumn(const StripMaker &makeStrips)
 {
-    const CentreStrips strips = makeStrips(this, workdata);
+    // Born in their column, as the columns are in the splitter.
+    const CentreStrips strips = makeStrips(centre, workdata);
     upper = strips.upper;
     middle = strips.middle;
-    below = new Below_Widget(this, workdata);
+    below = new Below_Widget(centre, workdata);
     upper->holdHostDeletion(deletionDeferral);
     below->holdHostDeletion(deletionDeferral);
 

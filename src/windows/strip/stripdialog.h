@@ -77,7 +77,8 @@ protected:
         Upper_Widget *upper;
         Middle_widget *middle;
     };
-    // Builds the variant's upper and middle strips on the dialog and its link.
+    // Builds the variant's upper and middle strips in the given centre
+    // column, on the dialog's link.
     using StripMaker = std::function<CentreStrips(QWidget *dialog, Estrin_workdata *link)>;
 
     // tbarAtEnd: the variant's class-wide "T-bar stood at an end" flag.

@@ -1,0 +1,257 @@
+// The edition windows build a settings page only when it is first reached:
+// status replies build none, and a page built later (opened by the device's
+// status or by its key, or only looked at) shows what the device reported
+// before it existed, and sends nothing back while it takes those values. The
+// menu page, which reads the stream slots from two seconds after the window
+// was built, is built for a stream reply or a slot change past that wait and
+// then asks for the slot as it would have.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include "audio_page.h"
+#include "cam_page.h"
+#include "editionfixture.h"
+#include "mainmenu.h"
+#include "onlyfun.h"
+#include "pattern_page.h"
+#include "pip_page.h"
+#include "programwide.h"
+#include "statusreplybuilder.h"
+#include "testswitcher.h"
+
+using Bytes = QVector<QPair<int, int>>;
+
+namespace {
+
+QByteArray status(const Bytes &bytes)
+{
+    StatusReplyBuilder builder;
+    for (const auto &b : bytes)
+        builder.setByte(b.first, quint8(b.second));
+    return builder.build();
+}
+
+int pagesOfClass(const QString &className)
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::allWidgets())
+        count += widget->inherits(qPrintable(className)) ? 1 : 0;
+    return count;
+}
+
+// Byte `offset` of a frame in the fixture's hex.
+int byteOf(const QString &frame, int offset)
+{
+    return frame.mid(2 * offset, 2).toInt(nullptr, 16);
+}
+
+QList<int> codesOf(const QStringList &frames)
+{
+    QList<int> codes;
+    for (const QString &frame : frames)
+        codes << byteOf(frame, 16);
+    return codes;
+}
+
+const int audioPageCode = 0xDE;
+const int streamSlotRequestCode = 0x6A;
+// A little past the menu page's wait from the window's start.
+const int pastTheMenuWaitMs = MainMenu::streamSlotConnectDelayMs + 200;
+
+} // namespace
+
+class TestEditionPages : public QObject
+{
+    Q_OBJECT
+
+private:
+    EditionFixture fx;
+
+    // Only the named page is reached.
+    QWidget *page(const QString &name) const
+    {
+        EditionWindow *w = fx.edition();
+        if (name == QLatin1String("pip"))
+            return w->pipPage;
+        if (name == QLatin1String("pattern"))
+            return w->patternPage;
+        if (name == QLatin1String("cam"))
+            return w->camPage;
+        if (name == QLatin1String("audio"))
+            return w->audioPage;
+        return w->mainMenu;
+    }
+
+    void apply(const QByteArray &reply)
+    {
+        QSignalSpy applied(fx.edition()->hub, &onlyFun::getDateSignals);
+        fx.reply(reply);
+        QVERIFY(applied.wait(2000));
+    }
+
+    // The index-th widget of that kind on the page, or the one of that name.
+    template <class T>
+    static T *child(QWidget *page, const QString &which)
+    {
+        bool isIndex = false;
+        const int index = which.toInt(&isIndex);
+        return isIndex ? page->findChildren<T *>().value(index) : page->findChild<T *>(which);
+    }
+
+    // "<spin|combo|text> <index or object name> <value>"
+    static QString failedCheck(QWidget *page, const QString &check)
+    {
+        const QStringList p = check.split(QLatin1Char(' '));
+        QString actual;
+        if (p[0] == QLatin1String("spin"))
+            actual = QString::number(child<QSpinBox>(page, p[1])->value());
+        else if (p[0] == QLatin1String("combo"))
+            actual = QString::number(child<QComboBox>(page, p[1])->currentIndex());
+        else
+            actual = child<QLineEdit>(page, p[1])->text();
+        return actual == p[2] ? QString() : QStringLiteral("%1: got %2").arg(check, actual);
+    }
+
+    QComboBox *menuBox(const QString &name) const
+    {
+        return fx.edition()->mainMenu->findChild<QComboBox *>(name);
+    }
+
+private slots:
+    void cleanup() { fx.closeWindow(); }
+
+    void builtWhenFirstReached_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QString>("pageClass");
+        QTest::addColumn<QByteArray>("earlier");
+        // "status": the earlier bytes with the function on (byte opener);
+        // "key": a click on the key named opener; "look": the page is read.
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QStringList>("checks");
+
+        const Bytes pip{{43, 1}, {44, 2}, {45, 5}, {46, 0}, {47, 0x04}, {48, 0xB0}, {49, 0}, {50, 100}};
+        const QStringList pipShown{"spin 0 1200", "spin 1 100", "spin 2 5", "combo 0 0", "combo 1 1",
+                                   "combo 2 2"};
+        QTest::newRow("4K PIP page by its status")
+            << "4K" << "pip" << "PIP_PAGE" << status(pip) << "status" << "42" << pipShown;
+        QTest::newRow("Kel PIP page by its status")
+            << "Kel" << "pip" << "PIP_PAGE" << status(pip) << "status" << "42" << pipShown;
+        QTest::newRow("4K audio page by F3")
+            << "4K" << "audio" << "AUDIO_PAGE" << status({{107, 3}, {108, 2}, {109, 0}}) << "key"
+            << "btn_F3" << QStringList{"spin 0 9", "spin 1 -18", "combo 0 2"};
+        QTest::newRow("4K camera page looked at")
+            << "4K" << "cam" << "CAM_PAGE" << status({{89, 7}, {90, 10}, {91, 2}, {95, 64}}) << "look"
+            << "" << QStringList{"text 0 7", "combo 0 10", "combo 1 2", "spin 0 64"};
+        QTest::newRow("4K pattern page looked at")
+            << "4K" << "pattern" << "PATTERN_PAGE" << status({{76, 3}, {82, 0x01}, {83, 0x2C}}) << "look"
+            << "" << QStringList{"spin 0 3", "spin 3 300"};
+        QTest::newRow("4K menu page by SET")
+            << "4K" << "menu" << "MainMenu" << status({{104, 0x01}, {105, 0x90}, {106, 50}, {109, 48}}) << "key"
+            << "btnSet"
+            << QStringList{"spin spinBox_fanSpeed 400", "spin spinBoxAudioDelay 50", "spin spinBoxMIC 30",
+                           "text lineIP 127.0.0.2", "text lineGateWay 127.0.0.1"};
+    }
+
+    void builtWhenFirstReached()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, pageName);
+        QFETCH(QString, pageClass);
+        QFETCH(QByteArray, earlier);
+        QFETCH(QString, how);
+        QFETCH(QString, opener);
+        QFETCH(QStringList, checks);
+
+        fx.openEdition(which);
+        apply(earlier);
+        apply(status({}));
+        apply(earlier);
+        QCOMPARE(pagesOfClass(pageClass), 0);
+
+        if (how == QLatin1String("status")) {
+            QByteArray opening = earlier;
+            const int flag = opener.toInt();
+            StatusReplyBuilder builder(opening.size());
+            for (int i = 18; i < opening.size() - 3; ++i)
+                builder.setByte(i, quint8(opening[i]));
+            builder.setByte(flag, 1);
+            apply(builder.build());
+        } else if (how == QLatin1String("key")) {
+            QTest::mouseClick(fx.find<QPushButton>(opener), Qt::LeftButton);
+        }
+        QWidget *shown = page(pageName);
+        QCOMPARE(pagesOfClass(pageClass), 1);
+        if (how != QLatin1String("look"))
+            QVERIFY(shown->isVisible());
+        QStringList failures;
+        for (const QString &check : checks) {
+            const QString failure = failedCheck(shown, check);
+            if (!failure.isEmpty())
+                failures << failure;
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+
+        // Only the key's own command leaves, never a value the page took.
+        QTest::qWait(300);
+        QVERIFY(!codesOf(fx.receivedFrames()).contains(audioPageCode));
+        if (how != QLatin1String("key"))
+            QCOMPARE(fx.receivedFrames(), QStringList());
+        QCOMPARE(sendSuppressed, 0);
+    }
+
+    // A stream reply within the wait builds nothing; past it, one builds the
+    // menu page, which shows the slot and asks for its record as a page
+    // built with the window would have.
+    void streamReplyPastTheMenuWait()
+    {
+        fx.openEdition(QStringLiteral("4K"));
+        fx.reply(TestSwitcher::streamSlotReply(1, "early", "rtmp://a/early"));
+        QTest::qWait(300);
+        QCOMPARE(pagesOfClass(QStringLiteral("MainMenu")), 0);
+
+        QTest::qWait(pastTheMenuWaitMs - 300);
+        fx.reply(TestSwitcher::streamSlotReply(2, "cam", "rtmp://a/b"));
+        QTRY_COMPARE(pagesOfClass(QStringLiteral("MainMenu")), 1);
+        QTRY_COMPARE(codesOf(fx.receivedFrames()), QList<int>{streamSlotRequestCode});
+        QCOMPARE(byteOf(fx.receivedFrames().constFirst(), 17), 2);
+        QCOMPARE(menuBox(QStringLiteral("combIndex"))->currentIndex(), 2);
+        QCOMPARE(fx.edition()->mainMenu->findChild<QLineEdit *>(QStringLiteral("combName"))->text(),
+                 QStringLiteral("cam"));
+    }
+
+    // Kel: statuses build nothing, past the wait too, while their trailer
+    // keeps the slot; one that changes it builds the menu page with the slot
+    // it showed so far, and the page asks for the new slot.
+    void trailerSlotChangePastTheMenuWait()
+    {
+        auto withSlot = [](quint8 slot) {
+            StatusReplyBuilder builder;
+            builder.setTrailer(0, 0, 0, slot, 0x21);
+            return builder.build();
+        };
+        fx.openEdition(QStringLiteral("Kel"));
+        apply(withSlot(3));
+        QTest::qWait(pastTheMenuWaitMs);
+        apply(withSlot(3));
+        QCOMPARE(pagesOfClass(QStringLiteral("MainMenu")), 0);
+        QCOMPARE(fx.receivedFrames(), QStringList());
+
+        apply(withSlot(5));
+        QCOMPARE(pagesOfClass(QStringLiteral("MainMenu")), 1);
+        QCOMPARE(menuBox(QStringLiteral("combIndex"))->currentIndex(), 5);
+        QTRY_COMPARE(codesOf(fx.receivedFrames()), QList<int>{streamSlotRequestCode});
+        QCOMPARE(byteOf(fx.receivedFrames().constFirst(), 17), 5);
+    }
+};
+
+QTEST_MAIN(TestEditionPages)
+#include "tst_edition_pages.moc"
