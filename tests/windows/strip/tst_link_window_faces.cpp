@@ -106,26 +106,37 @@ QStringList screenOf(QWidget *w)
     return lines;
 }
 
-// Counts the style changes each widget gets while installed.
-class StyleChangeCounter : public QObject
+// Counts the events of one type each widget gets while installed.
+class EventCounter : public QObject
 {
 public:
-    explicit StyleChangeCounter(const QList<QWidget *> &widgets)
+    EventCounter(const QList<QWidget *> &widgets, QEvent::Type type) : type(type)
     {
         for (QWidget *w : widgets)
             w->installEventFilter(this);
     }
     int count(QObject *o) const { return counts.value(o); }
+    // "class name: count" of every widget that got any.
+    QStringList counted() const
+    {
+        QStringList lines;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            lines << QStringLiteral("%1 %2: %3")
+                         .arg(QLatin1String(it.key()->metaObject()->className()), it.key()->objectName())
+                         .arg(it.value());
+        return lines;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::StyleChange)
+        if (event->type() == type)
             ++counts[watched];
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    const QEvent::Type type;
     QHash<QObject *, int> counts;
 };
 
@@ -138,7 +149,7 @@ QStringList restyleFaults(QWidget *w, const std::function<void()> &act)
     QHash<QWidget *, QString> sheets;
     for (QWidget *child : widgets)
         sheets.insert(child, child->styleSheet());
-    StyleChangeCounter counter(widgets);
+    EventCounter counter(widgets, QEvent::StyleChange);
     act();
     const auto restyled = [&](QWidget *widget) { return widget->styleSheet() != sheets.value(widget); };
     QStringList faults;
@@ -246,6 +257,37 @@ private slots:
         apply(before);
         const QStringList faults = restyleFaults(window.get(), [&] { apply(after); });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Nothing of the window is painted or laid out again for a reply that
+    // changes nothing (spin boxes repaint on any setValue and ask for a layout
+    // pass on any setRange).
+    void unchangedStatusRepaintsNothing_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QByteArray>("reply");
+        for (const char *which : {"hollin", "ivrel", "belmicui", "dravonui"}) {
+            const QByteArray name(which);
+            QTest::newRow(name + " steady") << which << steady;
+            QTest::newRow(name + " PIP on, moved") << which << moved;
+        }
+    }
+    void unchangedStatusRepaintsNothing()
+    {
+        QFETCH(QString, which);
+        QFETCH(QByteArray, reply);
+        open(which);
+        apply(reply);
+        // A panel shown by the reply settles in a few turns of the loop.
+        QTest::qWait(200);
+        const QList<QWidget *> widgets = widgetsOf(window.get());
+        EventCounter paints(widgets, QEvent::Paint);
+        EventCounter layouts(widgets, QEvent::LayoutRequest);
+        apply(reply);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(paints.counted().isEmpty(), qPrintable(paints.counted().join('\n')));
+        QVERIFY2(layouts.counted().isEmpty(), qPrintable(layouts.counted().join('\n')));
     }
 
     // A PGM click restyles the keys it lights and darkens, nothing else.
