@@ -17,13 +17,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
+#include "benchmain.h"
 #include "benchstatus.h"
 #include "devicelistprobe.h"
 #include "kestiv.h"
-#include "modalboxcloser.h"
-#include "privatenetwork.h"
 #include "programwide.h"
 #include "sheetyardstick.h"
 #include "statusflood.h"
@@ -169,17 +166,5 @@ BENCHMARK(BM_StatusFlood)->Args({1000, 120})->Iterations(1)->Unit(benchmark::kMi
 
 int main(int argc, char **argv)
 {
-    QString reason;
-    if (!PrivateNetwork::enter(&reason)) {
-        std::fprintf(stderr, "no private network namespace: %s\n", qPrintable(reason));
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Nothing answers the windows' heartbeats: a "Device offline" warning in
-    // a slow run (under valgrind, say) is closed instead of waiting forever.
-    ModalBoxCloser boxCloser;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

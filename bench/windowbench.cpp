@@ -1,14 +1,10 @@
 #include "windowbench.h"
 
-#include "modalboxcloser.h"
-#include "privatenetwork.h"
+#include "benchmain.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QUdpSocket>
-
-#include <cstdio>
 
 namespace WindowBench {
 
@@ -98,20 +94,10 @@ void flood(benchmark::State &state, Estrin_workdata *link)
 
 int run(int argc, char **argv, const std::function<void()> &registerWindows)
 {
-    QString reason;
-    if (!PrivateNetwork::enter(&reason)) {
-        std::fprintf(stderr, "no private network namespace: %s\n", qPrintable(reason));
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Modal boxes a slow run may raise are closed instead of waiting forever.
-    ModalBoxCloser boxCloser;
-    benchmark::RegisterBenchmark("PlainClickToDatagram", plainClickToDatagram)->Unit(benchmark::kMicrosecond);
-    registerWindows();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runWindowBenchmarks(argc, argv, [&] {
+        benchmark::RegisterBenchmark("PlainClickToDatagram", plainClickToDatagram)->Unit(benchmark::kMicrosecond);
+        registerWindows();
+    });
 }
 
 } // namespace WindowBench

@@ -1,0 +1,29 @@
+#include "benchmain.h"
+
+#include "modalboxcloser.h"
+#include "privatenetwork.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+int runWindowBenchmarks(int argc, char **argv, const std::function<void()> &registerBenchmarks)
+{
+    QString reason;
+    if (!PrivateNetwork::enter(&reason)) {
+        std::fprintf(stderr, "no private network namespace: %s\n", qPrintable(reason));
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Nothing answers the windows' heartbeats: a "Device offline" warning in
+    // a slow run (under valgrind, say) is closed instead of waiting forever.
+    ModalBoxCloser boxCloser;
+    if (registerBenchmarks)
+        registerBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
