@@ -278,9 +278,16 @@ private slots:
         QFETCH(QByteArray, reply);
         open(which);
         apply(reply);
-        // A panel shown by the reply settles in a few turns of the loop.
-        QTest::qWait(200);
         const QList<QWidget *> widgets = widgetsOf(window.get());
+        // A panel shown by the reply settles in a few turns of the loop: until
+        // a tenth of a second passes without a paint (a slow machine may take
+        // a while).
+        for (int turn = 0; turn < 50; ++turn) {
+            EventCounter settling(widgets, QEvent::Paint);
+            QTest::qWait(100);
+            if (settling.counted().isEmpty())
+                break;
+        }
         EventCounter paints(widgets, QEvent::Paint);
         EventCounter layouts(widgets, QEvent::LayoutRequest);
         apply(reply);
