@@ -17,13 +17,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmain.h"
 #include "benchstatus.h"
 #include "devicelistprobe.h"
 #include "kestiv.h"
 #include "programwide.h"
 #include "sheetyardstick.h"
 #include "statusflood.h"
-#include "windowbenchmain.h"
 #include "showsearch.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "sheetyardstick.h"
 #include "statusflood.h"
 #include "testswitcher.h"
-#include "windowbenchmain.h"
+#include "benchmain.h"
 
 namespace {
 

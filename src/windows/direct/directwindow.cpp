@@ -7,6 +7,7 @@
 #include "jorvat_subwintop.h"
 #include "onlyfun.h"
 #include "pipmarker.h"
+#include "restyle.h"
 #include "statusframe.h"
 
 #include <QButtonGroup>
@@ -150,7 +151,7 @@ void DirectWindow::setPulsing(bool on)
 
 void DirectWindow::light(QPushButton *button, bool on) const
 {
-    button->setStyleSheet(on ? styleRed : styleSilver);
+    restyle(button, on ? styleRed : styleSilver);
 }
 
 void DirectWindow::setAutoFace(bool on) { light(controls.autoKey, on); }
@@ -227,20 +228,19 @@ void DirectWindow::showAfv(bool on)
     light(controls.afv, on);
 }
 
+// AFV is lit for mode 0 only; an unknown mode leaves the channels as they are.
 void DirectWindow::setAfvMode(int mode)
 {
-    showAfv(false);
+    showAfv(mode == 0);
     if (mode != 0 && mode != 1)
         return;
     const bool mix = mode == 1;
-    if (!mix)
-        showAfv(true);
     for (QWidget *control : {static_cast<QWidget *>(controls.ch1), static_cast<QWidget *>(controls.ch2),
                              static_cast<QWidget *>(controls.ch2Level)})
         control->setEnabled(mix);
     const QString channelFace = mix ? styleSilver : styleGrey;
-    controls.ch1->setStyleSheet(channelFace);
-    controls.ch2->setStyleSheet(channelFace);
+    restyle(controls.ch1, channelFace);
+    restyle(controls.ch2, channelFace);
 }
 
 void DirectWindow::on_btn_afv_clicked()
@@ -266,10 +266,9 @@ void DirectWindow::setMuteState(bool on)
 
 void DirectWindow::setTransitionType(int type)
 {
+    const QAbstractButton *selected = mwfGroup->button(type);
     for (QPushButton *button : {controls.mix, controls.fade, controls.wipe})
-        light(button, false);
-    if (auto *button = qobject_cast<QPushButton *>(mwfGroup->button(type)))
-        light(button, true);
+        light(button, button == selected);
 }
 
 // A value outside the table changes nothing and is given back.

@@ -5,6 +5,7 @@
 #include "directfaces.h"
 #include "estrin_workdata.h"
 #include "f1qwidget.h"
+#include "restyle.h"
 #include "setdialog.h"
 #include "statusframe.h"
 
@@ -190,21 +191,15 @@ void Hollin::m_on_btnGrp_PVW_clicked(uint8_t idx)
     workdata->sendPvw(idx);
 }
 
-// Lights one bus: its four buttons idle, every frame white, the other bus's
-// input framed again, then this bus's input. An input on both buses shows
-// the frame of the bus drawn last.
+// Lights one bus: its four buttons idle but the input's, every frame white
+// but the other bus's input and this bus's. An input on both buses shows the
+// frame of the bus drawn last. Each button and frame gets its final face once.
 void Hollin::drawBus(QButtonGroup *group, const QString &litFace, uint8_t ch, uint8_t other,
                      const QString &otherFrame, const QString &ownFrame)
 {
     for (int input = 1; input <= inputCount; ++input) {
-        group->button(input)->setStyleSheet(styleDark);
-        inputFrame(input)->setStyleSheet(frameIdle);
-    }
-    if (other >= 1 && other <= inputCount)
-        inputFrame(other)->setStyleSheet(otherFrame);
-    if (ch >= 1 && ch <= inputCount) {
-        group->button(ch)->setStyleSheet(litFace);
-        inputFrame(ch)->setStyleSheet(ownFrame);
+        restyle(group->button(input), input == ch ? litFace : styleDark);
+        restyle(inputFrame(input), input == ch ? ownFrame : input == other ? otherFrame : frameIdle);
     }
 }
 
@@ -468,5 +463,5 @@ void Hollin::setSetFace(bool on)
 
 void Hollin::lightText(QPushButton *button, bool on) const
 {
-    button->setStyleSheet(on ? styleRedText : styleDark);
+    restyle(button, on ? styleRedText : styleDark);
 }

@@ -4,6 +4,7 @@
 #include "directcodes.h"
 #include "directfaces.h"
 #include "estrin_workdata.h"
+#include "restyle.h"
 #include "set.h"
 #include "statusframe.h"
 
@@ -155,8 +156,8 @@ void Ivrel::setPgmChannel(int input)
     pgmChannel = uint8_t(input);
     if (input != 1 && input != 2)
         return;
-    ui->g_left1->setStyleSheet(input == 1 ? tileOnProgram : tileIdle);
-    ui->g_left2->setStyleSheet(input == 2 ? tileOnProgram : tileIdle);
+    restyle(ui->g_left1, input == 1 ? tileOnProgram : tileIdle);
+    restyle(ui->g_left2, input == 2 ? tileOnProgram : tileIdle);
 }
 
 void Ivrel::swapPgmPvw()

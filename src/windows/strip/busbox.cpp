@@ -49,18 +49,25 @@ void BusBox::buildLayout()
 
 void BusBox::setAllIdle()
 {
-    for (int n = 1; n <= sourceCount; ++n)
-        StripFace::show(sourceButtons[n - 1], QStringLiteral("white/%1.bmp").arg(n), StripFace::Base::Grey,
-                        StripFace::Backing::Bare);
+    setSourceFaces(0);
+}
+
+// Each key gets its final face once: the lit one, or idle.
+void BusBox::setSourceFaces(uint8_t lit)
+{
+    for (int n = 1; n <= sourceCount; ++n) {
+        if (n == lit)
+            StripFace::show(sourceButtons[n - 1], QStringLiteral("%1/%2.bmp").arg(QLatin1String(look.litFolder)).arg(n),
+                            look.litRed ? StripFace::Base::Red : StripFace::Base::Green, StripFace::Backing::Bare);
+        else
+            StripFace::show(sourceButtons[n - 1], QStringLiteral("white/%1.bmp").arg(n), StripFace::Base::Grey,
+                            StripFace::Backing::Bare);
+    }
 }
 
 void BusBox::setSourceHighlight(uint8_t source)
 {
-    setAllIdle();
-    if (source >= 1 && source <= sourceCount)
-        StripFace::show(sourceButtons[source - 1],
-                        QStringLiteral("%1/%2.bmp").arg(QLatin1String(look.litFolder)).arg(source),
-                        look.litRed ? StripFace::Base::Red : StripFace::Base::Green, StripFace::Backing::Bare);
+    setSourceFaces(source);
     m_source = source;
 }
 

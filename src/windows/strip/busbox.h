@@ -39,6 +39,8 @@ private:
     void buildLayout();
     void setSourceHighlight(uint8_t source);
     void setAllIdle();
+    // Source lit (1..6; any other value: none), the others idle.
+    void setSourceFaces(uint8_t lit);
 
     Look look;
     QLabel *titleLabel = nullptr;

@@ -9,6 +9,7 @@
 #include "pip.h"
 #include "pop.h"
 #include "pvw.h"
+#include "restyle.h"
 #include "screenfit.h"
 #include "stripface.h"
 #include "transitions.h"
@@ -164,27 +165,27 @@ static QString bareFace(const char *image, StripFace::Base base)
 
 void CulvarUI::setCutStyle(bool on)
 {
-    btnCut->setStyleSheet(on ? QStringLiteral("QPushButton{border-image: url(:/images/red/CUT.bmp);}")
-                             : bareFace("white/CUT.bmp", StripFace::Base::Grey));
+    restyle(btnCut, on ? QStringLiteral("QPushButton{border-image: url(:/images/red/CUT.bmp);}")
+                       : bareFace("white/CUT.bmp", StripFace::Base::Grey));
 }
 
 void CulvarUI::setAutoStyle(bool on)
 {
-    btnAuto->setStyleSheet(on ? QStringLiteral("QPushButton{border-image: url(:/images/red/AUTO.bmp);}")
-                              : bareFace("white/AUTO.bmp", StripFace::Base::Grey));
+    restyle(btnAuto, on ? QStringLiteral("QPushButton{border-image: url(:/images/red/AUTO.bmp);}")
+                        : bareFace("white/AUTO.bmp", StripFace::Base::Grey));
 }
 
 void CulvarUI::setPipStyle(bool on)
 {
-    btnPip->setStyleSheet(on ? bareFace("green/PIP.bmp", StripFace::Base::Green)
-                             : bareFace("white/PIP.bmp", StripFace::Base::Grey));
+    restyle(btnPip, on ? bareFace("green/PIP.bmp", StripFace::Base::Green)
+                       : bareFace("white/PIP.bmp", StripFace::Base::Grey));
 }
 
 // The green POP image is named in lower case.
 void CulvarUI::setPopStyle(bool on)
 {
-    btnPop->setStyleSheet(on ? bareFace("green/pop.bmp", StripFace::Base::Green)
-                             : bareFace("white/POP.bmp", StripFace::Base::Grey));
+    restyle(btnPop, on ? bareFace("green/pop.bmp", StripFace::Base::Green)
+                       : bareFace("white/POP.bmp", StripFace::Base::Grey));
 }
 
 // PIP and POP exclude each other: turning one on shows its box in the wide

@@ -3,6 +3,7 @@
 #include "directcodes.h"
 #include "estrin_workdata.h"
 #include "pagestyles.h"
+#include "restyle.h"
 #include "stripface.h"
 #include "stripstyles.h"
 
@@ -129,8 +130,7 @@ QPushButton *Middle_widget::makeKey(const char *name, int side)
 void Middle_widget::showFace(QPushButton *key, bool selected)
 {
     const StripFace::Images *images = imagesOf(key->objectName());
-    key->setStyleSheet(
-        StripFace::middleSheet(QLatin1String(selected ? images->selected : images->idle), selected));
+    restyle(key, StripFace::middleSheet(QLatin1String(selected ? images->selected : images->idle), selected));
 }
 
 QComboBox *Middle_widget::makeSourceCombo(const char *name)
@@ -304,8 +304,11 @@ void Middle_widget::showSource(QComboBox *combo, uint8_t code)
         qDebug() << combo->currentText();
 }
 
+// A spin box repaints on every setValue, changed or not.
 void Middle_widget::showLevel(QSpinBox *spin, uint8_t level)
 {
+    if (spin->value() == level)
+        return;
     const QSignalBlocker quiet(spin);
     spin->setValue(level);
 }

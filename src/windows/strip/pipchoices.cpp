@@ -20,10 +20,21 @@ QStringList PipChoices::borderColours()
     return {QStringLiteral("White"), QStringLiteral("Red"), QStringLiteral("Blue"), QStringLiteral("Green")};
 }
 
+namespace {
+
+// A spin box asks for a new layout pass after every setRange, changed or not.
+void narrow(QSpinBox *spin, int top)
+{
+    if (spin->minimum() != 0 || spin->maximum() != top)
+        spin->setRange(0, top);
+}
+
+} // namespace
+
 void PipChoices::applySizeRanges(int size, QSpinBox *hPosition, QSpinBox *vPosition)
 {
     if (!DirectCodes::isPipSize(size))
         return;
-    hPosition->setRange(0, DirectCodes::pipSizes[size].hRange);
-    vPosition->setRange(0, DirectCodes::pipSizes[size].vRange);
+    narrow(hPosition, DirectCodes::pipSizes[size].hRange);
+    narrow(vPosition, DirectCodes::pipSizes[size].vRange);
 }

@@ -148,7 +148,8 @@ void Plane_Right::on_coboxIndexChanged_BorderEnable(int idx)
 
 // The setters show the device's state without running the slots: sending it
 // back would echo every status reply, and a clamped or size-less position
-// would change the device or warn about a choice the user never made.
+// would change the device or warn about a choice the user never made. A spin
+// box repaints on every setValue, so an unchanged value is left alone.
 void Plane_Right::setBorderEnableFromDevice(uint8_t value)
 {
     const QSignalBlocker quiet(borderEnableCombo);
@@ -166,7 +167,7 @@ void Plane_Right::setBorderColorFromDevice(uint8_t value)
 void Plane_Right::setBorderWidthFromDevice(uint8_t value)
 {
     const QSignalBlocker quiet(borderWidthSpin);
-    if (inRange(value, 2, 7))
+    if (inRange(value, 2, 7) && borderWidthSpin->value() != value)
         borderWidthSpin->setValue(value);
 }
 
@@ -184,11 +185,13 @@ void Plane_Right::setSizeFromDevice(uint8_t value)
 void Plane_Right::setHPositionFromDevice(uint8_t high, uint8_t low)
 {
     const QSignalBlocker quiet(hPositionSpin);
-    hPositionSpin->setValue(high * 256 + low);
+    if (hPositionSpin->value() != high * 256 + low)
+        hPositionSpin->setValue(high * 256 + low);
 }
 
 void Plane_Right::setVPositionFromDevice(uint8_t high, uint8_t low)
 {
     const QSignalBlocker quiet(vPositionSpin);
-    vPositionSpin->setValue(high * 256 + low);
+    if (vPositionSpin->value() != high * 256 + low)
+        vPositionSpin->setValue(high * 256 + low);
 }

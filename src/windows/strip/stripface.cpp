@@ -1,5 +1,7 @@
 #include "stripface.h"
 
+#include "restyle.h"
+
 #include <QAbstractButton>
 
 namespace {
@@ -56,5 +58,5 @@ QString StripFace::middleSheet(const QString &image, bool selected)
 
 void StripFace::show(QAbstractButton *key, const QString &image, Base base, Backing backing)
 {
-    key->setStyleSheet(sheet(image, base, backing));
+    restyle(key, sheet(image, base, backing));
 }

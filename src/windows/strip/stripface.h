@@ -30,6 +30,7 @@ public:
     // "QPushButton{image:url(:/images/<image>);}" + the base sheet.
     static QString sheet(const QString &image, Base base, Backing backing = Backing::Filled);
     static QString baseSheet(Base base, Backing backing = Backing::Filled);
+    // Sets the face only when the key shows another (restyle).
     static void show(QAbstractButton *key, const QString &image, Base base,
                      Backing backing = Backing::Filled);
     // A face of the middle strips, and of the Culvar boxes that share their
