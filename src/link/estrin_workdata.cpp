@@ -2,6 +2,7 @@
 
 #include "commandframe.h"
 #include "framelog.h"
+#include "linklog.h"
 
 #include <QDebug>
 #include <QUdpSocket>
@@ -50,7 +51,7 @@ template <size_t N>
 void logLegends(const Legend (&legends)[N])
 {
     for (const Legend &l : legends)
-        qDebug().noquote() << QString::fromUtf8(l.text) + QLatin1Char('\t')
+        qCDebug(kxLink).noquote() << QString::fromUtf8(l.text) + QLatin1Char('\t')
                                   + QString::fromUtf8(l.range);
 }
 
@@ -198,7 +199,7 @@ void Estrin_workdata::sendPayload(Target target, uint8_t code, const uint8_t *pa
 
 void Estrin_workdata::logFrame(const char *logText, const QByteArray &frame) const
 {
-    qDebug() << logText << FrameLog::sentText(frame);
+    qCDebug(kxLink) << logText << FrameLog::sentText(frame);
 }
 
 void Estrin_workdata::deliver(Target target, const QByteArray &frame)
@@ -278,7 +279,7 @@ void Estrin_workdata::sendPatternParam(uint8_t item, uint16_t value)
     const QByteArray frame = toBytes(buffer, length);
     logFrame("点击SendCMDPATTERN_PAGE按钮senbuf的数据", frame);
     logLegends(PatternLegends);
-    qDebug().noquote() << QStringLiteral("PATTERN的INDEX\t%1").arg(item, 2, 16, QLatin1Char('0'));
+    qCDebug(kxLink).noquote() << QStringLiteral("PATTERN的INDEX\t%1").arg(item, 2, 16, QLatin1Char('0'));
     deliver(Target::Main, frame);
 }
 
@@ -493,7 +494,7 @@ void Estrin_workdata::ReceiveData()
 {
     // What fails a test is dropped and the next datagram is read.
     readEveryDatagram(commandSocket, [this](const QHostAddress &sender, const QByteArray &datagram) {
-        qDebug() << "接收到buf的数据" << FrameLog::receivedText(datagram);
+        qCDebug(kxLink) << "接收到buf的数据" << FrameLog::receivedText(datagram);
         if (isTargetSender(sender))
             handleReply(datagram);
     });
