@@ -56,7 +56,7 @@ case "$mode" in
   test)
     install_missing
     # Sanitized, lightly optimised and without debug info: quick to build.
-    build build-test all -DKX_SANITIZE=ON -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS=-O1
+    build build-test all -DKX_SANITIZE=ON -DKX_WERROR=ON -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS=-O1
     # The program broadcasts discovery frames on every interface it sees, so the
     # suite runs in a network namespace of its own with only loopback up.
     exec unshare --net bash -c \

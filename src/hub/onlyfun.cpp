@@ -2,6 +2,7 @@
 
 #include "echoguardscope.h"
 #include "estrin_workdata.h"
+#include "heartbeatwatchdog.h"
 #include "mybutton.h"
 #include "programwide.h"
 
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int heartbeatIntervalMs = 1000;
-constexpr int watchdogIntervalMs = 5000;
 constexpr int statusFollowUpMs = 1000;
 constexpr int streamSlotFollowUpMs = 100;
 constexpr int maxEventTurnMs = 100;
@@ -120,13 +119,11 @@ void onlyFun::initWorkdataAndTimers()
 {
     link = new Estrin_workdata(this);
 
-    heartbeatTimer = new QTimer(this);
-    connect(heartbeatTimer, &QTimer::timeout, this, &onlyFun::m_on_SendCMD_HEART);
-    heartbeatTimer->start(heartbeatIntervalMs);
-
-    watchdogTimer = new QTimer(this);
-    connect(watchdogTimer, &QTimer::timeout, this, &onlyFun::onWatchdogTimeout);
-    watchdogTimer->start(watchdogIntervalMs);
+    watchdog = new HeartbeatWatchdog(this, deviceAlive);
+    heartbeatTimer = watchdog->heartbeatTimer();
+    watchdogTimer = watchdog->watchdogTimer();
+    connect(watchdog, &HeartbeatWatchdog::beat, this, &onlyFun::m_on_SendCMD_HEART);
+    connect(watchdog, &HeartbeatWatchdog::silent, this, &onlyFun::onWatchdogTimeout);
 
     // Precise, so the read never goes out sooner than the switcher expects.
     streamSlotReadTimer = new QTimer(this);
@@ -178,31 +175,17 @@ void onlyFun::setDeviceInfo(QString ip, uint8_t b4, uint8_t b5, QString ip2, uin
 
 void onlyFun::m_on_SendCMD_HEART()
 {
-    if (!unansweredSince.isValid())
-        unansweredSince.start();
     link->sendHeartbeat();
 }
 
 void onlyFun::onHeartReply()
 {
-    deviceAlive = true;
-    unansweredSince.invalidate();
+    watchdog->answered();
 }
 
+// The watchdog found the device silent and stopped both timers.
 void onlyFun::onWatchdogTimeout()
 {
-    if (deviceAlive) {
-        deviceAlive = false;
-        return;
-    }
-    // After the program was held up (a slow start, a busy machine) both timers
-    // fire in one pass: the request that just went out has had no chance of
-    // an answer yet, so the device is judged at the next check.
-    if (!unansweredSince.isValid() || unansweredSince.elapsed() < heartbeatIntervalMs)
-        return;
-    heartbeatTimer->stop();
-    watchdogTimer->stop();
-
     // The window may be closed while the box is open.
     QPointer<onlyFun> self(this);
     QMessageBox::warning(nullptr, QStringLiteral("Warning"), QStringLiteral("Device offline"),

@@ -13,7 +13,6 @@
 // member-function pointers; the meta-object declares signals only.
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -21,6 +20,7 @@
 #include "keykind.h"
 
 class Estrin_workdata;
+class HeartbeatWatchdog;
 class MyButton;
 class QLabel;
 class QTimer;
@@ -272,11 +272,10 @@ public:
     uint8_t hdrCfgValue = 1;
     uint8_t ch1Level = 0;
     uint8_t ch2Level = 0;
-    QTimer *heartbeatTimer = nullptr;
-    QTimer *watchdogTimer = nullptr;
+    HeartbeatWatchdog *watchdog = nullptr;
+    QTimer *heartbeatTimer = nullptr; // the watchdog's
+    QTimer *watchdogTimer = nullptr;  // the watchdog's
     bool deviceAlive = false;
-    // Runs from the first heartbeat request that is still unanswered.
-    QElapsedTimer unansweredSince;
     const int *sourceTable = nullptr;
     bool camGroupOn = false;
     QString whiteStyle;

@@ -2,6 +2,7 @@
 
 #include "commandframe.h"
 #include "framelog.h"
+#include "linklog.h"
 
 #include <QDebug>
 #include <QUdpSocket>
@@ -15,11 +16,6 @@ constexpr int StreamUrlBufferSize = 1000;
 constexpr int StreamBoardUrlBufferSize = 1024;
 constexpr uint8_t StreamSlotAddress1 = 0xE0;
 constexpr uint8_t StreamSettingsCode = 0x67;
-constexpr uint8_t SetAddressCode = 0x05;
-constexpr uint8_t MixCode = 0x8D;
-constexpr uint8_t FadeCode = 0x8E;
-constexpr uint8_t EffectCode = 0x92;
-constexpr char TransitionText[] = "TRANSITONS设置 senbuf的数据";
 
 // Wipe codes of the direction buttons 3 .. 6: UP, DOWN, LEFT, RIGHT.
 constexpr uint8_t WipeDirectionCodes[] = {0x25, 0x29, 0x23, 0x27};
@@ -50,7 +46,7 @@ template <size_t N>
 void logLegends(const Legend (&legends)[N])
 {
     for (const Legend &l : legends)
-        qDebug().noquote() << QString::fromUtf8(l.text) + QLatin1Char('\t')
+        qCDebug(kxLink).noquote() << QString::fromUtf8(l.text) + QLatin1Char('\t')
                                   + QString::fromUtf8(l.range);
 }
 
@@ -179,10 +175,16 @@ const QHostAddress &Estrin_workdata::targetAddress(Target target) const
 
 // ---- send path -----------------------------------------------------------
 
-void Estrin_workdata::sendCommand(Target target, uint8_t code,
-                                  std::initializer_list<uint8_t> params, const char *logText)
+void Estrin_workdata::send(Command command, std::initializer_list<uint8_t> params)
 {
-    sendPayload(target, code, params.begin(), int(params.size()), logText);
+    send(command, params.begin(), int(params.size()));
+}
+
+void Estrin_workdata::send(Command command, const uint8_t *payload, int size)
+{
+    const CommandRow &row = commandRow(command);
+    Q_ASSERT_X(size == row.length, "Estrin_workdata::send", row.logText);
+    sendPayload(row.target, row.code, payload, size, row.logText);
 }
 
 void Estrin_workdata::sendPayload(Target target, uint8_t code, const uint8_t *payload, int size,
@@ -198,7 +200,7 @@ void Estrin_workdata::sendPayload(Target target, uint8_t code, const uint8_t *pa
 
 void Estrin_workdata::logFrame(const char *logText, const QByteArray &frame) const
 {
-    qDebug() << logText << FrameLog::sentText(frame);
+    qCDebug(kxLink) << logText << FrameLog::sentText(frame);
 }
 
 void Estrin_workdata::deliver(Target target, const QByteArray &frame)
@@ -211,121 +213,108 @@ void Estrin_workdata::deliver(Target target, const QByteArray &frame)
 
 // ---- sources and transitions --------------------------------------------
 
-void Estrin_workdata::sendPgm(uint8_t source) { sendCommand(Target::Main, 0x80, {source}, "点击PGM通道senbuf的数据"); }
-void Estrin_workdata::sendPvw(uint8_t source) { sendCommand(Target::Main, 0x81, {source}, "点击PVW通道senbuf的数据"); }
-void Estrin_workdata::sendTbar(uint8_t direction, uint8_t position) { sendCommand(Target::Main, 0x82, {direction, position}, "视频推杆:"); }
-void Estrin_workdata::sendCut() { sendCommand(Target::Main, 0x83, {}, "点击CUT切换senbuf的数据"); }
-void Estrin_workdata::sendAuto() { sendCommand(Target::Main, 0x84, {}, "点击AUTO切换senbuf的数据"); }
-void Estrin_workdata::sendFtb() { sendCommand(Target::Main, 0x85, {}, "FTB senbuf的数据"); }
-void Estrin_workdata::sendRate(uint8_t rate) { sendCommand(Target::Main, 0xB1, {rate}, "点击RATE切换特效senbuf的数据"); }
-void Estrin_workdata::sendStill() { sendCommand(Target::Main, 0xCF, {}, "STILL senbuf的数据"); }
-void Estrin_workdata::sendStill(uint8_t bus) { sendCommand(Target::Main, 0xCF, {bus}, "STILL senbuf的数据"); }
-void Estrin_workdata::sendWipe() { sendCommand(Target::Main, 0x8F, {}, "SET_WIPE senbuf的数据"); }
+void Estrin_workdata::sendPgm(uint8_t source) { send(Command::Pgm, {source}); }
+void Estrin_workdata::sendPvw(uint8_t source) { send(Command::Pvw, {source}); }
+void Estrin_workdata::sendTbar(uint8_t direction, uint8_t position) { send(Command::Tbar, {direction, position}); }
+void Estrin_workdata::sendCut() { send(Command::Cut, {}); }
+void Estrin_workdata::sendAuto() { send(Command::Auto, {}); }
+void Estrin_workdata::sendFtb() { send(Command::Ftb, {}); }
+void Estrin_workdata::sendRate(uint8_t rate) { send(Command::Rate, {rate}); }
+void Estrin_workdata::sendStill() { send(Command::Still, {}); }
+void Estrin_workdata::sendStill(uint8_t bus) { send(Command::StillBus, {bus}); }
+void Estrin_workdata::sendWipe() { send(Command::Wipe, {}); }
 
 void Estrin_workdata::sendTransition(uint8_t type)
 {
     if (type == 1) {
-        sendCommand(Target::Main, MixCode, {}, TransitionText);
+        send(Command::Mix, {});
     } else if (type == 2) {
-        sendCommand(Target::Main, FadeCode, {}, TransitionText);
+        send(Command::Fade, {});
     } else if (type >= FirstWipeType && type < FirstWipeType + int(std::size(WipeDirectionCodes))) {
         sendWipe();
-        sendCommand(Target::Main, EffectCode, {WipeDirectionCodes[type - FirstWipeType]},
-                    TransitionText);
+        send(Command::Effect, {WipeDirectionCodes[type - FirstWipeType]});
     }
 }
 
 void Estrin_workdata::sendTransition(uint8_t index, uint8_t effect)
 {
     if (index == 0)
-        sendCommand(Target::Main, MixCode, {}, TransitionText);
+        send(Command::Mix, {});
     else if (index == 1)
-        sendCommand(Target::Main, FadeCode, {}, TransitionText);
+        send(Command::Fade, {});
     else if (index <= LastEffectIndex)
-        sendCommand(Target::Main, EffectCode, {effect}, TransitionText);
+        send(Command::Effect, {effect});
 }
 
 // ---- image layers --------------------------------------------------------
 
-void Estrin_workdata::sendPip(uint8_t on) { sendCommand(Target::Main, 0x86, {on}, "PIP senbuf的数据"); }
-void Estrin_workdata::sendPipBorderEnable(uint8_t on) { sendCommand(Target::Main, 0x9D, {on}, "PIP_Border_Enable senbuf的数据"); }
-void Estrin_workdata::sendPipBorderColor(uint8_t colour) { sendCommand(Target::Main, 0x9E, {colour}, "PIP_Border_Color senbuf的数据"); }
-void Estrin_workdata::sendPipBorderWidth(uint8_t width) { sendCommand(Target::Main, 0x9F, {width}, "PIP_Border_Width senbuf的数据"); }
-void Estrin_workdata::sendPipHPosition(uint16_t x) { sendCommand(Target::Main, 0xA0, {lowByte(x), highByte(x)}, "PIP_H_Position senbuf的数据"); }
-void Estrin_workdata::sendPipVPosition(uint16_t y) { sendCommand(Target::Main, 0xA1, {lowByte(y), highByte(y)}, "PIP_V_Position senbuf的数据"); }
-void Estrin_workdata::sendPipSize(uint8_t size) { sendCommand(Target::Main, 0xA2, {size}, "PIP_Border_Size senbuf的数据"); }
-void Estrin_workdata::sendPop(uint8_t on) { sendCommand(Target::Main, 0xA7, {on}, "点击POP按钮senbuf的数据"); }
-void Estrin_workdata::sendPopWindow(uint8_t window) { sendCommand(Target::Main, 0xA8, {window}, "点击POP WINDOW按钮senbuf的数据"); }
-void Estrin_workdata::sendPopBorderEnable(uint8_t on) { sendCommand(Target::Main, 0xA9, {on}, "点击POP BORDER ENABLE按钮senbuf的数据"); }
-void Estrin_workdata::sendPopBorderColor(uint8_t colour) { sendCommand(Target::Main, 0xAA, {colour}, "点击POP BORDER CLOLOR按钮senbuf的数据"); }
-void Estrin_workdata::sendPopBorderWidth(uint8_t width) { sendCommand(Target::Main, 0xAB, {width}, "点击POP BORDER WIDTH按钮senbuf的数据"); }
-void Estrin_workdata::sendPopHPosition(uint16_t x) { sendCommand(Target::Main, 0xAC, {lowByte(x), highByte(x)}, "点击POP H按钮senbuf的数据"); }
-void Estrin_workdata::sendPopVPosition(uint16_t y) { sendCommand(Target::Main, 0xAD, {lowByte(y), highByte(y)}, "点击POP V 按钮senbuf的数据"); }
-void Estrin_workdata::sendLuma(uint8_t on) { sendCommand(Target::Main, 0x8B, {on}, "点击LUMA按钮senbuf的数据"); }
-void Estrin_workdata::sendChroma(uint8_t on) { sendCommand(Target::Main, 0x8C, {on}, "CHROMA按钮senbuf的数据"); }
-void Estrin_workdata::sendLumaLevel(uint8_t level) { sendCommand(Target::Main, 0x94, {level}, "点击luma按钮senbuf的数据"); }
-void Estrin_workdata::sendChromaBk(uint8_t colour) { sendCommand(Target::Main, 0x98, {colour}, "点击CHROMA_BK按钮senbuf的数据"); }
-void Estrin_workdata::sendChromaLevel(uint8_t level) { sendCommand(Target::Main, 0x99, {level}, "点击CHROMA_LEVEL按钮senbuf的数据"); }
-void Estrin_workdata::sendPattern(uint8_t on) { sendCommand(Target::Main, 0xDA, {on}, "点击PATTERN按钮senbuf的数据"); }
-void Estrin_workdata::sendColorBar(uint8_t pressed) { sendCommand(Target::Main, 0x6B, {pressed}, "点击SET_C0LORBAR senbuf的数据"); }
+void Estrin_workdata::sendPip(uint8_t on) { send(Command::Pip, {on}); }
+void Estrin_workdata::sendPipBorderEnable(uint8_t on) { send(Command::PipBorderEnable, {on}); }
+void Estrin_workdata::sendPipBorderColor(uint8_t colour) { send(Command::PipBorderColor, {colour}); }
+void Estrin_workdata::sendPipBorderWidth(uint8_t width) { send(Command::PipBorderWidth, {width}); }
+void Estrin_workdata::sendPipHPosition(uint16_t x) { send(Command::PipHPosition, {lowByte(x), highByte(x)}); }
+void Estrin_workdata::sendPipVPosition(uint16_t y) { send(Command::PipVPosition, {lowByte(y), highByte(y)}); }
+void Estrin_workdata::sendPipSize(uint8_t size) { send(Command::PipSize, {size}); }
+void Estrin_workdata::sendPop(uint8_t on) { send(Command::Pop, {on}); }
+void Estrin_workdata::sendPopWindow(uint8_t window) { send(Command::PopWindow, {window}); }
+void Estrin_workdata::sendPopBorderEnable(uint8_t on) { send(Command::PopBorderEnable, {on}); }
+void Estrin_workdata::sendPopBorderColor(uint8_t colour) { send(Command::PopBorderColor, {colour}); }
+void Estrin_workdata::sendPopBorderWidth(uint8_t width) { send(Command::PopBorderWidth, {width}); }
+void Estrin_workdata::sendPopHPosition(uint16_t x) { send(Command::PopHPosition, {lowByte(x), highByte(x)}); }
+void Estrin_workdata::sendPopVPosition(uint16_t y) { send(Command::PopVPosition, {lowByte(y), highByte(y)}); }
+void Estrin_workdata::sendLuma(uint8_t on) { send(Command::Luma, {on}); }
+void Estrin_workdata::sendChroma(uint8_t on) { send(Command::Chroma, {on}); }
+void Estrin_workdata::sendLumaLevel(uint8_t level) { send(Command::LumaLevel, {level}); }
+void Estrin_workdata::sendChromaBk(uint8_t colour) { send(Command::ChromaBk, {colour}); }
+void Estrin_workdata::sendChromaLevel(uint8_t level) { send(Command::ChromaLevel, {level}); }
+void Estrin_workdata::sendPattern(uint8_t on) { send(Command::Pattern, {on}); }
+void Estrin_workdata::sendColorBar(uint8_t pressed) { send(Command::ColorBar, {pressed}); }
 
 void Estrin_workdata::sendPatternParam(uint8_t item, uint16_t value)
 {
-    const uint8_t params[] = {item, lowByte(value), highByte(value)};
-    uint8_t buffer[ShortBufferSize] = {};
-    const uint16_t length = CommandFrame::build(buffer, mainByte1, mainByte2, 0xDB, params,
-                                                int(std::size(params)));
-    const QByteArray frame = toBytes(buffer, length);
-    logFrame("点击SendCMDPATTERN_PAGE按钮senbuf的数据", frame);
+    send(Command::PatternParam, {item, lowByte(value), highByte(value)});
     logLegends(PatternLegends);
-    qDebug().noquote() << QStringLiteral("PATTERN的INDEX\t%1").arg(item, 2, 16, QLatin1Char('0'));
-    deliver(Target::Main, frame);
+    qCDebug(kxLink).noquote() << QStringLiteral("PATTERN的INDEX\t%1").arg(item, 2, 16, QLatin1Char('0'));
 }
 
 // ---- audio ---------------------------------------------------------------
 
-void Estrin_workdata::sendAudioChannel(uint8_t channel) { sendCommand(Target::Main, 0xB3, {channel}, "点击CH1_CH2_MASTER senbuf的数据(参数:0-CH1,1-CH2,3-MASTER)"); }
-void Estrin_workdata::sendAudioFader(uint8_t channel, uint8_t level) { sendCommand(Target::Main, 0xB8, {channel, level}, "音频推子 senbuf的数据"); }
-void Estrin_workdata::sendAfvMix(uint8_t mode) { sendCommand(Target::Main, 0xB6, {mode}, "点击MIXorAFV senbuf的数据(参数:0-AFV,1-MIX)"); }
-void Estrin_workdata::sendSrc1(uint8_t source) { sendCommand(Target::Main, 0xB9, {source}, "SRC1 senbuf的数据"); }
-void Estrin_workdata::sendSrc2(uint8_t source) { sendCommand(Target::Main, 0xBA, {source}, "SRC2 senbuf的数据"); }
-void Estrin_workdata::sendSrc3(uint8_t source) { sendCommand(Target::Main, 0xBB, {source}, "SRC3 senbuf的数据"); }
-void Estrin_workdata::sendLine() { sendCommand(Target::Main, 0xDC, {}, "点击LINE senbuf的数据"); }
-void Estrin_workdata::sendMic() { sendCommand(Target::Main, 0xDD, {}, "点击MIC senbuf的数据"); }
-void Estrin_workdata::sendAudioPage(uint8_t item, uint8_t value) { sendCommand(Target::Main, 0xDE, {item, value}, "AUDIO_PAGE senbuf的数据"); }
-void Estrin_workdata::sendF3() { sendCommand(Target::Main, 0xD6, {}, "F3 senbuf的数据"); }
+void Estrin_workdata::sendAudioChannel(uint8_t channel) { send(Command::AudioChannel, {channel}); }
+void Estrin_workdata::sendAudioFader(uint8_t channel, uint8_t level) { send(Command::AudioFader, {channel, level}); }
+void Estrin_workdata::sendAfvMix(uint8_t mode) { send(Command::AfvMix, {mode}); }
+void Estrin_workdata::sendSrc1(uint8_t source) { send(Command::Src1, {source}); }
+void Estrin_workdata::sendSrc2(uint8_t source) { send(Command::Src2, {source}); }
+void Estrin_workdata::sendSrc3(uint8_t source) { send(Command::Src3, {source}); }
+void Estrin_workdata::sendLine() { send(Command::Line, {}); }
+void Estrin_workdata::sendMic() { send(Command::Mic, {}); }
+void Estrin_workdata::sendAudioPage(uint8_t item, uint8_t value) { send(Command::AudioPage, {item, value}); }
+void Estrin_workdata::sendF3() { send(Command::F3, {}); }
 
 // ---- camera control ------------------------------------------------------
 
-void Estrin_workdata::sendCam(uint8_t camera) { sendCommand(Target::Main, 0xAF, {camera}, "点击CAM1~6按钮senbuf的数据"); }
-void Estrin_workdata::sendCamGroup(uint8_t on) { sendCommand(Target::Main, 0x76, {on}, "点击CAM GROUP按钮senbuf的数据"); }
-void Estrin_workdata::sendCamMenuSwitch(uint8_t on) { sendCommand(Target::Main, 0x70, {on}, "点击CAM菜单总开关键按钮senbuf的数据"); }
-void Estrin_workdata::sendCamDirection(uint8_t key) { sendCommand(Target::Main, 0x75, {key}, "点击CAM方向键senbuf的数据"); }
-void Estrin_workdata::sendCamMenu() { sendCommand(Target::Main, 0x7D, {}, "点击CAM_MIENU senbuf的数据"); }
-void Estrin_workdata::sendZoomAdd(uint8_t pressed) { sendCommand(Target::Main, 0x72, {pressed}, "点击Z+按钮senbuf的数据"); }
-void Estrin_workdata::sendZoomSub(uint8_t pressed) { sendCommand(Target::Main, 0x73, {pressed}, "点击Z-按钮senbuf的数据"); }
-void Estrin_workdata::sendCamFocusInc(uint8_t pressed) { sendCommand(Target::Main, 0x77, {pressed}, "点击CAM_FOCUS_INC按钮senbuf的数据"); }
-void Estrin_workdata::sendCamFocusDec(uint8_t pressed) { sendCommand(Target::Main, 0x78, {pressed}, "点击CAM_FOCUS_DEC按钮senbuf的数据"); }
-void Estrin_workdata::sendSetPreset(uint8_t pressed) { sendCommand(Target::Main, 0x79, {pressed}, "点击Set_preset senbuf的数据"); }
-void Estrin_workdata::sendSetPreset() { sendCommand(Target::Main, 0x79, {}, "点击Set_preset senbuf的数据"); }
-void Estrin_workdata::sendClearPreset() { sendCommand(Target::Main, 0x7A, {}, "点击Clear_preset senbuf的数据"); }
-void Estrin_workdata::sendClearPreset(uint8_t arg) { sendCommand(Target::Main, 0x7A, {arg}, "点击Clear_preset senbuf的数据"); }
-void Estrin_workdata::sendGotoPreset(uint8_t pressed) { sendCommand(Target::Main, 0x7B, {pressed}, "点击Goto_preset senbuf的数据"); }
-void Estrin_workdata::sendGotoPreset() { sendCommand(Target::Main, 0x7B, {}, "点击Goto_preset senbuf的数据"); }
-void Estrin_workdata::sendNumberKey(uint8_t digit) { sendCommand(Target::Main, 0x7C, {digit}, "点击NUMBER_KEY senbuf的数据"); }
-void Estrin_workdata::sendNumberCam() { sendCommand(Target::Main, 0x7E, {}, "点击NUMBER_CAM senbuf的数据"); }
-void Estrin_workdata::sendNumberMon() { sendCommand(Target::Main, 0x7F, {}, "点击NUMBER_MON senbuf的数据"); }
+void Estrin_workdata::sendCam(uint8_t camera) { send(Command::Cam, {camera}); }
+void Estrin_workdata::sendCamGroup(uint8_t on) { send(Command::CamGroup, {on}); }
+void Estrin_workdata::sendCamMenuSwitch(uint8_t on) { send(Command::CamMenuSwitch, {on}); }
+void Estrin_workdata::sendCamDirection(uint8_t key) { send(Command::CamDirection, {key}); }
+void Estrin_workdata::sendCamMenu() { send(Command::CamMenu, {}); }
+void Estrin_workdata::sendZoomAdd(uint8_t pressed) { send(Command::ZoomAdd, {pressed}); }
+void Estrin_workdata::sendZoomSub(uint8_t pressed) { send(Command::ZoomSub, {pressed}); }
+void Estrin_workdata::sendCamFocusInc(uint8_t pressed) { send(Command::CamFocusInc, {pressed}); }
+void Estrin_workdata::sendCamFocusDec(uint8_t pressed) { send(Command::CamFocusDec, {pressed}); }
+void Estrin_workdata::sendSetPreset(uint8_t pressed) { send(Command::SetPresetPressed, {pressed}); }
+void Estrin_workdata::sendSetPreset() { send(Command::SetPreset, {}); }
+void Estrin_workdata::sendClearPreset() { send(Command::ClearPreset, {}); }
+void Estrin_workdata::sendClearPreset(uint8_t arg) { send(Command::ClearPresetArg, {arg}); }
+void Estrin_workdata::sendGotoPreset(uint8_t pressed) { send(Command::GotoPresetPressed, {pressed}); }
+void Estrin_workdata::sendGotoPreset() { send(Command::GotoPreset, {}); }
+void Estrin_workdata::sendNumberKey(uint8_t digit) { send(Command::NumberKey, {digit}); }
+void Estrin_workdata::sendNumberCam() { send(Command::NumberCam, {}); }
+void Estrin_workdata::sendNumberMon() { send(Command::NumberMon, {}); }
 
 void Estrin_workdata::sendCamMenuParam(uint8_t item, uint8_t value)
 {
-    const uint8_t params[] = {item, value};
-    uint8_t buffer[ShortBufferSize] = {};
-    const uint16_t length = CommandFrame::build(buffer, mainByte1, mainByte2, 0x71, params,
-                                                int(std::size(params)));
-    const QByteArray frame = toBytes(buffer, length);
-    logFrame("更新CAM菜单页面里的数据senbuf的数据", frame);
+    send(Command::CamMenuParam, {item, value});
     logLegends(CamMenuLegends);
-    deliver(Target::Main, frame);
 }
 
 void Estrin_workdata::sendJoystick(uint8_t x, uint8_t y)
@@ -337,11 +326,11 @@ void Estrin_workdata::sendJoystick(uint8_t x, uint8_t y)
 
 // ---- keys ----------------------------------------------------------------
 
-void Estrin_workdata::sendMenuKey(uint8_t key, uint8_t pressed) { sendCommand(Target::Main, 0xD9, {key, pressed}, "点击菜单按钮senbuf的数据"); }
-void Estrin_workdata::sendF2() { sendCommand(Target::Main, 0xD2, {}, "F2 senbuf的数据"); }
-void Estrin_workdata::sendF7() { sendCommand(Target::Main, 0xD8, {}, "F7 senbuf的数据"); }
-void Estrin_workdata::sendF8() { sendCommand(Target::Main, 0xD7, {}, "F8 senbuf的数据"); }
-void Estrin_workdata::sendAux(uint8_t on) { sendCommand(Target::Main, 0xC8, {on}, "点击AUX按钮senbuf的数据"); }
+void Estrin_workdata::sendMenuKey(uint8_t key, uint8_t pressed) { send(Command::MenuKey, {key, pressed}); }
+void Estrin_workdata::sendF2() { send(Command::F2, {}); }
+void Estrin_workdata::sendF7() { send(Command::F7, {}); }
+void Estrin_workdata::sendF8() { send(Command::F8, {}); }
+void Estrin_workdata::sendAux(uint8_t on) { send(Command::Aux, {on}); }
 
 // ---- network -------------------------------------------------------------
 
@@ -349,7 +338,7 @@ void Estrin_workdata::setDeviceIp(const QByteArray &ip, const QString &ipText)
 {
     std::fill(std::begin(mainAddressPayload), std::end(mainAddressPayload), 0);
     copyAddress(mainAddressPayload, ip);
-    sendPayload(Target::Main, SetAddressCode, mainAddressPayload, 13, "SetHis_IP senbuf的数据");
+    send(Command::SetDeviceIp, mainAddressPayload, 13);
     setMainIp(ipText);
 }
 
@@ -361,7 +350,7 @@ void Estrin_workdata::setDeviceIp(const QByteArray &ip, const QByteArray &mask,
     copyAddress(mainAddressPayload + 4, mask);
     copyAddress(mainAddressPayload + 8, gateway);
     mainAddressPayload[12] = mode;
-    sendPayload(Target::Main, SetAddressCode, mainAddressPayload, 13, "Set IP 无DNS senbuf的数据");
+    send(Command::SetDeviceIpNoDns, mainAddressPayload, 13);
     setMainIp(ipText);
 }
 
@@ -375,8 +364,7 @@ void Estrin_workdata::setDeviceIp(const QByteArray &ip, const QByteArray &mask,
     copyAddress(mainAddressDnsPayload + 8, gateway);
     mainAddressDnsPayload[12] = mode;
     copyAddress(mainAddressDnsPayload + 13, dns);
-    sendPayload(Target::Main, SetAddressCode, mainAddressDnsPayload, 17,
-                "Set IP 有DNS senbuf的数据");
+    send(Command::SetDeviceIpDns, mainAddressDnsPayload, 17);
     setMainIp(ipText);
 }
 
@@ -389,8 +377,7 @@ void Estrin_workdata::setStreamBoardIp(const QByteArray &ip, const QByteArray &m
     copyAddress(hisAddressPayload, ip);
     copyAddress(hisAddressPayload + 4, mask);
     copyAddress(hisAddressPayload + 8, gateway);
-    sendPayload(Target::StreamBoard, SetAddressCode, hisAddressPayload, 13,
-                "设置设备上His板IP、网关、掩码、senbuf的数据");
+    send(Command::SetStreamBoardIp, hisAddressPayload, 13);
     setHisIp(texts[0]);
     hisMask = texts[1];
     hisGateway = texts[2];
@@ -399,7 +386,7 @@ void Estrin_workdata::setStreamBoardIp(const QByteArray &ip, const QByteArray &m
 void Estrin_workdata::readStreamBoardIp()
 {
     const uint8_t zeros[13] = {};
-    sendPayload(Target::StreamBoard, 0x24, zeros, 13, "ReadHis_IP senbuf的数据");
+    send(Command::ReadStreamBoardIp, zeros, 13);
 }
 
 void Estrin_workdata::setStreamBoardDns(const QByteArray &dns, const QString &dnsText)
@@ -455,37 +442,37 @@ uint16_t Estrin_workdata::buildStreamBoardUrlFrame(uint8_t *buffer, uint8_t a1, 
                                int(std::size(payload)));
 }
 
-void Estrin_workdata::requestStreamSettings(uint8_t index) { sendCommand(Target::MainStreamSlot, 0x6A, {index}, "点击READ_STREAM_DATA senbuf的数据"); }
-void Estrin_workdata::sendStreamIndex(uint8_t index) { sendCommand(Target::MainStreamSlot, 0x6C, {0x00, index}, "点击SET_STREAM_INDEX senbuf的数据"); }
-void Estrin_workdata::sendRtmpRate(uint8_t item, uint8_t index) { sendCommand(Target::MainStreamSlot, 0x31, {item, index}, "点击SendCMD_SW_SET_RTMP_RATE senbuf的数据"); }
-void Estrin_workdata::readStreamBoardUrl(uint8_t index) { sendCommand(Target::StreamBoard, 0x6A, {index}, "读取设备上His板URL信息 senbuf的数据"); }
-void Estrin_workdata::sendRtmp(uint8_t on) { sendCommand(Target::Main, 0x87, {on}, "点击RTMP按钮senbuf的数据"); }
+void Estrin_workdata::requestStreamSettings(uint8_t index) { send(Command::RequestStreamSettings, {index}); }
+void Estrin_workdata::sendStreamIndex(uint8_t index) { send(Command::StreamIndex, {0x00, index}); }
+void Estrin_workdata::sendRtmpRate(uint8_t item, uint8_t index) { send(Command::RtmpRate, {item, index}); }
+void Estrin_workdata::readStreamBoardUrl(uint8_t index) { send(Command::ReadStreamBoardUrl, {index}); }
+void Estrin_workdata::sendRtmp(uint8_t on) { send(Command::Rtmp, {on}); }
 
 // ---- recording, storage and playback -------------------------------------
 
-void Estrin_workdata::sendRec(uint8_t on) { sendCommand(Target::Main, 0xB2, {on}, "点击REC按钮senbuf的数据"); }
-void Estrin_workdata::sendPause() { sendCommand(Target::Main, 0xC7, {}, "点击暂停按钮senbuf的数据"); }
-void Estrin_workdata::sendRecSetPlayPause() { sendCommand(Target::Main, 0x51, {}, "点击REC_SET_PLAY_PAUSE senbuf的数据"); }
-void Estrin_workdata::sendRecSetUsb() { sendCommand(Target::Main, 0x52, {}, "点击REC_SET_USB senbuf的数据"); }
-void Estrin_workdata::sendRecSetSsd() { sendCommand(Target::Main, 0x53, {}, "点击REC_SET_SSD senbuf的数据"); }
-void Estrin_workdata::sendRecSetPre() { sendCommand(Target::Main, 0x54, {}, "点击REC_SET_PRE senbuf的数据"); }
-void Estrin_workdata::sendRecSetNext() { sendCommand(Target::Main, 0x55, {}, "点击REC_SET_NEXT senbuf的数据"); }
+void Estrin_workdata::sendRec(uint8_t on) { send(Command::Rec, {on}); }
+void Estrin_workdata::sendPause() { send(Command::Pause, {}); }
+void Estrin_workdata::sendRecSetPlayPause() { send(Command::RecSetPlayPause, {}); }
+void Estrin_workdata::sendRecSetUsb() { send(Command::RecSetUsb, {}); }
+void Estrin_workdata::sendRecSetSsd() { send(Command::RecSetSsd, {}); }
+void Estrin_workdata::sendRecSetPre() { send(Command::RecSetPre, {}); }
+void Estrin_workdata::sendRecSetNext() { send(Command::RecSetNext, {}); }
 
 // ---- device settings -----------------------------------------------------
 
-void Estrin_workdata::sendFanMode(uint8_t mode) { sendCommand(Target::Main, 0x6C, {mode}, "点击FAN_mod senbuf的数据"); }
-void Estrin_workdata::sendFanSpeed(uint16_t speed) { sendCommand(Target::Main, 0x6D, {lowByte(speed), highByte(speed)}, "点击FAN_speed senbuf的数据"); }
-void Estrin_workdata::sendGpi(uint8_t port, uint8_t function) { sendCommand(Target::Main, 0x6E, {port, function}, "GPIsenbuf的数据"); }
-void Estrin_workdata::sendHdrOn(uint8_t on) { sendCommand(Target::Main, 0xDF, {on}, "点击HDR_ON senbuf的数据"); }
-void Estrin_workdata::sendHdrCfg(uint8_t value) { sendCommand(Target::Main, 0xE0, {value}, "点击HDR_CFG senbuf的数据"); }
-void Estrin_workdata::sendResolution(uint8_t format) { sendCommand(Target::Main, 0xA3, {format}, "F1 分辨率设置 senbuf的数据"); }
+void Estrin_workdata::sendFanMode(uint8_t mode) { send(Command::FanMode, {mode}); }
+void Estrin_workdata::sendFanSpeed(uint16_t speed) { send(Command::FanSpeed, {lowByte(speed), highByte(speed)}); }
+void Estrin_workdata::sendGpi(uint8_t port, uint8_t function) { send(Command::Gpi, {port, function}); }
+void Estrin_workdata::sendHdrOn(uint8_t on) { send(Command::HdrOn, {on}); }
+void Estrin_workdata::sendHdrCfg(uint8_t value) { send(Command::HdrCfg, {value}); }
+void Estrin_workdata::sendResolution(uint8_t format) { send(Command::Resolution, {format}); }
 
 // ---- housekeeping --------------------------------------------------------
 
-void Estrin_workdata::sendHeartbeat() { sendCommand(Target::Main, 0x06, {}, "点击HEART senbuf的数据"); }
-void Estrin_workdata::requestFullState() { sendCommand(Target::Main, 0x0A, {}, "点击DS按钮senbuf的数据"); }
-void Estrin_workdata::requestVersion() { sendCommand(Target::Main, 0x49, {}, "读取版本信息senbuf的数据"); }
-void Estrin_workdata::sendReset() { sendCommand(Target::Main, 0x0B, {}, "点击复位按钮senbuf的数据"); }
+void Estrin_workdata::sendHeartbeat() { send(Command::Heartbeat, {}); }
+void Estrin_workdata::requestFullState() { send(Command::RequestFullState, {}); }
+void Estrin_workdata::requestVersion() { send(Command::RequestVersion, {}); }
+void Estrin_workdata::sendReset() { send(Command::Reset, {}); }
 
 // ---- replies -------------------------------------------------------------
 
@@ -493,7 +480,7 @@ void Estrin_workdata::ReceiveData()
 {
     // What fails a test is dropped and the next datagram is read.
     readEveryDatagram(commandSocket, [this](const QHostAddress &sender, const QByteArray &datagram) {
-        qDebug() << "接收到buf的数据" << FrameLog::receivedText(datagram);
+        qCDebug(kxLink) << "接收到buf的数据" << FrameLog::receivedText(datagram);
         if (isTargetSender(sender))
             handleReply(datagram);
     });

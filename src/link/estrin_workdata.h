@@ -4,6 +4,7 @@
 // every command and receives every reply, one function per command, and
 // six signals that sort the replies.
 
+#include "commandtable.h"
 #include "streamrecord.h"
 #include "switcher_data.h"
 
@@ -190,15 +191,15 @@ private slots:
     void ReceiveData();
 
 private:
-    enum class Target { Main, StreamBoard, MainStreamSlot };
+    using Target = CommandTarget;
 
     void openCommandSocket();
     bool isTargetSender(const QHostAddress &sender) const;
 
-    // The send path: build, log, deliver. sendCommand serves every command
-    // that is a short frame with up to three one-byte parameters.
-    void sendCommand(Target target, uint8_t code, std::initializer_list<uint8_t> params,
-                     const char *logText);
+    // The send path: build, log, deliver. send serves every row of the
+    // command table; its parameter bytes are the row's length.
+    void send(Command command, std::initializer_list<uint8_t> params);
+    void send(Command command, const uint8_t *payload, int size);
     void logFrame(const char *logText, const QByteArray &frame) const;
     void deliver(Target target, const QByteArray &frame);
     void sendPayload(Target target, uint8_t code, const uint8_t *payload, int size,

@@ -2,6 +2,7 @@
 
 #include "commandframe.h"
 #include "framelog.h"
+#include "linklog.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -119,7 +120,7 @@ void SWITCHER_DATA::sendScan()
     if (length == 0)
         return;
     const QByteArray frame(reinterpret_cast<const char *>(buffer), length);
-    qDebug() << "SendBroadcastBuf" << FrameLog::hex(frame);
+    qCDebug(kxLink) << "SendBroadcastBuf" << FrameLog::hex(frame);
     clearTable();
     for (const QNetworkAddressEntry &entry : chosenInterface.addressEntries()) {
         const QHostAddress broadcast = entry.broadcast();
@@ -176,9 +177,9 @@ void SWITCHER_DATA::parseSearchReply(const QHostAddress &sender, const QByteArra
         if (QString::fromUtf8(name).contains(QLatin1String(BrandPrefix)))
             storeRecord(ipv4Of(sender), name, datagram);
     }
-    qDebug() << "addrIP:" << QHostAddress(ipv4Of(sender)).toString();
-    qDebug() << "data:" << FrameLog::hex(datagram);
-    qDebug();
+    qCDebug(kxLink) << "addrIP:" << QHostAddress(ipv4Of(sender)).toString();
+    qCDebug(kxLink) << "data:" << FrameLog::hex(datagram);
+    qCDebug(kxLink);
 }
 
 SWITCHER_INFO *SWITCHER_DATA::listedRecord(uint32_t ipv4)

@@ -1,6 +1,8 @@
-// Heartbeat and offline watchdog with their real timers (about 20 s in all).
+// Heartbeat and offline watchdog with their timers running, on periods a
+// quarter of the real ones; every time below is the real time scaled alike.
 
 #include "estrin_workdata.h"
+#include "heartbeatwatchdog.h"
 #include "logcapture.h"
 #include "modalboxcloser.h"
 #include "onlyfun.h"
@@ -19,6 +21,14 @@
 
 namespace {
 
+constexpr int timeScale = 4;
+
+// A span of the real timing on the shortened periods.
+constexpr int ms(int realMs)
+{
+    return realMs / timeScale;
+}
+
 // A window with its hub aimed at the switcher, timers running.
 struct Window
 {
@@ -26,6 +36,8 @@ struct Window
     {
         currentModelId = modelId4KEdition;
         hub = new onlyFun(&owner);
+        hub->watchdog->setIntervals(ms(HeartbeatWatchdog::HeartbeatMs),
+                                    ms(HeartbeatWatchdog::WatchdogMs));
         hub->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0,
                            0);
         clock.start();
@@ -73,7 +85,7 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
             ++heartbeatsAfterClose;
     });
     // The device answers through the watchdog tick at 5 s, then falls silent.
-    QTimer::singleShot(4500, [&] { switcher.setAnswersHeartbeat(false); });
+    QTimer::singleShot(ms(4500), [&] { switcher.setAnswersHeartbeat(false); });
 
     // Keep the warning open for two seconds, as a user reading it would.
     QTimer poll;
@@ -86,7 +98,7 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
         shownAt = window.clock.elapsed();
         title = box->windowTitle();
         text = box->text();
-        QTimer::singleShot(2000, box, [&, box] {
+        QTimer::singleShot(ms(2000), box, [&, box] {
             closedAt = window.clock.elapsed();
             box->accept();
         });
@@ -94,16 +106,16 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
     poll.start(20);
 
     QVERIFY(QTest::qWaitFor([&] { return window.exits > 0; }, 20000));
-    QTest::qWait(1500);
+    QTest::qWait(ms(1500));
 
     QCOMPARE(title, QStringLiteral("Warning"));
     QCOMPARE(text, QStringLiteral("Device offline"));
     QCOMPARE(boxes, 1);
     QCOMPARE(window.exits, 1);
     QVERIFY(lastAnswer > 0);
-    QVERIFY2(shownAt > 6000, "warned although the device was answering");
+    QVERIFY2(shownAt > ms(6000), "warned although the device was answering");
     const qint64 silence = shownAt - lastAnswer;
-    QVERIFY2(silence >= 4500 && silence <= 11000, qPrintable(QString::number(silence)));
+    QVERIFY2(silence >= ms(4500) && silence <= ms(11000), qPrintable(QString::number(silence)));
     QCOMPARE(heartbeatsWhileShown, 0);
     QCOMPARE(heartbeatsAfterClose, 0);
     QVERIFY(window.exitAt >= closedAt);
@@ -128,14 +140,14 @@ void tst_onlyfun_watchdog::answersFromAnotherAddressDoNotCount()
     QObject::connect(&chatter, &QTimer::timeout, [&] {
         stranger.sendReply(TestSwitcher::heartbeatReply(), first.sender, first.senderPort);
     });
-    chatter.start(300);
+    chatter.start(ms(300));
 
     // Had the stranger's replies counted, no warning would come at all.
     QVERIFY(closer.waitForBoxes(1, 12000));
     const qint64 shownAt = window.clock.elapsed();
     QVERIFY(QTest::qWaitFor([&] { return window.exits == 1; }, 2000));
     QCOMPARE(closer.texts(), QStringList{QStringLiteral("Device offline")});
-    QVERIFY2(shownAt >= 4500 && shownAt <= 11000, qPrintable(QString::number(shownAt)));
+    QVERIFY2(shownAt >= ms(4500) && shownAt <= ms(11000), qPrintable(QString::number(shownAt)));
     // The stranger's replies did reach the link; it just did not count them.
     QVERIFY(log.contains(QStringLiteral("接收到buf的数据")));
 }
@@ -150,8 +162,8 @@ void tst_onlyfun_watchdog::heldUpProgramIsNoSilence()
     // A machine too busy to run the event loop for longer than a watchdog
     // period: when it comes back, the heartbeat that goes out then gets its
     // answer before the device is judged.
-    QThread::msleep(5500);
-    QTest::qWait(2500);
+    QThread::msleep(ms(5500));
+    QTest::qWait(ms(2500));
 
     QCOMPARE(closer.texts(), QStringList{});
     QCOMPARE(window.exits, 0);

@@ -88,7 +88,7 @@ QStringList screenOf(EditionWindow *w)
         lines << line.join(' ');
     }
     const QHash<QString, QWidget *> pages = pagesOf(w);
-    for (const QString &name : {"pip", "pop", "luma", "chroma", "pattern", "audio"})
+    for (const QString &name : QStringList{"pip", "pop", "luma", "chroma", "pattern", "audio"})
         lines << QStringLiteral("page %1 %2").arg(name, pages[name]->isVisible() ? "open" : "closed");
     return lines;
 }

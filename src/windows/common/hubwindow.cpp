@@ -11,6 +11,7 @@
 #include "commandframe.h"
 #include "deletiondeferral.h"
 #include "echoguardscope.h"
+#include "formchild.h"
 #include "key_page.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
@@ -173,7 +174,7 @@ void HubWindow::createFtbTimer()
 void HubWindow::addFace(const QString &object, const QString &idleSheet, const QString &litSheet,
                         int effectGroup)
 {
-    faces.insert(object, ButtonFace(findChild<QWidget *>(object), idleSheet, litSheet, effectGroup));
+    faces.insert(object, ButtonFace(formChild<QWidget>(this, object), idleSheet, litSheet, effectGroup));
 }
 
 void HubWindow::showIdle(const QStringList &objects)
@@ -184,12 +185,12 @@ void HubWindow::showIdle(const QStringList &objects)
 
 QAbstractButton *HubWindow::button(const QString &object) const
 {
-    return findChild<QAbstractButton *>(object);
+    return formChild<QAbstractButton>(this, object);
 }
 
 QSlider *HubWindow::slider(const QString &object) const
 {
-    return findChild<QSlider *>(object);
+    return formChild<QSlider>(this, object);
 }
 
 QButtonGroup *HubWindow::makeGroup(const ButtonId *members, int count)

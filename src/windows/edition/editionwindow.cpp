@@ -9,6 +9,7 @@
 
 #include "audio_page.h"
 #include "framelog.h"
+#include "linklog.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
 #include "programwide.h"
@@ -256,7 +257,7 @@ void EditionWindow::do_btnBack_clicked()
 
 void EditionWindow::applyLever(const QByteArray &reply)
 {
-    qDebug() << "by" << FrameLog::hex(reply);
+    qCDebug(kxLink) << "by" << FrameLog::hex(reply);
     int position = statusCopy.byte(19);
     const uint8_t direction = statusCopy.byte(18);
     if (position > leverTop) {

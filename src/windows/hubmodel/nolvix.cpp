@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <iterator>
 
+#include "formchild.h"
 #include "onlyfun.h"
 
 namespace {
@@ -238,7 +239,7 @@ void Nolvix::initShiftFlash()
 {
     for (const auto &rule : shiftFaceRules) {
         const int input = rule.input;
-        shiftFaces.insert(input, ButtonFace(findChild<QWidget *>(QLatin1String(rule.object)),
+        shiftFaces.insert(input, ButtonFace(formChild<QWidget>(this, QLatin1String(rule.object)),
                                             QLatin1String(rule.idleRule) + whiteStyle,
                                             QLatin1String(rule.shiftRule) + yellowStyle));
         auto *end = new QTimer(this);

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "cam_page.h"
+#include "formchild.h"
 #include "onlyfun.h"
 
 namespace {
@@ -263,7 +264,7 @@ void Orvane::addAuxFaces()
 {
     for (const auto &face : auxPvwFaces) {
         const QString key = QLatin1String(face.object);
-        auxFaces.insert(key, ButtonFace(findChild<QWidget *>(key), QLatin1String(face.idleRule) + whiteStyle,
+        auxFaces.insert(key, ButtonFace(formChild<QWidget>(this, key), QLatin1String(face.idleRule) + whiteStyle,
                                         QLatin1String(face.auxRule) + yellowStyle));
     }
 }

@@ -210,7 +210,7 @@ private slots:
 
         const int patterns[] = {transitionPattern[0], transitionPattern[9]};
         w->setIconCurrentIndex(12, 7);
-        for (const QString &key : {"btn_mix", "btn_fade", "btnGroup1", "btnGroup4", "btnGroup10"})
+        for (const QString &key : QStringList{"btn_mix", "btn_fade", "btnGroup1", "btnGroup4", "btnGroup10"})
             QVERIFY2(fx.faceOf(key).contains(QLatin1String("white/")), qPrintable(key));
         QCOMPARE(transitionPattern[0], patterns[0]);
         QCOMPARE(transitionPattern[9], patterns[1]);

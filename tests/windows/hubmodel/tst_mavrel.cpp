@@ -429,7 +429,7 @@ private slots:
         Mavrel *w = fx.build<Mavrel>(HubModelFixture::modelMavrel);
         for (const QString &key : audioKeys + cameraKeys)
             QVERIFY2(!fx.widget(key)->isEnabled(), qPrintable(key));
-        for (const QString &key : {"btn_master", "btn_afv_mix", "btn_cam_meun", "btn_mic_cfg"})
+        for (const QString &key : QStringList{"btn_master", "btn_afv_mix", "btn_cam_meun", "btn_mic_cfg"})
             QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
         QCOMPARE(sheet(QStringLiteral("btn_afv_mix")),
                  QStringLiteral("QPushButton{image: url(:/images/green/AFV.bmp)}") + w->greenStyle);
@@ -484,7 +484,7 @@ private slots:
         QCOMPARE(fx.faceOf(QStringLiteral("btn_key2")), QStringLiteral("Estrin/white/switcher_key2_w.bmp"));
 
         w->set_Function_Enable(5, true, true, true, true, false);
-        for (const QString &key : {"btn_pip", "btn_pop", "btn_key1", "btn_key2"})
+        for (const QString &key : QStringList{"btn_pip", "btn_pop", "btn_key1", "btn_key2"})
             QVERIFY2(fx.faceOf(key).contains(QLatin1String("white/")), qPrintable(key));
         for (QWidget *page : QList<QWidget *>{w->pipPage, w->popPage, w->lumaKeyPage, w->chromaKeyPage,
                                               w->patternPage})

@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(grid->itemAtPosition(0, 7)->widget()->objectName(), QStringLiteral("btn_aux"));
         QCOMPARE(grid->itemAtPosition(4, 8)->widget()->objectName(), QStringLiteral("btn_still"));
         QCOMPARE(grid->itemAtPosition(3, 4)->widget()->objectName(), QStringLiteral("btnGroup9"));
-        for (const QString &wide : {"btn_2", "btn_fade"}) {
+        for (const QString &wide : QStringList{"btn_2", "btn_fade"}) {
             QCOMPARE(fx.widget(wide)->minimumSize(), QSize(50, 50));
             QCOMPARE(fx.widget(wide)->maximumSize(), QSize(55, 55));
         }

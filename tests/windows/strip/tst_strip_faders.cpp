@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QtTest>
+#include <functional>
 
 class tst_strip_faders : public QObject
 {
@@ -84,12 +85,14 @@ void tst_strip_faders::eachAudioFaderHasItsSignal()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(seen[i], i == signal ? (QVector<int>{2, 127}) : QVector<int>{});
 
-    void (QSlider_Left::*setters[])(uint8_t) = {&QSlider_Left::setCh1Value, &QSlider_Left::setCh2Value,
-                                                &QSlider_Left::setMasterValue};
-    uint8_t (QSlider_Left::*getters[])() const = {&QSlider_Left::ch1Value, &QSlider_Left::ch2Value,
-                                                  &QSlider_Left::masterValue};
-    (strip.*setters[fader])(40);
-    QCOMPARE((strip.*getters[fader])(), uint8_t(40));
+    const std::function<void(uint8_t)> setters[] = {[&](uint8_t v) { strip.setCh1Value(v); },
+                                                    [&](uint8_t v) { strip.setCh2Value(v); },
+                                                    [&](uint8_t v) { strip.setMasterValue(v); }};
+    const std::function<uint8_t()> getters[] = {[&] { return strip.ch1Value(); },
+                                                [&] { return strip.ch2Value(); },
+                                                [&] { return strip.masterValue(); }};
+    setters[fader](40);
+    QCOMPARE(getters[fader](), uint8_t(40));
     QCOMPARE(seen[signal], (QVector<int>{2, 127, 40}));
 }
 
