@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "belmicui.h"
+#include "benchmain.h"
 #include "culvarui.h"
 #include "devicelistprobe.h"
 #include "dravonui.h"
@@ -33,8 +34,6 @@
 #include "pattern_page.h"
 #include "pip_page.h"
 #include "pop_page.h"
-#include "modalboxcloser.h"
-#include "privatenetwork.h"
 #include "programwide.h"
 #include "showsearch.h"
 #include "statusreplybuilder.h"
@@ -241,22 +240,11 @@ BENCHMARK(BM_OpenCulvarUI)->Unit(benchmark::kMillisecond)->Apply(oneUnderValgrin
 
 int main(int argc, char **argv)
 {
-    QString reason;
-    if (!PrivateNetwork::enter(&reason)) {
-        std::fprintf(stderr, "no private network namespace: %s\n", qPrintable(reason));
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The frame log would flood the report; it is still written, then dropped.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type != QtDebugMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
+    return runWindowBenchmarks(argc, argv, [] {
+        // The frame log would flood the report; it is still written, then dropped.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type != QtDebugMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
     });
-    QApplication app(argc, argv);
-    // Nothing answers the windows' heartbeats: a "Device offline" warning in
-    // a slow run is closed instead of waiting forever.
-    ModalBoxCloser boxCloser;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
 }
