@@ -12,6 +12,7 @@
 #include "mybutton.h"
 #include "onlyfun.h"
 #include "programwide.h"
+#include "topbarkeys.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -361,7 +362,8 @@ void tst_onlyfun_lifecycle::topBarKeys()
     auto *syncBtn = new MyButton(&bar);
     auto *exitBtn = new MyButton(&bar);
     auto *version = new QLabel(&bar);
-    hub.initTopBar(setBtn, syncBtn, exitBtn, version);
+    TopBarKeys::style(setBtn, syncBtn, exitBtn, version, versionText);
+    hub.initTopBar(setBtn, syncBtn, exitBtn);
     QSignalSpy exits(&hub, &onlyFun::ExitSignals);
     bar.show();
 
