@@ -4,6 +4,7 @@
 // open, the feedback wait itself, the device targets and the title-bar keys;
 // the warning when port 7000 is taken.
 
+#include "deletiondeferral.h"
 #include "echoguardscope.h"
 #include "estrin_workdata.h"
 #include "hubbench.h"
@@ -82,6 +83,7 @@ private slots:
     void streamSlotRead();
     void windowClosedDuringAWait_data();
     void windowClosedDuringAWait();
+    void windowThatDefersItsDeletionStaysUntilTheWaitEnds();
     void windowClosedBeforeTheSlotIsRead();
     void windowClosedWhileOfflineWarningIsOpen();
     void waitMsecHandlesEventsUntilItsEnd();
@@ -266,6 +268,26 @@ void tst_onlyfun_lifecycle::windowClosedDuringAWait()
     for (const ReceivedFrame &frame : bench.switcher().frames())
         frames << HubBench::describe(frame.bytes);
     QCOMPARE(frames, QStringList{sent});
+}
+
+// A window that defers its deletion (every control window does) is closed
+// during the wait: it stays until the member has returned, and the member
+// asks for nothing more for a window on its way out.
+void tst_onlyfun_lifecycle::windowThatDefersItsDeletionStaysUntilTheWaitEnds()
+{
+    HubBench bench(modelId4KEdition);
+    QPointer<QObject> window = bench.owner();
+    new DeletionDeferral(window);
+    QTimer::singleShot(30, window, [window] { window->deleteLater(); });
+    bench.hub()->m_on_SendCMD_REC();
+    QVERIFY(window);
+    QTRY_VERIFY(window.isNull());
+
+    QTest::qWait(300);
+    QStringList frames;
+    for (const ReceivedFrame &frame : bench.switcher().frames())
+        frames << HubBench::describe(frame.bytes);
+    QCOMPARE(frames, QStringList{"b2 01"});
 }
 
 // The slot's read is the hub's: a window closed after the slot changed takes
