@@ -7,9 +7,12 @@
 
 #include "audio_page.h"
 #include "cam_page.h"
+#include "framesheets.h"
 #include "joystick_page.h"
 #include "mybutton.h"
 #include "onlyfun.h"
+#include "programwide.h"
+#include "topbarkeys.h"
 
 namespace {
 
@@ -56,15 +59,17 @@ void HubModelWindow::createPages(bool withAudioPage, const char *joystick)
 void HubModelWindow::initTimersAndStyles(bool withYellow, const FaceRule *faces, int count)
 {
     createFtbTimer();
-    hub->initTopBar(findChild<MyButton *>(QStringLiteral("btnSet")),
-                    findChild<MyButton *>(QStringLiteral("btn_ds")),
-                    findChild<MyButton *>(QStringLiteral("btn_exit")),
-                    findChild<QLabel *>(QStringLiteral("label_version")));
-    whiteStyle = hub->getWhiteBtnStyle();
-    redStyle = hub->getRedBtnStyle();
-    greenStyle = hub->getGreenBtnStyle();
+    auto *setBtn = findChild<MyButton *>(QStringLiteral("btnSet"));
+    auto *syncBtn = findChild<MyButton *>(QStringLiteral("btn_ds"));
+    auto *exitBtn = findChild<MyButton *>(QStringLiteral("btn_exit"));
+    auto *versionLabel = findChild<QLabel *>(QStringLiteral("label_version"));
+    TopBarKeys::style(setBtn, syncBtn, exitBtn, versionLabel, versionText);
+    hub->initTopBar(setBtn, syncBtn, exitBtn);
+    whiteStyle = FrameSheets::white();
+    redStyle = FrameSheets::red();
+    greenStyle = FrameSheets::green();
     if (withYellow)
-        yellowStyle = hub->getYellowBtnStyle();
+        yellowStyle = FrameSheets::yellow();
     addFaces(faces, count);
 }
 
