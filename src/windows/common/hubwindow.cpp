@@ -171,10 +171,11 @@ void HubWindow::createFtbTimer()
     connect(ftbTimer, &QTimer::timeout, this, &HubWindow::m_on_timerour_FTB);
 }
 
-void HubWindow::addFace(const QString &object, const QString &idleSheet, const QString &litSheet,
-                        int effectGroup)
+void HubWindow::addFace(const FaceRow &row, const FaceScheme &scheme)
 {
-    faces.insert(object, ButtonFace(formChild<QWidget>(this, object), idleSheet, litSheet, effectGroup));
+    const QString object = QLatin1String(row.object);
+    faces.insert(object, ButtonFace(formChild<QWidget>(this, object), scheme.sheet(row, false),
+                                    scheme.sheet(row, true), row.effectGroup));
 }
 
 void HubWindow::showIdle(const QStringList &objects)

@@ -116,12 +116,10 @@ void EditionWindow::build(QWidget *pageParent, const ButtonId *functions, int fu
 
 void EditionWindow::bindFaces()
 {
-    const QString folder = QString::fromLatin1(look.folder);
-    for (int i = 0; i < look.faceCount; ++i) {
-        const FaceSpec &spec = look.faces[i];
-        addFace(QString::fromLatin1(spec.object), Face::sheet(spec, folder, false),
-                Face::sheet(spec, folder, true), spec.effectGroup);
-    }
+    FaceScheme scheme;
+    scheme.folder = QString::fromLatin1(look.folder);
+    for (int i = 0; i < look.faceCount; ++i)
+        addFace(look.faces[i], scheme);
 }
 
 void EditionWindow::initWindowAttributes()

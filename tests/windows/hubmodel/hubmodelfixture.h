@@ -9,6 +9,7 @@
 #include <QVector>
 #include <initializer_list>
 
+#include "hubmodelprobe.h"
 #include "hubmodelwindow.h"
 #include "windowfixture.h"
 

@@ -192,7 +192,7 @@ private slots:
         QFETCH(QString, image);
         Estrin *w = open();
         QCOMPARE(fx.faceOf(object), image);
-        QVERIFY(fx.widget(object)->styleSheet().endsWith(w->whiteStyle));
+        QVERIFY(fx.widget(object)->styleSheet().endsWith(HubModelProbe::whiteStyle(w)));
         QSignalSpy exits(w, &HubWindow::ExitSignals);
         fx.watch({object});
         fx.click(object);

@@ -144,7 +144,7 @@ private slots:
         Garvik *w = open();
         for (const QString &key : {QStringLiteral("btn_F7"), QStringLiteral("btn_F8")})
             QCOMPARE(fx.widget(key)->styleSheet(),
-                     "QPushButton{border-image: url(:/images/Estrin/white/NULL.bmp)}" + w->whiteStyle);
+                     "QPushButton{border-image: url(:/images/Estrin/white/NULL.bmp)}" + HubModelProbe::whiteStyle(w));
     }
 
     // The window paints its own background; its labels are white. (Looked
@@ -244,10 +244,10 @@ private slots:
     {
         Garvik *w = open();
         fx.reply(status({{27, 0}}));
-        QTRY_VERIFY(w->muteOn);
+        QTRY_VERIFY(HubModelProbe::muteOn(w));
         fx.watch({QStringLiteral("btn_mute")});
         fx.click(QStringLiteral("btn_mute"));
-        QVERIFY(!w->muteOn);
+        QVERIFY(!HubModelProbe::muteOn(w));
         QVERIFY(fx.waitForSent(1));
         QCOMPARE(fx.timeline(), (QStringList{face("btn_mute", "white/MUTE.bmp"), frame(0xB3, {3})}));
     }

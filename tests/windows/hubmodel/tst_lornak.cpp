@@ -415,10 +415,10 @@ private slots:
             QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
         fx.click(QStringLiteral("btn_ch1"));
         fx.click(QStringLiteral("btn_master"));
-        QVERIFY(w->ch1On && w->masterOn);
+        QVERIFY(HubModelProbe::ch1On(w) && HubModelProbe::masterOn(w));
 
         fx.click(QStringLiteral("btn_afv_mix"));
-        QVERIFY(!w->ch1On && !w->masterOn);
+        QVERIFY(!HubModelProbe::ch1On(w) && !HubModelProbe::masterOn(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ch1")), QStringLiteral("Estrin/white/CH1.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_master")), QStringLiteral("Estrin/white/MASTER.bmp"));
         QVERIFY(!fx.widget(QStringLiteral("btn_src1"))->isEnabled());

@@ -139,7 +139,7 @@ private slots:
                 QCOMPARE(fx.faceOf(key), idleImages[i]);
             else
                 QCOMPARE(sheet(key), QStringLiteral("QPushButton{image: url(:/images/Estrin/white/NULL.bmp)}")
-                                         + w->whiteStyle);
+                                         + HubModelProbe::whiteStyle(w));
         }
         // Changing the model later changes nothing in a window already built.
         currentModelId = hasMedia ? 0x63 : 0x64;
@@ -157,18 +157,18 @@ private slots:
     void recordingFaces()
     {
         Mavrel *w = open();
-        w->set_Rec_Enable(true);
-        w->setPauseStyle(true);
+        HubModelProbe::set_Rec_Enable(w, true);
+        HubModelProbe::setPauseStyle(w, true);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/green/PAUSE.bmp"));
-        w->set_Rec_Enable(false);
+        HubModelProbe::set_Rec_Enable(w, false);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/white/REC.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
         QVERIFY(!fx.widget(QStringLiteral("btn_pause"))->isEnabled());
         QVERIFY(fx.widget(QStringLiteral("btn_rec"))->isEnabled());
 
-        w->set_Rec_Enable(true);
-        w->setPauseStyle(true);
+        HubModelProbe::set_Rec_Enable(w, true);
+        HubModelProbe::setPauseStyle(w, true);
         w->hub->recOn = true;
         fx.click(QStringLiteral("btn_rec"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
@@ -217,8 +217,8 @@ private slots:
     void stillKeys()
     {
         Mavrel *w = open();
-        const QString idle = QLatin1String(stillRule) + w->whiteStyle;
-        const QString lit = QLatin1String(stillRule) + w->greenStyle;
+        const QString idle = QLatin1String(stillRule) + HubModelProbe::whiteStyle(w);
+        const QString lit = QLatin1String(stillRule) + HubModelProbe::greenStyle(w);
         QCOMPARE(sheet(QStringLiteral("btn_pgm_Still")), idle);
         QCOMPARE(sheet(QStringLiteral("btn_pvw_Still")), idle);
         fx.click(QStringLiteral("btn_pgm_Still"));
@@ -256,8 +256,8 @@ private slots:
         fx.reply(status({{51, byte51}, {18, 3}}));
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_3")), QStringLiteral("red/png/3.png"));
         QCOMPARE(w->stillOn, lit);
-        QCOMPARE(sheet(QStringLiteral("btn_pgm_Still")), QLatin1String(stillRule) + (lit ? w->greenStyle : w->whiteStyle));
-        QCOMPARE(sheet(QStringLiteral("btn_pvw_Still")), QLatin1String(stillRule) + w->whiteStyle);
+        QCOMPARE(sheet(QStringLiteral("btn_pgm_Still")), QLatin1String(stillRule) + (lit ? HubModelProbe::greenStyle(w) : HubModelProbe::whiteStyle(w)));
+        QCOMPARE(sheet(QStringLiteral("btn_pvw_Still")), QLatin1String(stillRule) + HubModelProbe::whiteStyle(w));
     }
 
     // Each transition key's faces: MIX and FADE as the other windows, the
@@ -292,13 +292,13 @@ private slots:
         QFETCH(QString, litRule);
         QFETCH(bool, litGreen);
         Mavrel *w = open();
-        QCOMPARE(sheet(key), idleRule + w->whiteStyle);
+        QCOMPARE(sheet(key), idleRule + HubModelProbe::whiteStyle(w));
         const int before[transitionGroupCount] = {transitionPattern[0], transitionPattern[1], transitionPattern[2],
                                                   transitionPattern[3], transitionPattern[4], transitionPattern[5],
                                                   transitionPattern[6], transitionPattern[7], transitionPattern[8],
                                                   transitionPattern[9]};
         w->setIconCurrentIndex(uint8_t(idx), 77);
-        QCOMPARE(sheet(key), litRule + (litGreen ? w->greenStyle : w->whiteStyle));
+        QCOMPARE(sheet(key), litRule + (litGreen ? HubModelProbe::greenStyle(w) : HubModelProbe::whiteStyle(w)));
         QVERIFY2(QFile::exists(QStringLiteral(":/images/") + fx.faceOf(key)), qPrintable(fx.faceOf(key)));
         for (const QString &other : transitionKeys) {
             if (other != key)
@@ -308,9 +308,9 @@ private slots:
             QCOMPARE(transitionPattern[g], g == idx - 2 ? 77 : before[g]);
         // A second number for the same key changes the number kept, not the face.
         w->setIconCurrentIndex(uint8_t(idx), 78);
-        QCOMPARE(sheet(key), litRule + (litGreen ? w->greenStyle : w->whiteStyle));
+        QCOMPARE(sheet(key), litRule + (litGreen ? HubModelProbe::greenStyle(w) : HubModelProbe::whiteStyle(w)));
         w->setIconCurrentIndex(9, 40);
-        QCOMPARE(sheet(key), idleRule + w->whiteStyle);
+        QCOMPARE(sheet(key), idleRule + HubModelProbe::whiteStyle(w));
         QCOMPARE(transitionPattern[7], before[7]);
     }
 
@@ -414,7 +414,7 @@ private slots:
         fx.clearTimeline();
         fx.reply(status({{20, 1}, {18, 2}, {111, 1}, {112, 3}, {113, 80}}));
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_2")), QStringLiteral("red/png/2.png"));
-        QVERIFY(!w->ch3On);
+        QVERIFY(!HubModelProbe::ch3On(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ch3")), QStringLiteral("Mavrel/white/INPUT3.bmp"));
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_3"))->value(), 30);
         QCOMPARE(w->hub->src3Index, src3);
@@ -432,9 +432,9 @@ private slots:
         for (const QString &key : QStringList{"btn_master", "btn_afv_mix", "btn_cam_meun", "btn_mic_cfg"})
             QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
         QCOMPARE(sheet(QStringLiteral("btn_afv_mix")),
-                 QStringLiteral("QPushButton{image: url(:/images/green/AFV.bmp)}") + w->greenStyle);
+                 QStringLiteral("QPushButton{image: url(:/images/green/AFV.bmp)}") + HubModelProbe::greenStyle(w));
         QCOMPARE(sheet(QStringLiteral("btn_null2")),
-                 QStringLiteral("QPushButton{image:url(:/images/Estrin/white/NULL.bmp);}") + w->whiteStyle);
+                 QStringLiteral("QPushButton{image:url(:/images/Estrin/white/NULL.bmp);}") + HubModelProbe::whiteStyle(w));
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_3"))->maximum(), 100);
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->tickInterval(), 20);
         QVERIFY(w->audioPage);
@@ -454,15 +454,15 @@ private slots:
     void afvMixFaces()
     {
         Mavrel *w = open();
-        w->setAfvMixEnable(true);
+        HubModelProbe::setAfvMixEnable(w, true);
         QCOMPARE(sheet(QStringLiteral("btn_afv_mix")),
-                 QStringLiteral("QPushButton{image: url(:/images/green/MIX.bmp)}") + w->greenStyle);
+                 QStringLiteral("QPushButton{image: url(:/images/green/MIX.bmp)}") + HubModelProbe::greenStyle(w));
         for (const QString &key : audioKeys)
             QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
         fx.click(QStringLiteral("btn_ch3"));
-        QVERIFY(w->ch3On);
-        w->setAfvMixEnable(false);
-        QVERIFY(!w->ch3On);
+        QVERIFY(HubModelProbe::ch3On(w));
+        HubModelProbe::setAfvMixEnable(w, false);
+        QVERIFY(!HubModelProbe::ch3On(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ch3")), QStringLiteral("Mavrel/white/INPUT3.bmp"));
         QVERIFY(!fx.widget(QStringLiteral("btn_src3"))->isEnabled());
     }

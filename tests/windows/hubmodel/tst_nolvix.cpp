@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pgm_Still")), pgmFace);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_Still")), pvwFace);
         QCOMPARE(w->stillOn, pgmFace.contains(QLatin1String("red")));
-        QCOMPARE(w->pvwStillOn, pvwFace.contains(QLatin1String("green")));
+        QCOMPARE(HubModelProbe::pvwStillOn(w), pvwFace.contains(QLatin1String("green")));
     }
 
     // The device's STILL states are the keys': the next clicks turn them off.
@@ -390,9 +390,9 @@ private slots:
     {
         Nolvix *w = openInMix();
         fx.click(QStringLiteral("btn_ch3"));
-        QVERIFY(w->ch3On);
+        QVERIFY(HubModelProbe::ch3On(w));
         fx.click(QStringLiteral("btn_afv_mix"));
-        QVERIFY(!w->ch3On);
+        QVERIFY(!HubModelProbe::ch3On(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ch3")), QStringLiteral("Orvane/white/CH3.bmp"));
         QVERIFY(!fx.widget(QStringLiteral("btn_ch3"))->isEnabled());
     }
@@ -492,18 +492,18 @@ private slots:
     void recordingKeys()
     {
         Nolvix *w = open();
-        w->set_Rec_Enable(true);
+        HubModelProbe::set_Rec_Enable(w, true);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
-        w->setPauseStyle(true);
+        HubModelProbe::setPauseStyle(w, true);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/green/PAUSE.bmp"));
-        w->set_Rec_Enable(false);
+        HubModelProbe::set_Rec_Enable(w, false);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/white/REC.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
         QVERIFY(!fx.widget(QStringLiteral("btn_pause"))->isEnabled());
         QVERIFY(fx.widget(QStringLiteral("btn_rec"))->isEnabled());
 
         w->hub->recOn = true;
-        w->setPauseStyle(true);
+        HubModelProbe::setPauseStyle(w, true);
         fx.click(QStringLiteral("btn_rec"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
     }
@@ -553,7 +553,7 @@ private slots:
     void facesNameHeldImages()
     {
         Nolvix *w = open();
-        w->set_Rec_Enable(true);
+        HubModelProbe::set_Rec_Enable(w, true);
         fx.click(QStringLiteral("btn_shift"));
         w->getDate(status({{18, 1}, {19, 3}, {20, 1}, {21, 1}, {27, 1}, {29, 1}, {41, 1}, {42, 1},
                            {51, 0x11}, {52, 0}, {88, 1}, {111, 1}, {120, 1}}));

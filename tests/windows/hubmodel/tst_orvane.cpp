@@ -98,9 +98,9 @@ private:
         if (kind == QLatin1String("page"))
             return w->camPage->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
         const QHash<QString, bool> flags{
-            {"auxMode", w->auxMode}, {"ch3On", w->ch3On},
-            {"setPresetBlinking", w->setPresetBlinking}, {"clearPresetBlinking", w->clearPresetBlinking},
-            {"gotoPresetBlinking", w->gotoPresetBlinking}, {"camGroupOn", w->hub->camGroupOn},
+            {"auxMode", HubModelProbe::auxMode(w)}, {"ch3On", HubModelProbe::ch3On(w)},
+            {"setPresetBlinking", HubModelProbe::setPresetBlinking(w)}, {"clearPresetBlinking", HubModelProbe::clearPresetBlinking(w)},
+            {"gotoPresetBlinking", HubModelProbe::gotoPresetBlinking(w)}, {"camGroupOn", w->hub->camGroupOn},
             {"recOn", w->hub->recOn}, {"pauseOn", w->hub->pauseOn}, {"streamOn", w->hub->streamOn}};
         return yesNo(flags.value(name));
     }
@@ -204,9 +204,9 @@ private slots:
             QVERIFY2(!fx.widget(key)->isEnabled(), qPrintable(key));
         QVERIFY(fx.widget(QStringLiteral("btn_master"))->isEnabled());
         QVERIFY(fx.widget(QStringLiteral("btn_cam_meun"))->isEnabled());
-        for (QTimer *timer : {w->ftbTimer, w->setPresetTimer, w->clearPresetTimer, w->gotoPresetTimer})
+        for (QTimer *timer : {w->ftbTimer, HubModelProbe::setPresetTimer(w), HubModelProbe::clearPresetTimer(w), HubModelProbe::gotoPresetTimer(w)})
             QVERIFY(!timer->isActive());
-        QVERIFY(!w->auxMode);
+        QVERIFY(!HubModelProbe::auxMode(w));
         QVERIFY(!w->hub->camGroupOn);
         QVERIFY(w->audioPage);
         QVERIFY(!w->sourcePage);
@@ -444,9 +444,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         fx.click(QStringLiteral("btn_set_preset"));
-        QVERIFY(w->setPresetBlinking);
-        QVERIFY(w->setPresetTimer->isActive());
-        QCOMPARE(w->setPresetTimer->interval(), 400);
+        QVERIFY(HubModelProbe::setPresetBlinking(w));
+        QVERIFY(HubModelProbe::setPresetTimer(w)->isActive());
+        QCOMPARE(HubModelProbe::setPresetTimer(w)->interval(), 400);
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_set_preset")),
                                   QStringLiteral("Orvane/green/SET_PRESET.bmp"), 3000);
         QVERIFY2(clock.elapsed() >= 750, qPrintable(QString::number(clock.elapsed())));
@@ -454,14 +454,14 @@ private slots:
                                   QStringLiteral("Orvane/white/SET_PRESET.bmp"), 2000);
 
         fx.click(QStringLiteral("btn_goto_preset"));
-        QVERIFY(!w->setPresetBlinking);
-        QVERIFY(!w->setPresetTimer->isActive());
+        QVERIFY(!HubModelProbe::setPresetBlinking(w));
+        QVERIFY(!HubModelProbe::setPresetTimer(w)->isActive());
         QCOMPARE(fx.faceOf(QStringLiteral("btn_set_preset")), QStringLiteral("Orvane/white/SET_PRESET.bmp"));
-        QVERIFY(w->gotoPresetBlinking);
+        QVERIFY(HubModelProbe::gotoPresetBlinking(w));
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_goto_preset")),
                                   QStringLiteral("Orvane/green/GOTO_PRESET.bmp"), 3000);
         fx.click(QStringLiteral("btn_goto_preset"));
-        QVERIFY(!w->gotoPresetBlinking);
+        QVERIFY(!HubModelProbe::gotoPresetBlinking(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_goto_preset")), QStringLiteral("Orvane/white/GOTO_PRESET.bmp"));
         QVERIFY(fx.waitForSent(3));
         QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0x79), WindowFixture::frameHex(0x7B),
@@ -477,18 +477,18 @@ private slots:
     {
         Orvane *w = open();
         fx.reply(status({{114, 1}, {116, 1}}));
-        QTRY_VERIFY(w->setPresetBlinking && w->gotoPresetBlinking);
+        QTRY_VERIFY(HubModelProbe::setPresetBlinking(w) && HubModelProbe::gotoPresetBlinking(w));
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_set_preset")),
                                   QStringLiteral("Orvane/green/SET_PRESET.bmp"), 3000);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_goto_preset")), QStringLiteral("Orvane/green/GOTO_PRESET.bmp"));
-        const bool phase = w->setPresetPhase;
-        w->setSetPresetBlink(1);
-        QCOMPARE(w->setPresetPhase, phase);
-        QVERIFY(w->setPresetTimer->isActive());
+        const bool phase = HubModelProbe::setPresetPhase(w);
+        HubModelProbe::setSetPresetBlink(w, 1);
+        QCOMPARE(HubModelProbe::setPresetPhase(w), phase);
+        QVERIFY(HubModelProbe::setPresetTimer(w)->isActive());
         fx.reply(status({{114, 0}, {116, 1}}));
-        QTRY_VERIFY(!w->setPresetBlinking);
+        QTRY_VERIFY(!HubModelProbe::setPresetBlinking(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_set_preset")), QStringLiteral("Orvane/white/SET_PRESET.bmp"));
-        QVERIFY(w->gotoPresetBlinking);
+        QVERIFY(HubModelProbe::gotoPresetBlinking(w));
         QCOMPARE(fx.sentFrames(), QStringList());
     }
 
@@ -514,13 +514,13 @@ private slots:
 
         fx.click(QStringLiteral("btn_grpsw"));
         fx.click(QStringLiteral("btn_clear_preset"));
-        QVERIFY(w->clearPresetBlinking && w->hub->camGroupOn);
+        QVERIFY(HubModelProbe::clearPresetBlinking(w) && w->hub->camGroupOn);
         QVERIFY(fx.waitForSent(3));
         fx.clearTimeline();
         fx.click(QStringLiteral("btn_cam_meun"));
         QVERIFY(w->camPage->isHidden());
-        QVERIFY(!w->clearPresetBlinking);
-        QVERIFY(!w->clearPresetTimer->isActive());
+        QVERIFY(!HubModelProbe::clearPresetBlinking(w));
+        QVERIFY(!HubModelProbe::clearPresetTimer(w)->isActive());
         QVERIFY(!w->hub->camGroupOn);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_grpsw")), QStringLiteral("Orvane/white/GRPSW.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_clear_preset")), QStringLiteral("Orvane/white/CLEAR_PRESET.bmp"));
@@ -538,13 +538,13 @@ private slots:
     {
         Orvane *w = open();
         fx.click(QStringLiteral("btn_aux"));
-        QVERIFY(w->auxMode);
+        QVERIFY(HubModelProbe::auxMode(w));
         fx.click(QStringLiteral("btn_pvw_7"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_7")), QStringLiteral("Orvane/yellow/7.bmp"));
         QCOMPARE(fx.widget(QStringLiteral("btn_pvw_7"))->styleSheet(),
-                 QStringLiteral("QPushButton{image:url(:/images/Orvane/yellow/7.bmp);}") + w->yellowStyle);
+                 QStringLiteral("QPushButton{image:url(:/images/Orvane/yellow/7.bmp);}") + HubModelProbe::yellowStyle(w));
         fx.click(QStringLiteral("btn_aux"));
-        QVERIFY(!w->auxMode);
+        QVERIFY(!HubModelProbe::auxMode(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_aux")), QStringLiteral("Estrin/white/M_AUX.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_7")), QStringLiteral("Orvane/yellow/7.bmp"));
         fx.click(QStringLiteral("btn_pvw_1"));
