@@ -1,8 +1,9 @@
 // The Mavrel window: clicks with the faces they show and the frames the test
 // switcher receives, in one timeline; the keys that send nothing; the media
 // block by model id; MIC CFG and the audio page; the two STILL keys; the
-// effect keys' faces; status bytes shown with nothing sent, CH3 never among
-// them; the function row's pattern key; recording faces; a picture of it.
+// effect keys' faces; CH3 never shown from the status; the function row's
+// pattern key; recording faces; a picture of it. Its status bytes are rows
+// of the family test.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -337,54 +338,6 @@ private slots:
         QCOMPARE(transitionPattern[6], 70);
     }
 
-    // Status bytes to faces, faders, pages and enabled keys; nothing goes
-    // back to the device.
-    void statusShown_data()
-    {
-        QTest::addColumn<Bytes>("bytes");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("PGM 6, PVW 5") << Bytes{{18, 6}, {19, 5}}
-                                      << QStringList{"face btn_pgm_6=red/png/6.png", "face btn_pvw_5=green/png/5.png",
-                                                     "face btn_pgm_1=white/png/1.png"};
-        QTest::newRow("PGM 7, no such input") << Bytes{{18, 7}}
-                                              << QStringList{"face btn_pgm_6=white/png/6.png",
-                                                             "face btn_pgm_bar=white/BAR.bmp"};
-        QTest::newRow("AFV") << Bytes{{20, 0}}
-                             << QStringList{"face btn_afv_mix=green/AFV.bmp", "enabled btn_ch3=no",
-                                            "enabled btn_src3=no", "enabled btn_master=yes"};
-        QTest::newRow("MIX with CH2 and MASTER on")
-            << Bytes{{20, 1}, {21, 0}, {24, 1}, {27, 1}}
-            << QStringList{"face btn_afv_mix=green/MIX.bmp", "enabled btn_ch3=yes", "enabled btn_src3=yes",
-                           "face btn_ch2=Mavrel/green/INPUT2.bmp", "face btn_ch1=Mavrel/white/INPUT1.bmp",
-                           "face btn_master=Estrin/green/MASTER.bmp"};
-        QTest::newRow("faders") << Bytes{{23, 60}, {26, 40}, {28, 90}}
-                                << QStringList{"slider verticalSlider_1=60", "slider verticalSlider_2=40",
-                                               "slider verticalSlider_master=90"};
-        QTest::newRow("RATE3") << Bytes{{52, 2}} << QStringList{"face btn_rate3=green/RATE3.bmp"};
-        QTest::newRow("camera menu on camera 3")
-            << Bytes{{88, 1}, {89, 3}}
-            << QStringList{"face btn_cam_meun=Estrin/green/CAM_MEUN.bmp", "face btn_3=Estrin/green/cam_3.bmp",
-                           "page cam=shown", "enabled btn_1=yes", "enabled btn_z_add=yes"};
-        QTest::newRow("camera menu byte 2") << Bytes{{88, 2}, {89, 3}}
-                                            << QStringList{"face btn_cam_meun=Estrin/white/CAM_MEUN.bmp",
-                                                           "page cam=hidden", "enabled btn_3=no"};
-        QTest::newRow("KEY2") << Bytes{{69, 1}}
-                              << QStringList{"face btn_key2=Estrin/green/switcher_key2_w.bmp", "page chroma=shown"};
-        QTest::newRow("pattern on KEY2") << Bytes{{75, 1}}
-                                         << QStringList{"face btn_key2=Estrin/green/switcher_key2_w.bmp",
-                                                        "page pattern=shown", "page chroma=hidden"};
-    }
-    void statusShown()
-    {
-        QFETCH(Bytes, bytes);
-        QFETCH(QStringList, expected);
-        open();
-        fx.reply(status(bytes));
-        QTRY_COMPARE(fx.probes(expected), expected);
-        QTest::qWait(200);
-        QCOMPARE(fx.sentFrames(), QStringList());
-    }
-
     // The camera menu off from status: every camera key idle and unusable,
     // the camera page closed.
     void cameraMenuOffFromStatus()
@@ -418,8 +371,7 @@ private slots:
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ch3")), QStringLiteral("Mavrel/white/INPUT3.bmp"));
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_3"))->value(), 30);
         QCOMPARE(w->hub->src3Index, src3);
-        QTest::qWait(100);
-        QCOMPARE(fx.sentFrames(), QStringList());
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
     }
 
     // As built, before any status: the audio and camera keys unusable, the
