@@ -2,13 +2,11 @@
 
 #include "echoguardscope.h"
 #include "estrin_workdata.h"
+#include "guardedwait.h"
 #include "heartbeatwatchdog.h"
-#include "mybutton.h"
 #include "programwide.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QLabel>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -18,14 +16,12 @@ namespace {
 
 constexpr int statusFollowUpMs = 1000;
 constexpr int streamSlotFollowUpMs = 100;
-constexpr int maxEventTurnMs = 100;
 
 constexpr int volumeStep = 5;
 constexpr int volumeMax = 100;
 
 constexpr uint8_t leverEnd = 127;
 constexpr uint8_t leverStrokeDone = 128;
-constexpr uint8_t leverForward = 0;
 constexpr uint8_t leverBackward = 1;
 
 constexpr uint8_t menuKeyMenu = 0x6B;
@@ -66,37 +62,6 @@ const PictureFunction pictureFunctions[] = {
 };
 constexpr int pictureFunctionCount = int(sizeof pictureFunctions / sizeof pictureFunctions[0]);
 
-const char *const topBarSetStyle =
-    "QPushButton{border-image: url(:/images/StyleSheet/set_1.png)}"
-    "QPushButton:hover{background-color:rgb(83,83,83);}";
-const char *const topBarSyncStyle =
-    "QPushButton{border-image: url(:/images/StyleSheet/read.png)}"
-    "QPushButton:hover{background-color:rgb(83,83,83);}";
-const char *const topBarExitStyle =
-    "QPushButton{border-image:url(:/images/StyleSheet/getBack.png)}"
-    "QPushButton:hover{background-color:rgb(83,83,83);}";
-
-const char *const whiteFrameStyle =
-    "QPushButton{border-radius:5px;background-color:rgb(58,58,58);}"
-    "QPushButton:hover{border:1px solid rgb(189,189,189);border-radius:5px}"
-    "QPushButton:pressed{border:1px solid rgb(86,86,86);background-color:rgb(213,213,213);"
-    "border-radius:5px;border-style:flat;};";
-const char *const redFrameStyle =
-    "QPushButton{border-radius:5px;background-color:rgb(58,58,58);}"
-    "QPushButton:hover{border:1px solid rgb(229,97,97);border-radius:5px}"
-    "QPushButton:pressed{border:1px solid rgb(86,86,86);background-color:rgb(205,5,5);"
-    "border-radius:5px;border-style:flat;}";
-const char *const greenFrameStyle =
-    "QPushButton{border-radius:5px;background-color:rgb(58,58,58);}"
-    "QPushButton:hover{border:1px solid rgb(41,129,36);border-radius:5px}"
-    "QPushButton:pressed{border:1px solid rgb(86,86,86);background-color:rgb(19,218,0);"
-    "border-radius:5px;border-style:flat;}";
-const char *const yellowFrameStyle =
-    "QPushButton{border-radius:5px;background-color:rgb(58,58,58);}"
-    "QPushButton:hover{border:1px solid rgb(255,201,14);border-radius:5px}"
-    "QPushButton:pressed{border:1px solid rgb(86,86,86);background-color:rgb(255,242,0);"
-    "border-radius:5px;border-style:flat;}";
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -110,7 +75,7 @@ onlyFun::onlyFun(QObject *parent)
     qRegisterMetaType<uint8_t>("uint8_t");
     initWorkdataAndTimers();
     initModelData();
-    warnWhenCommandPortTaken(this, link);
+    warnWhenCommandPortTaken();
 }
 
 onlyFun::~onlyFun() = default;
@@ -194,16 +159,14 @@ void onlyFun::onWatchdogTimeout()
         emit ExitSignals();
 }
 
-void onlyFun::warnWhenCommandPortTaken(QObject *window, const Estrin_workdata *link)
+// WarningBox::whenUp is the windows' form of this; the hub stands below the
+// widgets and shows its box itself.
+void onlyFun::warnWhenCommandPortTaken()
 {
-    const QString error = link->commandPortError();
-    if (error.isEmpty())
+    const QString text = link->commandPortWarning();
+    if (text.isEmpty())
         return;
-    QTimer::singleShot(0, window, [error] {
-        const QString text = QStringLiteral("UDP port %1 could not be opened (%2).\n"
-                                            "Replies from the switcher may not reach this window.")
-                                 .arg(Estrin_workdata::SwitcherPort)
-                                 .arg(error);
+    QTimer::singleShot(0, this, [text] {
         QMessageBox::warning(nullptr, QStringLiteral("Warning"), text, QMessageBox::Ok);
     });
 }
@@ -213,63 +176,21 @@ void onlyFun::warnWhenCommandPortTaken(QObject *window, const Estrin_workdata *l
 
 void onlyFun::waitMsec(int ms)
 {
-    // A monotonic clock, so neither midnight nor a clock change moves the end.
-    QElapsedTimer clock;
-    clock.start();
-    for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
-        QEventLoop turn;
-        QTimer::singleShot(int(qMin<qint64>(left, maxEventTurnMs)), &turn, &QEventLoop::quit);
-        turn.exec();
-    }
+    GuardedWait::waitMsec(ms);
 }
 
-bool onlyFun::waitSurvived(int ms)
-{
-    QPointer<onlyFun> self(this);
-    waitMsec(ms);
-    return !self.isNull();
-}
-
+// A window closed meanwhile asks for nothing more.
 void onlyFun::waitThenRequestFullState()
 {
-    if (waitSurvived(statusFollowUpMs))
+    if (GuardedWait::keepingWindow(this, statusFollowUpMs) == GuardedWait::Outcome::Stays)
         link->requestFullState();
 }
 
-void onlyFun::initTopBar(MyButton *setBtn, MyButton *syncBtn, MyButton *exitBtn,
-                         QLabel *versionLabel)
+void onlyFun::initTopBar(QAbstractButton *setBtn, QAbstractButton *syncBtn, QAbstractButton *exitBtn)
 {
-    versionLabel->setStyleSheet(QStringLiteral("color:#FFFFFF"));
-    setBtn->setStyleSheet(QString::fromLatin1(topBarSetStyle));
-    syncBtn->setStyleSheet(QString::fromLatin1(topBarSyncStyle));
-    exitBtn->setStyleSheet(QString::fromLatin1(topBarExitStyle));
-    setBtn->setTipText(QStringLiteral("SET"));
-    syncBtn->setTipText(QStringLiteral("SYNC. STATUS"));
-    exitBtn->setTipText(QStringLiteral("EXIT"));
-    versionLabel->setText(versionText);
-    connect(setBtn, &QPushButton::clicked, this, &onlyFun::m_on_SendCMD_ReadVersion);
-    connect(syncBtn, &QPushButton::clicked, this, &onlyFun::m_on_SendCMD_DS);
-    connect(exitBtn, &QPushButton::clicked, this, &onlyFun::ExitSignals);
-}
-
-QString onlyFun::getWhiteBtnStyle()
-{
-    return whiteStyle = QString::fromLatin1(whiteFrameStyle);
-}
-
-QString onlyFun::getRedBtnStyle()
-{
-    return redStyle = QString::fromLatin1(redFrameStyle);
-}
-
-QString onlyFun::getGreenBtnStyle()
-{
-    return greenStyle = QString::fromLatin1(greenFrameStyle);
-}
-
-QString onlyFun::getYellowBtnStyle()
-{
-    return yellowStyle = QString::fromLatin1(yellowFrameStyle);
+    connect(setBtn, &QAbstractButton::clicked, this, &onlyFun::m_on_SendCMD_ReadVersion);
+    connect(syncBtn, &QAbstractButton::clicked, this, &onlyFun::m_on_SendCMD_DS);
+    connect(exitBtn, &QAbstractButton::clicked, this, &onlyFun::ExitSignals);
 }
 
 void onlyFun::setKeyPageName(QString name)
@@ -845,63 +766,23 @@ void onlyFun::m_on_SendCMD_VideoFader(int v)
 {
     if (echoGuardRaised())
         return;
-    if (v > 0 && v < leverEnd) {
-        emit m_on_Style_btnAuto(true);
-    } else {
-        emit m_on_Style_btnAuto(false);
-        if (v == leverEnd && !tbarTopReached) {
-            tbarTopReached = true;
-            tbarBottomReached = false;
-            tbarReverse = true;
-            tbarReverseStarted = false;
-            link->sendTbar(leverForward, leverStrokeDone);
-            emit setlightStyle(true);
-            return;
-        }
+    const LeverStroke::Step step = lever.move(v, 0, leverEnd);
+    emit m_on_Style_btnAuto(step.autoFace == LeverStroke::Face::Lit);
+    for (const LeverStroke::Command &command : step.commands) {
+        link->sendTbar(command.direction, command.position);
+        // The direction light shows the reverse stroke; an end mark turns it.
+        emit setlightStyle((command.direction == leverBackward) != (command.position == leverStrokeDone));
     }
-    if (!tbarForwardStarted) {
-        if (v != 1) {
-            link->sendTbar(leverForward, 1);
-            emit setlightStyle(false);
-        }
-        tbarForwardStarted = true;
-    }
-    if (tbarReverse) {
-        videoFaderReverse(v);
-        return;
-    }
-    if (v != leverEnd) {
-        link->sendTbar(leverForward, uint8_t(v));
-        emit setlightStyle(false);
-    }
+    showLeverState();
 }
 
-void onlyFun::videoFaderReverse(int v)
+void onlyFun::showLeverState()
 {
-    if (v == 0) {
-        if (!tbarBottomReached) {
-            tbarTopReached = false;
-            tbarBottomReached = true;
-            tbarReverse = false;
-            tbarForwardStarted = false;
-            link->sendTbar(leverBackward, leverStrokeDone);
-            emit setlightStyle(false);
-        } else if (!tbarReverseStarted) {
-            link->sendTbar(leverBackward, 1);
-            emit setlightStyle(true);
-            tbarReverseStarted = true;
-        }
-        return;
-    }
-    if (!tbarReverseStarted) {
-        if (v != 1) {
-            link->sendTbar(leverBackward, 1);
-            emit setlightStyle(true);
-        }
-        tbarReverseStarted = true;
-    }
-    link->sendTbar(leverBackward, uint8_t(leverEnd - v));
-    emit setlightStyle(true);
+    tbarTopReached = lever.swappedAtTop();
+    tbarBottomReached = lever.swappedAtBottom();
+    tbarReverse = lever.downMode();
+    tbarForwardStarted = lever.upOpened();
+    tbarReverseStarted = lever.downOpened();
 }
 
 // ---------------------------------------------------------------------------
@@ -1103,23 +984,6 @@ void onlyFun::update_aux_state(uint8_t on)
 
 void onlyFun::update_TBar_State(uint8_t direction, uint8_t value)
 {
-    // A lever the device moved to an end is continued from that end.
-    if (direction == leverForward) {
-        tbarReverse = false;
-        if (value == 0) {
-            tbarTopReached = false;
-            tbarBottomReached = true;
-            tbarForwardStarted = false;
-        }
-    } else if (direction == leverBackward) {
-        tbarReverse = true;
-        if (value == leverEnd) {
-            tbarTopReached = true;
-            tbarBottomReached = false;
-            tbarReverseStarted = false;
-            // As after a forward stroke of our own: the next movement opens
-            // the reverse stroke, with no forward opener (0,1) before it.
-            tbarForwardStarted = true;
-        }
-    }
+    lever.followDevice(direction, value, 0, leverEnd);
+    showLeverState();
 }

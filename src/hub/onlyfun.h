@@ -18,11 +18,11 @@
 #include <cstdint>
 
 #include "keykind.h"
+#include "leverstroke.h"
 
 class Estrin_workdata;
 class HeartbeatWatchdog;
-class MyButton;
-class QLabel;
+class QAbstractButton;
 class QTimer;
 
 class onlyFun : public QObject
@@ -37,28 +37,13 @@ public:
     void setDeviceInfo(QString ip, uint8_t b4, uint8_t b5,
                        QString ip2, uint8_t b4b, uint8_t b5b);
 
-    // Button-feedback wait: returns after ms milliseconds on a monotonic
-    // clock, handling events (replies, ticks, clicks) meanwhile. For clicks
-    // only, never on the way of a reply: a reader runs inside the link's read
-    // loop, so a wait there holds back every later reply (heartbeats too)
-    // and lets the window be deleted under the reader. What a reader must
-    // do later goes on a timer of the object that does it.
+    // Button-feedback wait, the program's one wait (guardedwait.h). For
+    // clicks only, never on the way of a reply.
     static void waitMsec(int ms);
 
-    // When the link could not have port 7000, tells the operator in one
-    // "Warning" box, once the window that owns it is up (not from inside its
-    // construction). No box comes when the window is gone by then.
-    static void warnWhenCommandPortTaken(QObject *window, const Estrin_workdata *link);
-
-    // SET / SYNC. STATUS / EXIT keys and the version label of a title bar.
-    void initTopBar(MyButton *setBtn, MyButton *syncBtn, MyButton *exitBtn,
-                    QLabel *versionLabel);
-
-    // Frame style sheets; each also stores its text in the matching member.
-    QString getWhiteBtnStyle();
-    QString getRedBtnStyle();
-    QString getGreenBtnStyle();
-    QString getYellowBtnStyle();
+    // What the SET, SYNC. STATUS and EXIT keys of a title bar do (their
+    // look is the title bar's, TopBarKeys).
+    void initTopBar(QAbstractButton *setBtn, QAbstractButton *syncBtn, QAbstractButton *exitBtn);
 
     void setKeyPageName(QString name);
 
@@ -244,6 +229,7 @@ public:
     int sourceWrapIndex = 0;
     int sourceCount = 0;
     bool afvMixOn = false;
+    // The lever machine's stroke state, copied out after every change.
     bool tbarTopReached = false;
     bool tbarBottomReached = false;
     bool tbarReverse = false;
@@ -278,10 +264,6 @@ public:
     bool deviceAlive = false;
     const int *sourceTable = nullptr;
     bool camGroupOn = false;
-    QString whiteStyle;
-    QString redStyle;
-    QString greenStyle;
-    QString yellowStyle;
     uint8_t f7Index = 0;
 
 signals:
@@ -317,12 +299,17 @@ signals:
 
 private:
     void initWorkdataAndTimers();
+    // When the link could not have port 7000, tells the operator in one
+    // "Warning" box, once the window that owns the hub is up (not from inside
+    // its construction). No box comes when the hub is gone by then.
+    void warnWhenCommandPortTaken();
     void initModelData();
     void m_on_SendCMD_HEART();
     void onWatchdogTimeout();
     void onHeartReply();
     void requestChosenStreamSlot();
-    void videoFaderReverse(int v);
+    // The stroke state above, as the lever machine has it after a change.
+    void showLeverState();
     void advance_Trans_Pattern(int idx);
     template <typename... Params, typename... Args>
     void sendGuarded(void (Estrin_workdata::*send)(Params...), Args... args);
@@ -330,10 +317,9 @@ private:
                     void (onlyFun::*notify)(uint8_t));
     void cycleSource(int &index, void (Estrin_workdata::*send)(uint8_t));
     void storeSourceIndex(int &index, uint8_t code) const;
-    // Waits; false when the hub was deleted meanwhile (touch nothing then).
-    bool waitSurvived(int ms);
     void waitThenRequestFullState();
 
+    LeverStroke lever{LeverStroke::Kind::Opened};
     QTimer *streamSlotReadTimer = nullptr; // single shot: the chosen slot's read request
     uint8_t chosenStreamSlot = 0;
 };

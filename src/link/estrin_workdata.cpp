@@ -156,6 +156,16 @@ QString Estrin_workdata::streamBoardGateway() const { return hisGateway; }
 QString Estrin_workdata::streamBoardDns() const { return hisDns; }
 QString Estrin_workdata::commandPortError() const { return bindError; }
 
+QString Estrin_workdata::commandPortWarning() const
+{
+    if (bindError.isEmpty())
+        return QString();
+    return QStringLiteral("UDP port %1 could not be opened (%2).\n"
+                          "Replies from the switcher may not reach this window.")
+        .arg(SwitcherPort)
+        .arg(bindError);
+}
+
 uint8_t Estrin_workdata::targetByte1(Target target) const
 {
     if (target == Target::StreamBoard)

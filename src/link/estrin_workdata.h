@@ -38,6 +38,8 @@ public:
     // it without sharing); empty when it is bound. The link sends all the
     // same, from a port the system picks, so replies may not reach it.
     QString commandPortError() const;
+    // What the operator is told of it; empty when the port is bound.
+    QString commandPortWarning() const;
 
     // Sources and transitions.
     void sendPgm(uint8_t source);

@@ -4,6 +4,7 @@
 // open, the feedback wait itself, the device targets and the title-bar keys;
 // the warning when port 7000 is taken.
 
+#include "deletiondeferral.h"
 #include "echoguardscope.h"
 #include "estrin_workdata.h"
 #include "hubbench.h"
@@ -12,6 +13,7 @@
 #include "mybutton.h"
 #include "onlyfun.h"
 #include "programwide.h"
+#include "topbarkeys.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,6 +83,7 @@ private slots:
     void streamSlotRead();
     void windowClosedDuringAWait_data();
     void windowClosedDuringAWait();
+    void windowThatDefersItsDeletionStaysUntilTheWaitEnds();
     void windowClosedBeforeTheSlotIsRead();
     void windowClosedWhileOfflineWarningIsOpen();
     void waitMsecHandlesEventsUntilItsEnd();
@@ -267,6 +270,26 @@ void tst_onlyfun_lifecycle::windowClosedDuringAWait()
     QCOMPARE(frames, QStringList{sent});
 }
 
+// A window that defers its deletion (every control window does) is closed
+// during the wait: it stays until the member has returned, and the member
+// asks for nothing more for a window on its way out.
+void tst_onlyfun_lifecycle::windowThatDefersItsDeletionStaysUntilTheWaitEnds()
+{
+    HubBench bench(modelId4KEdition);
+    QPointer<QObject> window = bench.owner();
+    new DeletionDeferral(window);
+    QTimer::singleShot(30, window, [window] { window->deleteLater(); });
+    bench.hub()->m_on_SendCMD_REC();
+    QVERIFY(window);
+    QTRY_VERIFY(window.isNull());
+
+    QTest::qWait(300);
+    QStringList frames;
+    for (const ReceivedFrame &frame : bench.switcher().frames())
+        frames << HubBench::describe(frame.bytes);
+    QCOMPARE(frames, QStringList{"b2 01"});
+}
+
 // The slot's read is the hub's: a window closed after the slot changed takes
 // the pending read with it (AddressSanitizer reports any use after free).
 void tst_onlyfun_lifecycle::windowClosedBeforeTheSlotIsRead()
@@ -361,7 +384,8 @@ void tst_onlyfun_lifecycle::topBarKeys()
     auto *syncBtn = new MyButton(&bar);
     auto *exitBtn = new MyButton(&bar);
     auto *version = new QLabel(&bar);
-    hub.initTopBar(setBtn, syncBtn, exitBtn, version);
+    TopBarKeys::style(setBtn, syncBtn, exitBtn, version, versionText);
+    hub.initTopBar(setBtn, syncBtn, exitBtn);
     QSignalSpy exits(&hub, &onlyFun::ExitSignals);
     bar.show();
 

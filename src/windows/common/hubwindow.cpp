@@ -1,7 +1,6 @@
 #include "hubwindow.h"
 
 #include <QAbstractButton>
-#include <QPointer>
 #include <QSlider>
 #include <QTimer>
 #include <QWidget>
@@ -12,6 +11,7 @@
 #include "deletiondeferral.h"
 #include "echoguardscope.h"
 #include "formchild.h"
+#include "guardedwait.h"
 #include "key_page.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
@@ -279,10 +279,8 @@ bool HubWindow::runSelect(SelectStep face, int id)
 {
     // A close in a wait of the step leaves the deletion for after it, and
     // the command is not sent for a window on its way out.
-    QPointer<HubWindow> self(this);
-    DeletionDeferral::Scope keepWindow(*deletionDeferral);
-    (this->*face)(uint8_t(id));
-    return self && !deletionDeferral->deletionPending();
+    return GuardedWait::keepingWindow(this, [this, face, id] { (this->*face)(uint8_t(id)); })
+           == GuardedWait::Outcome::Stays;
 }
 
 bool HubWindow::runFace(const QString &key, int pulseMs, FaceStep face)
@@ -303,12 +301,9 @@ bool HubWindow::runFace(const QString &key, int pulseMs, FaceStep face)
 
 bool HubWindow::holdFor(int ms)
 {
-    QPointer<HubWindow> self(this);
     // Closed during the wait, the window goes only after it; a window on
     // its way out shows and sends nothing more.
-    DeletionDeferral::Scope keepWindow(*deletionDeferral);
-    onlyFun::waitMsec(ms);
-    return self && !deletionDeferral->deletionPending();
+    return GuardedWait::keepingWindow(this, ms) == GuardedWait::Outcome::Stays;
 }
 
 // ---- faces ---------------------------------------------------------------------

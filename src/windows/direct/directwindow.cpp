@@ -4,11 +4,12 @@
 #include "directcodes.h"
 #include "directfaces.h"
 #include "estrin_workdata.h"
+#include "guardedwait.h"
 #include "jorvat_subwintop.h"
-#include "onlyfun.h"
 #include "pipmarker.h"
 #include "restyle.h"
 #include "statusframe.h"
+#include "warningbox.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -27,7 +28,6 @@ constexpr int titleStripHeight = 22;
 
 DirectWindow::DirectWindow(QWidget *parent, const Profile &profile)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      deletionDeferral(new DeletionDeferral(this)),
       workdata(new Estrin_workdata(this)),
       styleSilver(DirectFaces::gradient(DirectFaces::Gradient::Silver)),
       styleRed(DirectFaces::gradient(DirectFaces::Gradient::Red)),
@@ -38,8 +38,11 @@ DirectWindow::DirectWindow(QWidget *parent, const Profile &profile)
       tbar(LeverStroke::Kind::EndMarks, profile.tbarAtEnd),
       pulse(new QTimer(this))
 {
+    // The waits of the window, its side windows and their panels hold its
+    // deletion back with it.
+    new DeletionDeferral(this);
     connect(workdata, &Estrin_workdata::on_signals_allData, this, &DirectWindow::m_on_toRead_HollinDtat);
-    onlyFun::warnWhenCommandPortTaken(this, workdata);
+    WarningBox::whenUp(this, workdata->commandPortWarning());
 }
 
 // The level sliders show the device's levels; moving them sends nothing.
@@ -99,12 +102,13 @@ void DirectWindow::on_btn_auto_clicked()
     const int value = controls.tbar->value();
     if (tbar.running() || (value >= 1 && value <= TbarLever::travelTop - 1))
         return;
-    DeletionDeferral::Scope keepWindow(*deletionDeferral);
-    light(controls.autoKey, true);
-    workdata->sendAuto();
-    tbar.runAuto(controls.tbar, rateIndex);
-    swapPgmPvw();
-    light(controls.autoKey, false);
+    GuardedWait::keepingWindow(this, [this] {
+        light(controls.autoKey, true);
+        workdata->sendAuto();
+        tbar.runAuto(controls.tbar, rateIndex);
+        swapPgmPvw();
+        light(controls.autoKey, false);
+    });
 }
 
 void DirectWindow::setTbarUp(int value)
@@ -124,16 +128,10 @@ int DirectWindow::nextPosition(int index, int count)
     return index + 1 < count ? index + 1 : 0;
 }
 
-void DirectWindow::waitKeepingWindow(int ms)
-{
-    DeletionDeferral::Scope keepWindow(*deletionDeferral);
-    onlyFun::waitMsec(ms);
-}
-
 void DirectWindow::pressAndStep(QPushButton *button, const std::function<void()> &step)
 {
     light(button, true);
-    waitKeepingWindow(pressMs);
+    GuardedWait::keepingWindow(this, pressMs);
     if (step)
         step();
     light(button, false);

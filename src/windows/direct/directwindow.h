@@ -22,7 +22,6 @@
 
 #include "programwide.h"
 
-class DeletionDeferral;
 class Estrin_workdata;
 class PipMarker;
 class QButtonGroup;
@@ -153,8 +152,6 @@ protected:
     static int nextPosition(int index, int count);
     // Gradient faces: red when lit, silver when not.
     void light(QPushButton *button, bool on) const;
-    // A wait during which the window's deletion, if asked for, is held back.
-    void waitKeepingWindow(int ms);
     // A press: red face, a wait, the step (if any), silver face. The step
     // runs after the wait, from whatever a status report set meanwhile.
     void pressAndStep(QPushButton *button, const std::function<void()> &step);
@@ -170,7 +167,6 @@ protected:
     void setResoLabel(int code);
     void setPipSizeLabel(int size);
 
-    DeletionDeferral *deletionDeferral;
     Estrin_workdata *workdata;
     uint8_t pgmChannel = 0;
     int rateIndex = 0;

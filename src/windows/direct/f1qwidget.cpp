@@ -1,6 +1,8 @@
 #include "f1qwidget.h"
 #include "ui_f1qwidget.h"
 
+#include "panelpress.h"
+
 #include <QPushButton>
 
 namespace {
@@ -34,9 +36,9 @@ void F1QWidget::setAddrAddFace(bool on) { PanelPress::showFace(ui->btn_addr_add,
 void F1QWidget::setAddrSubFace(bool on) { PanelPress::showFace(ui->btn_addr_sub, on); }
 
 // All six are disabled; a press would only flash the face.
-void F1QWidget::on_btn_disk_clicked() { pressFeedback.press(ui->btn_disk, pressMs); }
-void F1QWidget::on_btn_leuel_clicked() { pressFeedback.press(ui->btn_leuel, pressMs); }
-void F1QWidget::on_btn_rate_add_clicked() { pressFeedback.press(ui->btn_rate_add, pressMs); }
-void F1QWidget::on_btn_rate_sub_clicked() { pressFeedback.press(ui->btn_rate_sub, pressMs); }
-void F1QWidget::on_btn_addr_add_clicked() { pressFeedback.press(ui->btn_addr_add, pressMs); }
-void F1QWidget::on_btn_addr_sub_clicked() { pressFeedback.press(ui->btn_addr_sub, pressMs); }
+void F1QWidget::on_btn_disk_clicked() { PanelPress::press(ui->btn_disk, pressMs); }
+void F1QWidget::on_btn_leuel_clicked() { PanelPress::press(ui->btn_leuel, pressMs); }
+void F1QWidget::on_btn_rate_add_clicked() { PanelPress::press(ui->btn_rate_add, pressMs); }
+void F1QWidget::on_btn_rate_sub_clicked() { PanelPress::press(ui->btn_rate_sub, pressMs); }
+void F1QWidget::on_btn_addr_add_clicked() { PanelPress::press(ui->btn_addr_add, pressMs); }
+void F1QWidget::on_btn_addr_sub_clicked() { PanelPress::press(ui->btn_addr_sub, pressMs); }

@@ -2,12 +2,9 @@
 // The panel in the Hollin window's F1 sub-window: the device's IP address and
 // six buttons that are disabled; none of them sends anything.
 
-#include "panelpress.h"
-
 #include <QString>
 #include <QWidget>
 
-class DeletionDeferral;
 class Estrin_workdata;
 
 namespace Ui {
@@ -23,7 +20,6 @@ public:
     F1QWidget(QWidget *parent, Estrin_workdata *link);
     ~F1QWidget() override;
 
-    void holdHostDeletion(DeletionDeferral *deferral) { pressFeedback.holdHostDeletion(deferral); }
     void showDeviceIp(const QString &ip);
 
     // Read by tests.
@@ -49,5 +45,4 @@ private slots:
 private:
     Ui::F1QWidget *ui;
     Estrin_workdata *link;
-    PanelPress pressFeedback;
 };

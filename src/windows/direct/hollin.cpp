@@ -5,6 +5,7 @@
 #include "directfaces.h"
 #include "estrin_workdata.h"
 #include "f1qwidget.h"
+#include "guardedwait.h"
 #include "restyle.h"
 #include "setdialog.h"
 #include "statusframe.h"
@@ -108,11 +109,9 @@ void Hollin::setUpSideWindows()
 {
     f1Panel = new F1QWidget(nullptr, workdata);
     f1Window = sideWindow(QStringLiteral("F1"), QStringLiteral("f1Widget"), f1Panel, {300, 222}, SideSize::Fixed);
-    f1Panel->holdHostDeletion(deletionDeferral);
 
     setPanel = new SetDialog(nullptr, workdata);
     setWindow = sideWindow(QStringLiteral("SET"), QStringLiteral("setWidget"), setPanel, {300, 268}, SideSize::Fixed);
-    setPanel->holdHostDeletion(deletionDeferral);
 
     connect(setPanel, &SetDialog::setPIPSZ_Style, this, &Hollin::setPipSizeLabel);
     connect(setPanel, &SetDialog::setRATE_Style, this, &Hollin::setRateLabel);
@@ -270,7 +269,7 @@ void Hollin::ftbBlinkTick()
 {
     lightText(ui->btn_ftb, true);
     ui->btn_ftb->setFixedSize(56, 33);
-    waitKeepingWindow(pressMs);
+    GuardedWait::keepingWindow(this, pressMs);
     lightText(ui->btn_ftb, false);
     ui->btn_ftb->setFixedSize(55, 32);
 }

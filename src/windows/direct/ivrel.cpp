@@ -4,6 +4,7 @@
 #include "directcodes.h"
 #include "directfaces.h"
 #include "estrin_workdata.h"
+#include "guardedwait.h"
 #include "restyle.h"
 #include "set.h"
 #include "statusframe.h"
@@ -102,7 +103,6 @@ void Ivrel::setUpWindow()
 void Ivrel::setUpSetWindow()
 {
     setPanel = new Set(nullptr, workdata);
-    setPanel->holdHostDeletion(deletionDeferral);
     setWindow = sideWindow(QStringLiteral("SET"), QStringLiteral("setWidget"), setPanel, {300, 268},
                            SideSize::Resizable);
 
@@ -230,7 +230,7 @@ void Ivrel::on_btn_set_clicked()
     }
     setShown = true;
     emit setenablefalg(true);
-    waitKeepingWindow(setWindowDelayMs);
+    GuardedWait::keepingWindow(this, setWindowDelayMs);
     if (!setShown)
         return;
     setWindow->show();

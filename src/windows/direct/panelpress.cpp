@@ -1,12 +1,9 @@
 #include "panelpress.h"
 
-#include "deletiondeferral.h"
 #include "directfaces.h"
-#include "onlyfun.h"
+#include "guardedwait.h"
 
-#include <QPointer>
 #include <QPushButton>
-#include <optional>
 
 QString PanelPress::idleFace()
 {
@@ -25,16 +22,9 @@ void PanelPress::showFace(QPushButton *button, bool red)
 
 void PanelPress::press(QPushButton *button, int ms, const std::function<void()> &work)
 {
-    QPointer<QPushButton> pressed(button);
     button->setStyleSheet(redFace());
-    {
-        std::optional<DeletionDeferral::Scope> keepHost;
-        if (hostDeferral)
-            keepHost.emplace(*hostDeferral);
-        onlyFun::waitMsec(ms);
-    }
-    // A panel without a host can still be deleted meanwhile.
-    if (!pressed)
+    // A panel without a window above it can still be deleted meanwhile.
+    if (GuardedWait::keepingWindow(button, ms) == GuardedWait::Outcome::Gone)
         return;
     if (work)
         work();

@@ -6,7 +6,6 @@
 
 #include <functional>
 
-class DeletionDeferral;
 class QPushButton;
 class QString;
 
@@ -18,11 +17,5 @@ public:
     // A face setter of a panel key: red (true) or idle.
     static void showFace(QPushButton *button, bool red);
 
-    // The deferral of the window the panel lives in; none for a panel alone.
-    void holdHostDeletion(DeletionDeferral *deferral) { hostDeferral = deferral; }
-
-    void press(QPushButton *button, int ms, const std::function<void()> &work = {});
-
-private:
-    DeletionDeferral *hostDeferral = nullptr;
+    static void press(QPushButton *button, int ms, const std::function<void()> &work = {});
 };

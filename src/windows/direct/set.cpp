@@ -2,6 +2,7 @@
 #include "ui_set.h"
 
 #include "estrin_workdata.h"
+#include "panelpress.h"
 #include "serialnumberline.h"
 
 #include <QDateTime>
@@ -71,7 +72,7 @@ void Set::on_btn_pip_sz_clicked()
 {
     if (!pipSizeUnlock)
         return;
-    pressFeedback.press(ui->btn_pip_sz, pressMs, [this] {
+    PanelPress::press(ui->btn_pip_sz, pressMs, [this] {
         pipSizeIndex = pipSizeIndex + 1 < pipSizeCount ? pipSizeIndex + 1 : 0;
         emit setPIPSZ_Style(pipSizeIndex);
         link->sendPipSize(uint8_t(pipSizeIndex));
@@ -80,7 +81,7 @@ void Set::on_btn_pip_sz_clicked()
 
 void Set::on_btn_reset_clicked()
 {
-    pressFeedback.press(ui->btn_reset, pressMs, [this] { link->sendReset(); });
+    PanelPress::press(ui->btn_reset, pressMs, [this] { link->sendReset(); });
 }
 
 void Set::setResetFace(bool on) { PanelPress::showFace(ui->btn_reset, on); }
@@ -94,10 +95,10 @@ void Set::setAddrAddFace(bool on) { PanelPress::showFace(ui->btn_addr_add, on); 
 void Set::setAddrSubFace(bool on) { PanelPress::showFace(ui->btn_addr_sub, on); }
 
 // The buttons below are disabled; a press would only flash the face.
-void Set::on_btn_disk_clicked() { pressFeedback.press(ui->btn_disk, pressMs); }
-void Set::on_btn_leuel_clicked() { pressFeedback.press(ui->btn_leuel, pressMs); }
-void Set::on_btn_fan_clicked() { pressFeedback.press(ui->btn_fan, fanPressMs); }
-void Set::on_btn_rate_add_clicked() { pressFeedback.press(ui->btn_rate_add, pressMs); }
-void Set::on_btn_rate_sub_clicked() { pressFeedback.press(ui->btn_rate_sub, pressMs); }
-void Set::on_btn_addr_add_clicked() { pressFeedback.press(ui->btn_addr_add, pressMs); }
-void Set::on_btn_addr_sub_clicked() { pressFeedback.press(ui->btn_addr_sub, pressMs); }
+void Set::on_btn_disk_clicked() { PanelPress::press(ui->btn_disk, pressMs); }
+void Set::on_btn_leuel_clicked() { PanelPress::press(ui->btn_leuel, pressMs); }
+void Set::on_btn_fan_clicked() { PanelPress::press(ui->btn_fan, fanPressMs); }
+void Set::on_btn_rate_add_clicked() { PanelPress::press(ui->btn_rate_add, pressMs); }
+void Set::on_btn_rate_sub_clicked() { PanelPress::press(ui->btn_rate_sub, pressMs); }
+void Set::on_btn_addr_add_clicked() { PanelPress::press(ui->btn_addr_add, pressMs); }
+void Set::on_btn_addr_sub_clicked() { PanelPress::press(ui->btn_addr_sub, pressMs); }

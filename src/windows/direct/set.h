@@ -4,14 +4,11 @@
 // device's IP address, the non-zero bytes of the last full status and a
 // clock of the PC's date and time that runs while the host keeps it started.
 
-#include "panelpress.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
-class DeletionDeferral;
 class Estrin_workdata;
 
 namespace Ui {
@@ -25,9 +22,6 @@ class Set : public QWidget
 public:
     Set(QWidget *parent, Estrin_workdata *link);
     ~Set() override;
-
-    // The host's deferral: its deletion waits for a press that is waiting.
-    void holdHostDeletion(DeletionDeferral *deferral) { pressFeedback.holdHostDeletion(deferral); }
 
     void showDeviceIp(const QString &ip);
     void showSerialNumber(const QByteArray &data);
@@ -69,7 +63,6 @@ private slots:
 private:
     Ui::Set *ui;
     Estrin_workdata *link;
-    PanelPress pressFeedback;
     int pipSizeIndex = 0;
     QTimer clockTimer;
     bool pipSizeUnlock = false;

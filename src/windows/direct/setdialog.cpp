@@ -3,6 +3,7 @@
 
 #include "directcodes.h"
 #include "estrin_workdata.h"
+#include "panelpress.h"
 #include "serialnumberline.h"
 
 #include <QKeyEvent>
@@ -61,7 +62,7 @@ void SetDialog::setPIP_size_unlock_falg_slots(bool bl)
 
 void SetDialog::on_btn_reso_clicked()
 {
-    pressFeedback.press(ui->btn_reso, pressMs, [this] {
+    PanelPress::press(ui->btn_reso, pressMs, [this] {
         const CodeTable &formats = DirectCodes::outputFormats();
         resolutionIndex = next(resolutionIndex, formats.count);
         emit setRESO_Style(formats.codes[resolutionIndex]);
@@ -71,7 +72,7 @@ void SetDialog::on_btn_reso_clicked()
 
 void SetDialog::on_btn_rate_clicked()
 {
-    pressFeedback.press(ui->btn_rate, pressMs, [this] {
+    PanelPress::press(ui->btn_rate, pressMs, [this] {
         rateIndex = next(rateIndex, rateCount);
         emit setRATE_Style(rateIndex);
         link->sendRate(uint8_t(rateIndex));
@@ -82,7 +83,7 @@ void SetDialog::on_btn_pip_s_clicked()
 {
     if (!pipSizeUnlock)
         return;
-    pressFeedback.press(ui->btn_pip_s, pressMs, [this] {
+    PanelPress::press(ui->btn_pip_s, pressMs, [this] {
         pipSizeIndex = next(pipSizeIndex, pipSizeCount);
         emit setPIPSZ_Style(pipSizeIndex);
         link->sendPipSize(uint8_t(pipSizeIndex));
@@ -91,7 +92,7 @@ void SetDialog::on_btn_pip_s_clicked()
 
 void SetDialog::on_btn_reset_clicked()
 {
-    pressFeedback.press(ui->btn_reset, pressMs, [this] { link->sendReset(); });
+    PanelPress::press(ui->btn_reset, pressMs, [this] { link->sendReset(); });
 }
 
 void SetDialog::setResetFace(bool on) { PanelPress::showFace(ui->btn_reset, on); }
@@ -105,8 +106,8 @@ void SetDialog::setL1Face(bool on) { PanelPress::showFace(ui->btn_l_1, on); }
 void SetDialog::setL2Face(bool on) { PanelPress::showFace(ui->btn_l_2, on); }
 
 // The buttons below are disabled; a press would only flash the face.
-void SetDialog::on_btn_micvol_clicked() { pressFeedback.press(ui->btn_micvol, pressMs); }
-void SetDialog::on_btn_fan_clicked() { pressFeedback.press(ui->btn_fan, fanPressMs); }
-void SetDialog::on_btn_key_clicked() { pressFeedback.press(ui->btn_key, pressMs); }
-void SetDialog::on_btn_l_1_clicked() { pressFeedback.press(ui->btn_l_1, pressMs); }
-void SetDialog::on_btn_l_2_clicked() { pressFeedback.press(ui->btn_l_2, pressMs); }
+void SetDialog::on_btn_micvol_clicked() { PanelPress::press(ui->btn_micvol, pressMs); }
+void SetDialog::on_btn_fan_clicked() { PanelPress::press(ui->btn_fan, fanPressMs); }
+void SetDialog::on_btn_key_clicked() { PanelPress::press(ui->btn_key, pressMs); }
+void SetDialog::on_btn_l_1_clicked() { PanelPress::press(ui->btn_l_1, pressMs); }
+void SetDialog::on_btn_l_2_clicked() { PanelPress::press(ui->btn_l_2, pressMs); }

@@ -5,13 +5,10 @@
 // reported to the host. It shows the device's IP address and the non-zero
 // bytes of the last full status.
 
-#include "panelpress.h"
-
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
 
-class DeletionDeferral;
 class Estrin_workdata;
 class QKeyEvent;
 
@@ -26,9 +23,6 @@ class SetDialog : public QDialog
 public:
     SetDialog(QWidget *parent, Estrin_workdata *link);
     ~SetDialog() override;
-
-    // The host's deferral: its deletion waits for a press that is waiting.
-    void holdHostDeletion(DeletionDeferral *deferral) { pressFeedback.holdHostDeletion(deferral); }
 
     void showDeviceIp(const QString &ip);
     void showSerialNumber(const QByteArray &data);
@@ -83,7 +77,6 @@ protected:
 private:
     Ui::SetDialog *ui;
     Estrin_workdata *link;
-    PanelPress pressFeedback;
     int resolutionIndex = 0;
     int rateIndex = 0;
     int pipSizeIndex = 2;

@@ -1,7 +1,7 @@
 #include "tbarlever.h"
 
 #include "estrin_workdata.h"
-#include "onlyfun.h"
+#include "guardedwait.h"
 
 #include <QDebug>
 #include <QSlider>
@@ -34,7 +34,7 @@ void TbarLever::runAuto(QSlider *tbar, int rateIndex)
         tbar->setValue(top);
     int position = tbar->value();
     for (bool arrived = false; !arrived;) {
-        onlyFun::waitMsec(1);
+        GuardedWait::waitMsec(1);
         const bool goingDown = lever.downMode();
         arrived = lever.runStep(position, top);
         tbar->setValue(position);

@@ -10,9 +10,12 @@
 #include "audio_page.h"
 #include "cam_page.h"
 #include "formchild.h"
+#include "framesheets.h"
 #include "joystick_page.h"
 #include "mybutton.h"
 #include "onlyfun.h"
+#include "programwide.h"
+#include "topbarkeys.h"
 
 namespace {
 
@@ -263,16 +266,18 @@ void HubModelWindow::createPagesAndStyles()
         findChild<Joystick_PAGE *>(QLatin1String(description.panel.joystick))->setJoystickHub(hub);
     pagesCreated();
     createFtbTimer();
-    hub->initTopBar(findChild<MyButton *>(QStringLiteral("btnSet")),
-                    findChild<MyButton *>(QStringLiteral("btn_ds")),
-                    findChild<MyButton *>(QStringLiteral("btn_exit")),
-                    findChild<QLabel *>(QStringLiteral("label_version")));
+    auto *setBtn = findChild<MyButton *>(QStringLiteral("btnSet"));
+    auto *syncBtn = findChild<MyButton *>(QStringLiteral("btn_ds"));
+    auto *exitBtn = findChild<MyButton *>(QStringLiteral("btn_exit"));
+    auto *versionLabel = findChild<QLabel *>(QStringLiteral("label_version"));
+    TopBarKeys::style(setBtn, syncBtn, exitBtn, versionLabel, versionText);
+    hub->initTopBar(setBtn, syncBtn, exitBtn);
     faceScheme.idleFrame = FaceFrame::White;
-    faceScheme.frames[int(FaceFrame::White)] = hub->getWhiteBtnStyle();
-    faceScheme.frames[int(FaceFrame::Red)] = hub->getRedBtnStyle();
-    faceScheme.frames[int(FaceFrame::Green)] = hub->getGreenBtnStyle();
+    faceScheme.frames[int(FaceFrame::White)] = FrameSheets::white();
+    faceScheme.frames[int(FaceFrame::Red)] = FrameSheets::red();
+    faceScheme.frames[int(FaceFrame::Green)] = FrameSheets::green();
     if (description.options & YellowFrames)
-        faceScheme.frames[int(FaceFrame::Yellow)] = hub->getYellowBtnStyle();
+        faceScheme.frames[int(FaceFrame::Yellow)] = FrameSheets::yellow();
 }
 
 void HubModelWindow::bindFaces()

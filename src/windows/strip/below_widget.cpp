@@ -1,13 +1,12 @@
 #include "below_widget.h"
 
 #include "estrin_workdata.h"
-#include "hostwait.h"
+#include "guardedwait.h"
 #include "stripface.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -226,9 +225,7 @@ void Below_Widget::on_btnAuto_clicked()
     setAutoActive(true);
     m_link->sendAuto();
     const unsigned changesBefore = m_outsideChanges;
-    QPointer<Below_Widget> alive(this);
-    HostWait::waitMsec(hostDeferral, 900);
-    if (!alive)
+    if (GuardedWait::keepingWindow(this, 900) == GuardedWait::Outcome::Gone)
         return;
     if (!pipMode && m_outsideChanges == changesBefore)
         swapHighlights();

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-class DeletionDeferral;
 class Estrin_workdata;
 class QAbstractButton;
 class QButtonGroup;
@@ -24,9 +23,6 @@ public:
     Below_Widget(QWidget *parent, Estrin_workdata *link);
 
     bool pipMode = false;
-
-    // The deferral of the dialog the strip lives in: held while AUTO waits.
-    void holdHostDeletion(DeletionDeferral *deferral) { hostDeferral = deferral; }
 
     void setPgmHighlight(uint8_t code);
     void setPvwHighlight(uint8_t code);
@@ -74,6 +70,5 @@ private:
     // Counts the highlights the status reader set, so an AUTO can tell that
     // the device's state arrived during its wait.
     unsigned m_outsideChanges = 0;
-    DeletionDeferral *hostDeferral = nullptr;
     Estrin_workdata *m_link;
 };

@@ -3,8 +3,8 @@
 #include "audio.h"
 #include "devlog.h"
 #include "estrin_workdata.h"
+#include "guardedwait.h"
 #include "ipdialog.h"
-#include "onlyfun.h"
 #include "pgm.h"
 #include "pip.h"
 #include "pop.h"
@@ -13,6 +13,7 @@
 #include "screenfit.h"
 #include "stripface.h"
 #include "transitions.h"
+#include "warningbox.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,7 +81,7 @@ void CulvarUI::createChildren()
     btnSet = named(new QPushButton(this), "btnSet");
     btnReturn = named(new QPushButton(this), "btnReturn");
     workdata = new Estrin_workdata(this);
-    onlyFun::warnWhenCommandPortTaken(this, workdata);
+    WarningBox::whenUp(this, workdata->commandPortWarning());
     devlog = named(new Devlog(this, workdata), "devlog");
     audioBox = named(new AUDIO(this, workdata), "audioBox");
     transitionsBox = named(new Transitions(this, workdata), "transitionsBox");
@@ -247,7 +248,7 @@ void CulvarUI::setBtnAUTO()
 {
     setAutoStyle(true);
     workdata->sendAuto();
-    onlyFun::waitMsec(900);
+    GuardedWait::keepingWindow(this, 900);
     if (!pipMode)
         swapPgmPvw();
     setAutoStyle(false);

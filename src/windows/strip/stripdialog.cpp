@@ -3,8 +3,8 @@
 #include "below_widget.h"
 #include "deletiondeferral.h"
 #include "estrin_workdata.h"
+#include "guardedwait.h"
 #include "middle_widget.h"
-#include "onlyfun.h"
 #include "plane_botton.h"
 #include "plane_right.h"
 #include "plane_top.h"
@@ -13,6 +13,7 @@
 #include "screenfit.h"
 #include "statusframe.h"
 #include "upper_widget.h"
+#include "warningbox.h"
 
 #include <QBoxLayout>
 #include <QGuiApplication>
@@ -37,8 +38,9 @@ constexpr int runStepMs = 20;
 StripDialog::StripDialog(QWidget *parent, bool *tbarAtEnd, const StripMaker &makeStrips)
     : QDialog(parent)
     , tbar(LeverStroke::Kind::EndMarksDownStart, tbarAtEnd)
-    , deletionDeferral(new DeletionDeferral(this))
 {
+    // The waits of the dialog and its strips hold its deletion back with it.
+    new DeletionDeferral(this);
     setWindowTitle(QStringLiteral("Velk"));
     setWindowIcon(QIcon(QStringLiteral(":/images/StyleSheet/DEVapplication.png")));
     setGeometry(centredOnDesktop(QSize(normalWidth, normalHeight)));
@@ -59,7 +61,7 @@ QRect StripDialog::centredOnDesktop(const QSize &size)
 void StripDialog::buildLayout(const StripMaker &makeStrips)
 {
     workdata = new Estrin_workdata(this);
-    onlyFun::warnWhenCommandPortTaken(this, workdata);
+    WarningBox::whenUp(this, workdata->commandPortWarning());
     topStrip = new Plane_Top(this, 0);
     centreSplitter = new QSplitter(Qt::Horizontal, this);
     // The columns are born in the splitter: moved in from the dialog, each
@@ -103,8 +105,6 @@ void StripDialog::buildCentreColumn(const StripMaker &makeStrips)
     upper = strips.upper;
     middle = strips.middle;
     below = new Below_Widget(centre, workdata);
-    upper->holdHostDeletion(deletionDeferral);
-    below->holdHostDeletion(deletionDeferral);
 
     auto *column = new QVBoxLayout(centre);
     column->setSpacing(0);
@@ -237,14 +237,12 @@ void StripDialog::setPGM_PVWCH()
 // turns at an end.
 void StripDialog::btnAuto_and_slider()
 {
-    DeletionDeferral::Scope keepDialog(*deletionDeferral);
     uint8_t v = tbarSide->sliderValue();
     for (;;) {
         const bool down = tbar.stroke().downMode();
         v = down ? uint8_t(v - 1) : uint8_t(v + 1);
         tbarSide->setSliderValue(v);
-        onlyFun::waitMsec(runStepMs);
-        if (deletionDeferral->deletionPending())
+        if (GuardedWait::keepingWindow(this, runStepMs) != GuardedWait::Outcome::Stays)
             return;
         if (down && v == runDownLast) {
             tbarSide->setSliderValue(0);

@@ -18,7 +18,6 @@
 #include <functional>
 
 class Below_Widget;
-class DeletionDeferral;
 class Estrin_workdata;
 class Middle_widget;
 class Plane_Botton;
@@ -120,5 +119,4 @@ private:
     QSlider_Right *tbarSide = nullptr;
     TbarLever tbar;
     bool unshifted = true;
-    DeletionDeferral *deletionDeferral = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "directcodes.h"
 #include "estrin_workdata.h"
-#include "hostwait.h"
+#include "guardedwait.h"
 #include "pagestyles.h"
 #include "screenfit.h"
 #include "stripface.h"
@@ -187,9 +187,7 @@ void Upper_Widget::on_btnclicked_F2()
 {
     setFnStyle(2, true);
     m_link->sendF2();
-    QPointer<Upper_Widget> alive(this);
-    HostWait::waitMsec(hostDeferral, 200);
-    if (alive)
+    if (GuardedWait::keepingWindow(this, 200) != GuardedWait::Outcome::Gone)
         setFnStyle(2, false);
 }
 

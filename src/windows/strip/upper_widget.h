@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-class DeletionDeferral;
 class Estrin_workdata;
 class QDialog;
 class QLabel;
@@ -31,9 +30,6 @@ public:
 
     // Written by the owning dialog: false while it is maximised.
     bool normalSize = true;
-
-    // The deferral of the dialog the strip lives in: held while F2 waits.
-    void holdHostDeletion(DeletionDeferral *deferral) { hostDeferral = deferral; }
 
     void setFtbFromDevice(uint8_t value);
     void setFormatFromDevice(uint8_t code);
@@ -91,6 +87,5 @@ private:
     bool m_ftbOn = false;
     bool m_ftbPhase = false;
     int m_formatIndex = -1;
-    DeletionDeferral *hostDeferral = nullptr;
     Estrin_workdata *m_link;
 };

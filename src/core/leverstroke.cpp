@@ -21,6 +21,10 @@ LeverStroke::Step LeverStroke::move(int value, int minimum, int maximum)
     if (runActive)
         return step;
     step.autoFace = autoFaceFor(value, minimum, maximum);
+    if (kind == Kind::Opened) {
+        moveOpened(step, value, minimum, maximum);
+        return step;
+    }
     if (kind == Kind::EndMarks) {
         step.downStroke = down;
         if (down)
@@ -94,6 +98,71 @@ void LeverStroke::moveDown(Step &step, int value, int maximum)
         return;
     }
     step.commands.push_back({0, uint8_t(travelled)});
+}
+
+void LeverStroke::moveOpened(Step &step, int value, int minimum, int maximum)
+{
+    if (value == maximum && arriveAtTop()) {
+        step.swap = true;
+        down = true;
+        downStrokeOpened = false;
+        step.commands.push_back({0, endMark});
+        return;
+    }
+    if (!upStrokeOpened) {
+        if (value != 1)
+            step.commands.push_back({0, 1});
+        upStrokeOpened = true;
+    }
+    step.downStroke = down;
+    if (down)
+        moveOpenedDown(step, value, minimum, maximum);
+    else if (value != maximum)
+        step.commands.push_back({0, uint8_t(value)});
+}
+
+void LeverStroke::moveOpenedDown(Step &step, int value, int minimum, int maximum)
+{
+    if (value == minimum) {
+        if (arriveAtBottom()) {
+            step.swap = true;
+            down = false;
+            upStrokeOpened = false;
+            step.commands.push_back({1, endMark});
+        } else if (!downStrokeOpened) {
+            step.commands.push_back({1, 1});
+            downStrokeOpened = true;
+        }
+        return;
+    }
+    if (!downStrokeOpened) {
+        if (value != 1)
+            step.commands.push_back({1, 1});
+        downStrokeOpened = true;
+    }
+    step.commands.push_back({1, uint8_t(maximum - value)});
+}
+
+void LeverStroke::followDevice(uint8_t direction, int value, int minimum, int maximum)
+{
+    if (direction == 0) {
+        down = false;
+        if (value == minimum) {
+            topSwapped = false;
+            bottomSwapped = true;
+            upStrokeOpened = false;
+        }
+    } else if (direction == 1) {
+        down = true;
+        if (value == maximum) {
+            topSwapped = true;
+            bottomSwapped = false;
+            downStrokeOpened = false;
+            // As after an up stroke of our own: the next movement opens the
+            // down stroke, with no up opener before it.
+            upStrokeOpened = true;
+        }
+    }
 }
 
 bool LeverStroke::arriveAtTop()

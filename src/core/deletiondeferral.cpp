@@ -8,6 +8,16 @@ DeletionDeferral::DeletionDeferral(QObject *watched)
     watched->installEventFilter(this);
 }
 
+DeletionDeferral *DeletionDeferral::nearest(QObject *object)
+{
+    // A deferral is born a child of the object it watches.
+    for (; object; object = object->parent()) {
+        if (auto *deferral = object->findChild<DeletionDeferral *>(QString(), Qt::FindDirectChildrenOnly))
+            return deferral;
+    }
+    return nullptr;
+}
+
 bool DeletionDeferral::eventFilter(QObject *object, QEvent *event)
 {
     if (object == watched && event->type() == QEvent::DeferredDelete && depth > 0) {

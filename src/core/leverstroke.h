@@ -1,6 +1,7 @@
 #pragma once
-// The transition lever (T-bar) of the direct-link windows and strip dialogs,
-// in plain C++: which (direction, position) commands a value change sends,
+// The transition lever (T-bar) of the hub windows, the direct-link windows and
+// the strip dialogs, in plain C++: which (direction, position) commands a
+// value change sends,
 // when the program and preview highlights change places, and what the AUTO
 // face shows. The lever runs in strokes: up from the bottom to the top, then
 // down again; each end swaps the highlights once per stroke.
@@ -22,6 +23,11 @@ public:
         // down (1, top - value); the down stroke ends one short of the bottom,
         // or wherever below that it lands.
         Reversed,
+        // The hub's lever: up sends (0, value), down (1, top - value); each
+        // stroke opens with position 1 (unless its first value is 1) and
+        // ends with the mark 128 in its own direction; the top is tested
+        // before the stroke.
+        Opened,
     };
 
     struct Command
@@ -63,14 +69,23 @@ public:
     // it got there (the stroke then turns; the caller swaps the highlights).
     bool runStep(int &position, int top);
 
+    // Opened: the device moved the lever (direction 0 up, 1 down); one it
+    // moved to an end is continued from that end.
+    void followDevice(uint8_t direction, int value, int minimum, int maximum);
+
     bool downMode() const { return down; }
     bool swappedAtTop() const { return topSwapped; }
     bool swappedAtBottom() const { return bottomSwapped; }
+    // Opened: the current up and down strokes sent their opening position.
+    bool upOpened() const { return upStrokeOpened; }
+    bool downOpened() const { return downStrokeOpened; }
 
 private:
     Face autoFaceFor(int value, int minimum, int maximum);
     void moveUp(Step &step, int value, int maximum);
     void moveDown(Step &step, int value, int maximum);
+    void moveOpened(Step &step, int value, int minimum, int maximum);
+    void moveOpenedDown(Step &step, int value, int minimum, int maximum);
     // Record an arrival at that end; true when the highlights are due a swap.
     bool arriveAtTop();
     bool arriveAtBottom();
@@ -81,4 +96,6 @@ private:
     bool topSwapped = false;
     bool bottomSwapped = false;
     bool runActive = false;
+    bool upStrokeOpened = false;
+    bool downStrokeOpened = false;
 };

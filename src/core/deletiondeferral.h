@@ -13,8 +13,14 @@
 
 class DeletionDeferral : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit DeletionDeferral(QObject *watched);
+
+    // The deferral of the nearest object up the parent chain that has one,
+    // object itself first; nullptr when none has.
+    static DeletionDeferral *nearest(QObject *object);
 
     // One slot's or reader's span; spans nest.
     class Scope

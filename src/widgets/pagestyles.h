@@ -1,6 +1,7 @@
 #pragma once
-// Style texts shared by the settings pages. The laid-out pages use the
-// "page" family, the placed pages the "classic" family.
+// Style texts shared by the settings pages and the strips. The laid-out
+// pages use the "page" family, the placed pages and the strips the "classic"
+// family.
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // The lever machine of the direct-link windows (EndMarks), the strip dialogs
-// (EndMarksDownStart) and the Culvar dialog (Reversed): value sequences in,
-// commands and highlight swaps out.
+// (EndMarksDownStart), the Culvar dialog (Reversed) and the hub (Opened):
+// value sequences in, commands and highlight swaps out.
 #include "leverstroke.h"
 
 #include <QtTest>
@@ -83,6 +83,7 @@ private slots:
     void autoRunCrossesTheTravelAndTurns_data();
     void autoRunCrossesTheTravelAndTurns();
     void nothingMovesTheMachineWhileARunIsActive();
+    void openedLeverGoesOnFromTheDevicesEnd();
 };
 
 void tst_leverstroke::strokes_data()
@@ -133,6 +134,21 @@ void tst_leverstroke::strokes_data()
     QTest::newRow("reversed: the top again in the down stroke resends (1, 0), no swap")
         << Kind::Reversed << 126 << QList<int>{126, 100, 126}
         << commands({{1, 0}, {1, 26}, {1, 0}}) << QList<int>{126} << true;
+
+    QTest::newRow("opened: full strokes; the down stroke opens with (1, 1), the next up stroke at 1 needs none")
+        << Kind::Opened << 127 << run(1, 127) + run(126, 0) + QList<int>{1, 2}
+        << joined({sweep(0, 1, 126), commands({{0, 128}, {1, 1}}), sweep(1, 1, 126),
+                   commands({{1, 128}, {0, 1}, {0, 2}})})
+        << QList<int>{127, 0} << false;
+    QTest::newRow("opened: a jump from 0 to 50 opens the stroke first")
+        << Kind::Opened << 127 << QList<int>{50} << commands({{0, 1}, {0, 50}}) << QList<int>{} << false;
+    QTest::newRow("opened: the top at once, then the bottom")
+        << Kind::Opened << 127 << QList<int>{127, 0} << commands({{0, 128}, {0, 1}, {1, 128}})
+        << QList<int>{127, 0} << false;
+    QTest::newRow("opened: the top again at once after the bottom; the up opener still goes out first")
+        << Kind::Opened << 127 << QList<int>{127, 0, 127, 60}
+        << commands({{0, 128}, {0, 1}, {1, 128}, {0, 128}, {0, 1}, {1, 1}, {1, 67}})
+        << QList<int>{127, 0, 127} << true;
 }
 
 void tst_leverstroke::strokes()
@@ -257,6 +273,25 @@ void tst_leverstroke::nothingMovesTheMachineWhileARunIsActive()
     QVERIFY(atEnd);
     lever.setRunning(false);
     QCOMPARE(feed(lever, {127}, 127).commands, QStringLiteral("1,128"));
+}
+
+// The device moved the lever to an end; the next hand movement goes on from
+// there in the stroke that end begins.
+void tst_leverstroke::openedLeverGoesOnFromTheDevicesEnd()
+{
+    LeverStroke lever(Kind::Opened);
+    lever.followDevice(1, 127, 0, 127);
+    QVERIFY(lever.downMode());
+    QCOMPARE(feed(lever, {120}, 127).commands, commands({{1, 1}, {1, 7}}));
+
+    lever.followDevice(0, 0, 0, 127);
+    QVERIFY(!lever.downMode());
+    QCOMPARE(feed(lever, {5}, 127).commands, commands({{0, 1}, {0, 5}}));
+
+    // A direction alone, away from the ends, turns the stroke without
+    // opening it again.
+    lever.followDevice(1, 40, 0, 127);
+    QCOMPARE(feed(lever, {41}, 127).commands, commands({{1, 86}}));
 }
 
 QTEST_APPLESS_MAIN(tst_leverstroke)
