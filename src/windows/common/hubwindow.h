@@ -180,6 +180,10 @@ protected:
     void initFunctionGroup(const ButtonId *members, int count);
     // Each key's, group's and slider's signal connected once.
     void connectKeys(const KeyPress *rows, int count);
+    // The keys every window has: CUT, AUTO, FTB, STILL and the two source
+    // keys.
+    static const KeyPress everyWindowKeys[];
+    static const int everyWindowKeyCount;
     void connectGroups(const GroupPress *rows, int count);
     void connectSliders(const SliderLink *rows, int count);
     // The hub's transition, function and AUTO signals.

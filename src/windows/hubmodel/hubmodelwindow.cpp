@@ -183,15 +183,9 @@ HubModelWindow::HubModelWindow(QWidget *parent, const Description &description)
 HubModelWindow::Rows<KeyPress> HubModelWindow::sharedKeys()
 {
     using namespace PressColumns;
-    // A window's own row for a key and signal replaces the row here.
+    // Beyond the keys of every window; a window's own row for a key and
+    // signal replaces the row here or there.
     static const KeyPress keys[] = {
-        {"btn_cut", Clicked, 300, nullptr, &onlyFun::m_on_SendCMD_CUT, FaceFirst},
-        {"btn_auto", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_AUTO, FaceFirst},
-        {"btn_ftb", Clicked, 0, &HubWindow::on_btn_ftb_clicked, &onlyFun::m_on_SendCMD_FTB, FaceFirst},
-        // The plain STILL command, without a bus.
-        {"btn_still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL, FaceFirst},
-        {"btn_src1", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC1, FaceFirst},
-        {"btn_src2", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC2, FaceFirst},
         {"btn_src3", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC3, FaceFirst},
         {"btn_ch1", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch1_clicked), &onlyFun::m_on_SendCMD_CH1, FaceFirst},
         {"btn_ch2", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch2_clicked), &onlyFun::m_on_SendCMD_CH2, FaceFirst},
@@ -463,11 +457,14 @@ void HubModelWindow::connectRows()
     connectSliders(sliders.data(), int(sliders.size()));
 
     const Rows<KeyPress> own = description.tables.keys;
-    for (const KeyPress &row : sharedKeys()) {
+    const auto takeShared = [&](const KeyPress &row) {
         const bool replaced = std::any_of(own.begin(), own.end(), [&](const KeyPress &o) { return sameKey(o, row); });
         if (has(row.key) && !replaced)
             keyRows.push_back(row);
-    }
+    };
+    std::for_each(everyWindowKeys, everyWindowKeys + everyWindowKeyCount, takeShared);
+    for (const KeyPress &row : sharedKeys())
+        takeShared(row);
     keyRows.insert(keyRows.end(), own.begin(), own.end());
     connectKeys(keyRows.data(), int(keyRows.size()));
 
