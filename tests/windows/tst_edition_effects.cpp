@@ -9,7 +9,6 @@
 
 #include "dravon_new.h"
 #include "editionfixture.h"
-#include "face.h"
 #include "kestiv.h"
 #include "key_page.h"
 #include "onlyfun.h"
@@ -20,6 +19,16 @@
 #include "statusreplybuilder.h"
 
 using Groups = QVector<int>;
+
+namespace {
+
+// "4k/<state>/special_effect/GROUP<g>/SFX<n>.png"
+QString effectImage(const char *state, int group, int number)
+{
+    return QStringLiteral("4k/%1/special_effect/GROUP%2/SFX%3.png").arg(QLatin1String(state)).arg(group).arg(number);
+}
+
+} // namespace
 
 class TestEditionEffects : public QObject
 {
@@ -70,14 +79,14 @@ private slots:
         const PatternRange range = transitionPatternRange[group - 1];
         for (int n = range.lo; n <= range.hi; ++n) {
             for (const char *state : {"default", "green"}) {
-                const QString image = Face::effectImage(QStringLiteral("4k"), QLatin1String(state), group, n);
+                const QString image = effectImage(state, group, n);
                 QVERIFY2(QFile::exists(QStringLiteral(":/images/") + image), qPrintable(image));
             }
             w->setIconCurrentIndex(uint8_t(group + 1), uint8_t(n));
             QCOMPARE(transitionPattern[group - 1], n);
-            QCOMPARE(fx.faceOf(button), Face::effectImage(QStringLiteral("4k"), QStringLiteral("green"), group, n));
+            QCOMPARE(fx.faceOf(button), effectImage("green", group, n));
             w->resetTransFaces();
-            QCOMPARE(fx.faceOf(button), Face::effectImage(QStringLiteral("4k"), QStringLiteral("default"), group, n));
+            QCOMPARE(fx.faceOf(button), effectImage("default", group, n));
         }
     }
 

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUdpSocket>
 
 #include "programwide.h"
 
@@ -13,6 +14,8 @@ WindowFixture *WindowFixture::current = nullptr;
 namespace {
 
 const quint8 heartbeatCode = 0x06;
+// A code no window sends.
+const quint8 markerCode = 0x3E;
 
 // The link logs "<text> "<hex>"" for every frame it sends.
 const QRegularExpression sentLine(QStringLiteral("^(.*senbuf.*|视频推杆:.*) \"([0-9a-f ]+)\"$"));
@@ -147,7 +150,7 @@ QStringList WindowFixture::receivedFrames() const
 {
     QStringList frames;
     for (const ReceivedFrame &f : switcher.frames()) {
-        if (f.code() != heartbeatCode)
+        if (f.code() != heartbeatCode && f.code() != markerCode)
             frames << QString::fromLatin1(f.bytes.toHex());
     }
     return frames;
@@ -163,6 +166,28 @@ bool WindowFixture::waitForSent(int count, int timeoutMs)
         QTest::qWait(20);
     }
     return false;
+}
+
+QStringList WindowFixture::framesBeforeMarker()
+{
+    QCoreApplication::processEvents();
+    const QByteArray marker = TestSwitcher::frame(0xA5, 0xFF, markerCode);
+    QUdpSocket socket;
+    socket.writeDatagram(marker, switcher.address(), switcher.port());
+    const auto arrived = [this] { return !switcher.framesWithCode(markerCode).isEmpty(); };
+    if (!QTest::qWaitFor(arrived, 3000))
+        return {QStringLiteral("<the marker did not arrive>")};
+    QStringList received;
+    for (const ReceivedFrame &f : switcher.frames()) {
+        if (f.code() == markerCode)
+            break;
+        if (f.code() != heartbeatCode)
+            received << QString::fromLatin1(f.bytes.toHex());
+    }
+    const QStringList sent = sentFrames();
+    if (received == sent)
+        return sent;
+    return sent + QStringList{QStringLiteral("<received>")} + received;
 }
 
 void WindowFixture::reply(const QByteArray &datagram)

@@ -75,9 +75,16 @@ public:
     // Waits until `count` frames were logged as sent and the switcher got
     // them; false on timeout or when what arrived differs from what was sent.
     bool waitForSent(int count, int timeoutMs = 4000);
-    // Frames (hex) the switcher received, heartbeats and full-state requests
-    // left out.
+    // Frames (hex) the switcher received, heartbeats, full-state requests and
+    // markers left out.
     QStringList receivedFrames() const;
+
+    // Sends a marker frame to the switcher once the events already posted are
+    // handled, and waits until it arrived: the switcher receives in order, so
+    // whatever the window sent before has arrived by then. Returns the frames
+    // the window sent before the marker (heartbeats left out), with what the
+    // switcher received appended where the two differ.
+    QStringList framesBeforeMarker();
 
     // Sends a crafted reply from the switcher to the window's link.
     void reply(const QByteArray &datagram);

@@ -4,6 +4,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QWidget>
+#include <iterator>
 
 #include "audio_page.h"
 #include "cam_page.h"
@@ -171,10 +172,11 @@ void HubWindow::createFtbTimer()
     connect(ftbTimer, &QTimer::timeout, this, &HubWindow::m_on_timerour_FTB);
 }
 
-void HubWindow::addFace(const QString &object, const QString &idleSheet, const QString &litSheet,
-                        int effectGroup)
+void HubWindow::addFace(const FaceRow &row, const FaceScheme &scheme)
 {
-    faces.insert(object, ButtonFace(formChild<QWidget>(this, object), idleSheet, litSheet, effectGroup));
+    const QString object = QLatin1String(row.object);
+    faces.insert(object, ButtonFace(formChild<QWidget>(this, object), scheme.sheet(row, false),
+                                    scheme.sheet(row, true), row.effectGroup));
 }
 
 void HubWindow::showIdle(const QStringList &objects)
@@ -223,6 +225,19 @@ void HubWindow::initFunctionGroup(const ButtonId *members, int count)
 }
 
 // ---- press feedback -------------------------------------------------------------
+
+using namespace PressColumns;
+
+const KeyPress HubWindow::everyWindowKeys[] = {
+    {"btn_cut", Clicked, 300, nullptr, &onlyFun::m_on_SendCMD_CUT, FaceFirst},
+    {"btn_auto", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_AUTO, FaceFirst},
+    {"btn_ftb", Clicked, 0, &HubWindow::on_btn_ftb_clicked, &onlyFun::m_on_SendCMD_FTB, FaceFirst},
+    // The plain STILL command, without a bus.
+    {"btn_still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL, FaceFirst},
+    {"btn_src1", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC1, FaceFirst},
+    {"btn_src2", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC2, FaceFirst},
+};
+const int HubWindow::everyWindowKeyCount = int(std::size(everyWindowKeys));
 
 void HubWindow::connectKeys(const KeyPress *rows, int count)
 {

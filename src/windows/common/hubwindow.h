@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "buttonface.h"
+#include "facerow.h"
 #include "lazypage.h"
 #include "pressfeedback.h"
 #include "statusframe.h"
@@ -167,8 +168,8 @@ protected:
     void createPages(const PageSet &pages);
     // The FTB blink timer (child of the window).
     void createFtbTimer();
-    void addFace(const QString &object, const QString &idleSheet, const QString &litSheet,
-                 int effectGroup = 0);
+    // The row's face, its sheets drawn in the window's scheme.
+    void addFace(const FaceRow &row, const FaceScheme &scheme);
     void showIdle(const QStringList &objects);
     QButtonGroup *makeGroup(const ButtonId *members, int count);
     // MIX 0, FADE 1, then btnGroup1.. btnGroupN as ids 2 to N + 1.
@@ -179,6 +180,10 @@ protected:
     void initFunctionGroup(const ButtonId *members, int count);
     // Each key's, group's and slider's signal connected once.
     void connectKeys(const KeyPress *rows, int count);
+    // The keys every window has: CUT, AUTO, FTB, STILL and the two source
+    // keys.
+    static const KeyPress everyWindowKeys[];
+    static const int everyWindowKeyCount;
     void connectGroups(const GroupPress *rows, int count);
     void connectSliders(const SliderLink *rows, int count);
     // The hub's transition, function and AUTO signals.

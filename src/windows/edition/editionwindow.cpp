@@ -35,15 +35,9 @@ const SliderLink editionSliders[] = {
 
 using namespace PressColumns;
 
-// The keys both windows have: the face (held lit for a pulse, or the face
-// step), then the hub's command.
+// The keys both windows have beyond those of every window: the face (held
+// lit for a pulse, or the face step), then the hub's command.
 const KeyPress editionKeys[] = {
-    {"btn_cut", Clicked, 300, nullptr, &onlyFun::m_on_SendCMD_CUT, FaceFirst},
-    {"btn_auto", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_AUTO, FaceFirst},
-    {"btn_ftb", Clicked, 0, &HubWindow::on_btn_ftb_clicked, &onlyFun::m_on_SendCMD_FTB, FaceFirst},
-    {"btn_still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL, FaceFirst},
-    {"btn_src1", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC1, FaceFirst},
-    {"btn_src2", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC2, FaceFirst},
     {"btn_ch1_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolAdd, FaceFirst},
     {"btn_ch1_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolSub, FaceFirst},
     {"btn_ch2_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolAdd, FaceFirst},
@@ -116,12 +110,10 @@ void EditionWindow::build(QWidget *pageParent, const ButtonId *functions, int fu
 
 void EditionWindow::bindFaces()
 {
-    const QString folder = QString::fromLatin1(look.folder);
-    for (int i = 0; i < look.faceCount; ++i) {
-        const FaceSpec &spec = look.faces[i];
-        addFace(QString::fromLatin1(spec.object), Face::sheet(spec, folder, false),
-                Face::sheet(spec, folder, true), spec.effectGroup);
-    }
+    FaceScheme scheme;
+    scheme.folder = QString::fromLatin1(look.folder);
+    for (int i = 0; i < look.faceCount; ++i)
+        addFace(look.faces[i], scheme);
 }
 
 void EditionWindow::initWindowAttributes()
@@ -167,6 +159,7 @@ void EditionWindow::initAfvMixGroup()
 void EditionWindow::connectEditionSignals()
 {
     connectSliders(editionSliders, int(std::size(editionSliders)));
+    connectKeys(everyWindowKeys, everyWindowKeyCount);
     connectKeys(editionKeys, int(std::size(editionKeys)));
     connectGroups(editionGroups, int(std::size(editionGroups)));
     connect(hub, &onlyFun::setSlider1Vol, slider(QStringLiteral("verticalSlider_1")), &QSlider::setValue);

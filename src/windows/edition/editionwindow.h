@@ -1,6 +1,6 @@
 #pragma once
 // What the two edition windows (Kestiv, Dravon_NEW) share on top of the hub
-// window frame: their faces (face.h), the sliders of their folder, the
+// window frame: their faces (facerow.h), the sliders of their folder, the
 // audio-mode pair and the lever lights, the menu page that takes the
 // window's place, the function-key faces and the lever reader of their own.
 //
@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "face.h"
+#include "facerow.h"
 #include "hubwindow.h"
 
 // The constants that tell the two windows' looks apart.
@@ -17,7 +17,7 @@ struct EditionWindowLook {
     const char *folder;       // "4k" or "Kel"
     const char *grooveFile;   // fader and lever groove in <folder>/default
     const char *title;        // window title
-    const FaceSpec *faces;    // the window's face table
+    const FaceRow *faces;     // the window's face table
     int faceCount;
     int effectGroupCount;     // effect-group buttons btnGroup1..N
 };

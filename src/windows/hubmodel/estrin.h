@@ -15,14 +15,14 @@ class Estrin;
 class Estrin : public HubModelWindow
 {
     Q_OBJECT
+    friend class HubModelProbe;
 
 public:
     explicit Estrin(QWidget *parent = nullptr);
     ~Estrin() override;
 
 private:
-    void showIdleFaces();
-    void connectSignals();
+    static Description describe();
 
     Ui::Estrin *ui;
 };

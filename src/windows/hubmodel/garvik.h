@@ -17,10 +17,16 @@ class Garvik;
 class Garvik : public HubModelWindow
 {
     Q_OBJECT
+    friend class HubModelProbe;
 
 public:
     explicit Garvik(QWidget *parent = nullptr);
     ~Garvik() override;
+
+protected:
+    void facesShown() override;
+    void groupsBuilt() override;
+    void connectOwnSignals() override;
 
     // ---- face steps of the keys (run by the press rows) ------------------------
     void m_on_btnGrp_AFVorMix_clicked(uint8_t idx);
@@ -33,18 +39,13 @@ public:
     // values change nothing.
     void set_MUTE_style(uint8_t Enable);
 
-    bool muteOn = false;
-
-protected:
     void applyAudioMode(uint8_t mode) override;
     void applyChannelOn(Channel channel, uint8_t state) override;
 
+    bool muteOn = false;
+
 private:
-    void showFixedFaces();
-    void showIdleFaces();
-    void enableRecordingKeysByModel();
-    void setupGarvikWindow();
-    void connectSignals();
+    static Description describe();
 
     Ui::Garvik *ui;
 };

@@ -4,9 +4,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
+#include <algorithm>
+#include <iterator>
 
 #include "audio_page.h"
 #include "cam_page.h"
+#include "formchild.h"
 #include "framesheets.h"
 #include "joystick_page.h"
 #include "mybutton.h"
@@ -16,7 +19,130 @@
 
 namespace {
 
+using namespace FaceColumns;
+
+// The faces the windows share; a window's own rows replace them by object.
+// The first two PVW keys' lit images are named with a doubled slash.
+const FaceRow sharedFaces[] = {
+    {"btn_pgm_1", "white/png/1.png", "red/png/1.png", F::Image, Red},
+    {"btn_pgm_2", "white/png/2.png", "red/png/2.png", F::Image, Red},
+    {"btn_pgm_3", "white/png/3.png", "red/png/3.png", F::Image, Red},
+    {"btn_pgm_4", "white/png/4.png", "red/png/4.png", F::Image, Red},
+    {"btn_pgm_5", "white/png/5.png", "red/png/5.png", F::Image, Red},
+    {"btn_pgm_6", "white/png/6.png", "red/png/6.png", F::Image, Red},
+    {"btn_pgm_7", "white/png/7.png", "red/png/7.png", F::Image, Red},
+    {"btn_pgm_8", "white/png/8.png", "red/png/8.png", F::Image, Red},
+    {"btn_pgm_9", "white/png/9.png", "red/png/9.png", F::Image, Red},
+    {"btn_pgm_10", "white/png/10.png", "red/png/10.png", F::Image, Red},
+    {"btn_pgm_11", "white/png/11.png", "red/png/11.png", F::Image, Red},
+    {"btn_pgm_12", "white/png/12.png", "red/png/12.png", F::Image, Red},
+    {"btn_pgm_bar", "white/BAR.bmp", "red/BAR.bmp", F::Image, Red},
+    {"btn_pvw_1", "white/png/1.png", "green//png/1.png", F::Image, Green},
+    {"btn_pvw_2", "white/png/2.png", "green//png/2.png", F::Image, Green},
+    {"btn_pvw_3", "white/png/3.png", "green/png/3.png", F::Image, Green},
+    {"btn_pvw_4", "white/png/4.png", "green/png/4.png", F::Image, Green},
+    {"btn_pvw_5", "white/png/5.png", "green/png/5.png", F::Image, Green},
+    {"btn_pvw_6", "white/png/6.png", "green/png/6.png", F::Image, Green},
+    {"btn_pvw_7", "white/png/7.png", "green/png/7.png", F::Image, Green},
+    {"btn_pvw_8", "white/png/8.png", "green/png/8.png", F::Image, Green},
+    {"btn_pvw_9", "white/png/9.png", "green/png/9.png", F::Image, Green},
+    {"btn_pvw_10", "white/png/10.png", "green/png/10.png", F::Image, Green},
+    {"btn_pvw_11", "white/png/11.png", "green/png/11.png", F::Image, Green},
+    {"btn_pvw_12", "white/png/12.png", "green/png/12.png", F::Image, Green},
+    {"btn_pvw_bar", "white/BAR.bmp", "green/BAR.bmp", F::Image, Green},
+    {"btn_rate1", "white/RATE1.bmp", "green/RATE1.bmp", F::Image, Green},
+    {"btn_rate2", "white/RATE2.bmp", "green/RATE2.bmp", F::Image, Green},
+    {"btn_rate3", "white/RATE3.bmp", "green/RATE3.bmp", F::Image, Green},
+    {"btn_cut", "white/CUT.bmp", "red/CUT.bmp", F::Image, Red},
+    {"btn_auto", "white/AUTO.bmp", "red/AUTO.bmp", F::Image, Red},
+    {"btn_ftb", "white/FTB.bmp", "red/FTB.bmp", F::Image, Red},
+    {"btn_mix", "white/MIX.bmp", "green/MIX.bmp", F::Image, Green},
+    {"btn_fade", "white/FADE.bmp", "green/FADE.bmp", F::Image, Green},
+    {"btnGroup1", "Estrin/white/special_effect/GROUP1/SFX%1.bmp", "Estrin/green/special_effect/GROUP1/SFX%1.bmp", F::Image, Green, 1},
+    {"btnGroup2", "Estrin/white/special_effect/GROUP2/SFX%1.bmp", "Estrin/green/special_effect/GROUP2/SFX%1.bmp", F::Image, Green, 2},
+    {"btnGroup3", "Estrin/white/special_effect/GROUP3/SFX%1.bmp", "Estrin/green/special_effect/GROUP3/SFX%1.bmp", F::Image, Green, 3},
+    {"btnGroup4", "Estrin/white/special_effect/GROUP4/SFX%1.bmp", "Estrin/green/special_effect/GROUP4/SFX%1.bmp", F::Image, Green, 4},
+    {"btnGroup5", "Estrin/white/special_effect/GROUP5/SFX%1.bmp", "Estrin/green/special_effect/GROUP5/SFX%1.bmp", F::Image, Green, 5},
+    {"btnGroup6", "Estrin/white/special_effect/GROUP6/SFX%1.bmp", "Estrin/green/special_effect/GROUP6/SFX%1.bmp", F::Image, Green, 6},
+    {"btnGroup7", "Estrin/white/special_effect/GROUP7/SFX%1.bmp", "Estrin/green/special_effect/GROUP7/SFX%1.bmp", F::Image, Green, 7},
+    {"btnGroup8", "Estrin/white/special_effect/GROUP8/SFX%1.bmp", "Estrin/green/special_effect/GROUP8/SFX%1.bmp", F::Image, Green, 8},
+    {"btnGroup9", "Estrin/white/special_effect/GROUP9/SFX%1.bmp", "Estrin/green/special_effect/GROUP9/SFX%1.bmp", F::Image, Green, 9},
+    {"btnGroup10", "Estrin/white/special_effect/GROUP10/SFX%1.bmp", "Estrin/green/special_effect/GROUP10/SFX%1.bmp", F::Image, Green, 10},
+    {"btn_pip", "white/PIP.bmp", "green/PIP.bmp", F::ImageSpaced, Green},
+    {"btn_pop", "white/POP.bmp", "green/pop.bmp", F::Image, Green},
+    {"btn_key1", "Estrin/white/switcher_key1_w.bmp", "Estrin/green/switcher_key1_w.bmp", F::ImageSpaced, Green},
+    {"btn_key2", "Estrin/white/switcher_key2_w.bmp", "Estrin/green/switcher_key2_w.bmp", F::ImageSpaced, Green},
+    {"btn_key3", "Estrin/white/switcher_key3_w.bmp", "Estrin/green/switcher_key3_w.bmp", F::ImageSpaced, Green},
+    {"btn_still", "white/STILL.bmp", "green/STILL.bmp", F::ImageSpaced, Green},
+    {"btn_ch1", "Estrin/white/CH1.bmp", "Estrin/green/CH1.bmp", F::ImageBare, Green},
+    {"btn_ch2", "Estrin/white/CH2.bmp", "Estrin/green/CH2.bmp", F::ImageBare, Green},
+    {"btn_ch3", "Orvane/white/CH3.bmp", "Orvane/green/CH3.bmp", F::ImageBare, Green},
+    {"btn_master", "Estrin/white/MASTER.bmp", "Estrin/green/MASTER.bmp", F::ImageBare, Green},
+    {"btn_src1", "Estrin/white/SRC1.bmp", "Estrin/green/SRC1.bmp", F::ImageBare, Green},
+    {"btn_src2", "Estrin/white/SRC2.bmp", "Estrin/green/SRC2.bmp", F::ImageBare, Green},
+    {"btn_src3", "Mavrel/white/SRC3.bmp", "Mavrel/green/SRC3.bmp", F::ImageBare, Green},
+    {"btn_afv_mix", "white/MIX.bmp", "green/AFV.bmp", F::ImageSpaced, Green},
+    {"btn_rec", "Estrin/white/REC.bmp", "Estrin/green/REC.bmp", F::ImageSpaced, Green},
+    {"btn_pause", "Estrin/white/PAUSE.bmp", "Estrin/green/PAUSE.bmp", F::ImageSpaced, Green},
+    {"btn_stream", "Estrin/white/STREAM.bmp", "Estrin/green/STREAM.bmp", F::ImageSpaced, Green},
+    {"btn_lnge_cfg", "Estrin/white/LNGE_CFG.bmp", "Estrin/green/LNGE_CFG.bmp", F::ImageSpaced, Green},
+    {"btn_mic_cfg", "Estrin/white/MIC_CFG.bmp", "Estrin/green/MIC_CFG.bmp", F::ImageSpaced, Green},
+    {"btn_aux", "Estrin/white/M_AUX.bmp", "Estrin/green/M_AUX.bmp", F::ImageSpaced, Green},
+    {"btn_cam_meun", "Estrin/white/CAM_MEUN.bmp", "Estrin/green/CAM_MEUN.bmp", F::ImageSpaced, Green},
+    {"btn_1", "Estrin/white/1.png", "Estrin/green/cam_1.bmp", F::Image, Green},
+    {"btn_2", "Estrin/white/2.png", "Estrin/green/cam_2.bmp", F::Image, Green},
+    {"btn_3", "Estrin/white/3.png", "Estrin/green/cam_3.bmp", F::Image, Green},
+    {"btn_4", "Estrin/white/4.png", "Estrin/green/cam_4.bmp", F::Image, Green},
+    {"btn_5", "Estrin/white/5.png", "Estrin/green/cam_5.bmp", F::Image, Green},
+    {"btn_6", "Estrin/white/6.png", "Estrin/green/cam_6.bmp", F::Image, Green},
+    {"btn_z_add", "Estrin/white/Z+.bmp", "Estrin/green/Z+.bmp", F::Image, Green},
+    {"btn_z_sub", "Estrin/white/Z-.bmp", "Estrin/green/Z-.bmp", F::Image, Green},
+    {"btn_focus_add", "Orvane/white/F+.bmp", "Orvane/green/F+.bmp", F::Image, Green},
+    {"btn_focus_sub", "Orvane/white/F-.bmp", "Orvane/green/F-.bmp", F::Image, Green},
+    {"btn_set_preset", "Orvane/white/SET_PRESET.bmp", "Orvane/green/SET_PRESET.bmp", F::Image, Green},
+    {"btn_goto_preset", "Orvane/white/GOTO_PRESET.bmp", "Orvane/green/GOTO_PRESET.bmp", F::Image, Green},
+    {"btn_null1", "Estrin/white/NULL.bmp", "Estrin/white/NULL.bmp", F::Image, White},
+    {"btn_null2", "Estrin/white/NULL.bmp", "Estrin/white/NULL.bmp", F::Image, White},
+    {"btn_null3", "Estrin/white/NULL.bmp", "Estrin/white/NULL.bmp", F::Image, White},
+    {"btn_null4", "Estrin/white/NULL.bmp", "Estrin/white/NULL.bmp", F::Image, White},
+};
+
+const FaceRow keypadFaces[] = {
+    {"btn_0", "Orvane/white/cal_0.bmp", "Orvane/green/cal_0.bmp", F::ImageBare, Green, 0, nullptr, F::Image},
+    {"btn_1", "Orvane/white/cal_1.bmp", "Orvane/green/cal_1.bmp", F::ImageBare, Green, 0, nullptr, F::Image},
+    {"btn_2", "Orvane/white/cal_2.bmp", "Orvane/green/cal_2.bmp", F::ImageBare, Green, 0, nullptr, F::Image},
+    {"btn_3", "Orvane/white/cal_3.bmp", "Orvane/green/cal_3.bmp", F::ImageBare, Green, 0, nullptr, F::Image},
+    {"btn_4", "Orvane/white/cal_4.bmp", "Orvane/green/cal_4.bmp", F::ImageBare, Green, 0, nullptr, F::Image},
+    {"btn_5", "Orvane/white/cal_5.bmp", "Orvane/green/cal_5.bmp", F::ImageBare, Green, 0, nullptr, F::Image},
+    {"btn_6", "Orvane/white/cal_6.bmp", "Orvane/green/cal_6.bmp", F::ImageBare, Green, 0, nullptr, F::Image},
+    {"btn_7", "Orvane/white/cal_7.bmp", "Orvane/green/cal_7.bmp", F::ImageBare, Green, 0, nullptr, F::Image},
+    {"btn_8", "Orvane/white/cal_8.bmp", "Orvane/green/cal_8.bmp", F::ImageBare, Green, 0, nullptr, F::Image},
+    {"btn_9", "Orvane/white/cal_9.bmp", "Orvane/green/cal_9.bmp", F::ImageBare, Green, 0, nullptr, F::Image},
+};
+
 const ButtonId rateRow[] = {{"btn_rate1", 0}, {"btn_rate2", 1}, {"btn_rate3", 2}};
+const ButtonId keypadRow[] = {{"btn_0", 0}, {"btn_1", 1}, {"btn_2", 2}, {"btn_3", 3}, {"btn_4", 4},
+                              {"btn_5", 5}, {"btn_6", 6}, {"btn_7", 7}, {"btn_8", 8}, {"btn_9", 9}};
+// Ids as the hub's function member takes them.
+const ButtonId functionKeys[] = {{"btn_pip", 1}, {"btn_pop", 2}, {"btn_key1", 3}, {"btn_key2", 4}, {"btn_key3", 5}};
+// The keys AFV/MIX makes usable in MIX.
+const char *const audioKeyNames[] = {"btn_ch1", "btn_ch2", "btn_ch3", "btn_src1", "btn_src2", "btn_src3"};
+const char *const zoomAndFocusKeys[] = {"btn_z_add", "btn_z_sub", "btn_focus_add", "btn_focus_sub"};
+const char *const faders[] = {"verticalSlider_1", "verticalSlider_2", "verticalSlider_3", "verticalSlider_master"};
+
+const SliderLink sharedSliders[] = {
+    {"verticalSlider_1", &onlyFun::m_on_SendCMD_AudioFader_CH1},
+    {"verticalSlider_2", &onlyFun::m_on_SendCMD_AudioFader_CH2},
+    {"verticalSlider_3", &onlyFun::m_on_SendCMD_AudioFader_CH3},
+    {"verticalSlider_master", &onlyFun::m_on_SendCMD_AudioFader_MASTER},
+    {"verticalSlider_4", &onlyFun::m_on_SendCMD_VideoFader},
+};
+
+const char *const busLabels[] = {"label_a_bus", "label_b_bus"};
+
+const int effectGroups = 10;
+const int pgmBarId = 9;
+const int lastInput = 12;
 
 const char *const hubModelTitle = "Velk";
 const char *const busLabelSheet = "color:white;";
@@ -40,24 +166,99 @@ const int leverTop = 127;
 const uint8_t leverStrokeEnd = 128;
 const int keypadFlashMs = 300;
 
+bool sameKey(const KeyPress &a, const KeyPress &b)
+{
+    return qstrcmp(a.key, b.key) == 0 && a.signal == b.signal;
+}
+
 } // namespace
 
-HubModelWindow::HubModelWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile)
-    : HubWindow(parent, flags, profile)
+HubModelWindow::HubModelWindow(QWidget *parent, const Description &description)
+    : HubWindow(parent, description.flags, description.reader), description(description)
 {
 }
 
-// ---- building blocks -----------------------------------------------------------
+// ---- the shared rows --------------------------------------------------------------
 
-void HubModelWindow::createPages(bool withAudioPage, const char *joystick)
+HubModelWindow::Rows<KeyPress> HubModelWindow::sharedKeys()
 {
-    HubWindow::createPages({nullptr, "LUMA", "CHROMA", withAudioPage, false});
-    if (joystick)
-        findChild<Joystick_PAGE *>(QLatin1String(joystick))->setJoystickHub(hub);
+    using namespace PressColumns;
+    // Beyond the keys of every window; a window's own row for a key and
+    // signal replaces the row here or there.
+    static const KeyPress keys[] = {
+        {"btn_src3", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC3, FaceFirst},
+        {"btn_ch1", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch1_clicked), &onlyFun::m_on_SendCMD_CH1, FaceFirst},
+        {"btn_ch2", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch2_clicked), &onlyFun::m_on_SendCMD_CH2, FaceFirst},
+        {"btn_ch3", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch3_clicked), &onlyFun::m_on_SendCMD_CH3, FaceFirst},
+        {"btn_master", Clicked, 0, faceStep(&HubModelWindow::on_btn_master_clicked), &onlyFun::m_on_SendCMD_MASTER, FaceFirst},
+        {"btn_afv_mix", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_MIXorAFV_Toggle, FaceFirst},
+        {"btn_lnge_cfg", Clicked, 400, faceStep(&HubModelWindow::on_btn_lnge_cfg_clicked), &onlyFun::m_on_SendCMD_LINE, FaceFirst},
+        {"btn_mic_cfg", Clicked, 400, faceStep(&HubModelWindow::on_btn_mic_cfg_clicked), &onlyFun::m_on_SendCMD_MIC, FaceFirst},
+        // REC and STREAM ask for the device's state a second after their
+        // command; their faces follow what the hub signals.
+        {"btn_rec", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC, FaceFirst},
+        {"btn_pause", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_Pause, FaceFirst},
+        {"btn_stream", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_RTMP, FaceFirst},
+        {"btn_cam_meun", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_CAM_MENU, FaceFirst},
+        {"btn_z_add", Pressed, 0, faceStep(&HubModelWindow::on_btn_z_add_pressed), &onlyFun::m_on_SendCMD_Zadd_pressed, FaceFirst},
+        {"btn_z_add", Released, 0, faceStep(&HubModelWindow::on_btn_z_add_released), &onlyFun::m_on_SendCMD_Zadd_released, FaceFirst},
+        {"btn_z_sub", Pressed, 0, faceStep(&HubModelWindow::on_btn_z_sub_pressed), &onlyFun::m_on_SendCMD_Zsub_pressed, FaceFirst},
+        {"btn_z_sub", Released, 0, faceStep(&HubModelWindow::on_btn_z_sub_released), &onlyFun::m_on_SendCMD_Zsub_released, FaceFirst},
+        {"btn_focus_add", Pressed, 0, faceStep(&HubModelWindow::on_btn_focus_add_pressed), &onlyFun::m_on_SendCMD_FOCUS_INC_pressed, FaceFirst},
+        {"btn_focus_add", Released, 0, faceStep(&HubModelWindow::on_btn_focus_add_released), &onlyFun::m_on_SendCMD_FOCUS_INC_released, FaceFirst},
+        {"btn_focus_sub", Pressed, 0, faceStep(&HubModelWindow::on_btn_focus_sub_pressed), &onlyFun::m_on_SendCMD_FOCUS_DEC_pressed, FaceFirst},
+        {"btn_focus_sub", Released, 0, faceStep(&HubModelWindow::on_btn_focus_sub_released), &onlyFun::m_on_SendCMD_FOCUS_DEC_released, FaceFirst},
+    };
+    return keys;
 }
 
-void HubModelWindow::initTimersAndStyles(bool withYellow, const FaceRule *faces, int count)
+HubModelWindow::Rows<GroupPress> HubModelWindow::sharedGroups()
 {
+    using namespace PressColumns;
+    // Each applies where the window has the group; a window's own row for a
+    // group replaces the row here.
+    static const GroupPress groups[] = {
+        {&HubWindow::pgmGroup, &HubWindow::m_on_btnGrp_PGM_clicked, &onlyFun::m_on_SendCMD_PGM, FaceFirst},
+        {&HubWindow::pvwGroup, &HubWindow::m_on_btnGrp_PVW_clicked, &onlyFun::m_on_SendCMD_PVW, FaceFirst},
+        {&HubWindow::rateGroup, &HubWindow::m_on_btnGrp_Rate_clicked, &onlyFun::m_on_SendCMD_RATE, FaceFirst},
+        {&HubWindow::transGroup, nullptr, &onlyFun::m_on_SendCMD_TRANSITIONS, FaceFirst},
+        {&HubWindow::functionGroup, nullptr, &onlyFun::m_on_SendCMD_Function, FaceFirst},
+        {&HubWindow::camGroup, selectStep(&HubModelWindow::m_on_btnGrp_Cam_clicked), &onlyFun::m_on_SendCMD_CAM, FaceFirst},
+        {static_cast<QButtonGroup *HubWindow::*>(&HubModelWindow::keypadGroup),
+         selectStep(&HubModelWindow::m_on_btnGrp_Cal_clicked), &onlyFun::m_on_SendCMD_NUMBER_KEY, FaceFirst},
+    };
+    return groups;
+}
+
+// ---- building -------------------------------------------------------------------
+
+void HubModelWindow::build()
+{
+    if (description.panel.stillKey)
+        stillKey = QLatin1String(description.panel.stillKey);
+    autoLocksCutAndAuto = !(description.options & AutoFaceOnly);
+    createPagesAndStyles();
+    bindFaces();
+    addOwnFaces();
+    showFacesIdle();
+    facesShown();
+    setupWindow();
+    buildGroups();
+    groupsBuilt();
+    connectAll();
+}
+
+bool HubModelWindow::has(const char *object) const
+{
+    return findChild<QWidget *>(QLatin1String(object)) != nullptr;
+}
+
+void HubModelWindow::createPagesAndStyles()
+{
+    createPages({nullptr, "LUMA", "CHROMA", bool(description.options & AudioPage), false});
+    if (description.panel.joystick)
+        findChild<Joystick_PAGE *>(QLatin1String(description.panel.joystick))->setJoystickHub(hub);
+    pagesCreated();
     createFtbTimer();
     auto *setBtn = findChild<MyButton *>(QStringLiteral("btnSet"));
     auto *syncBtn = findChild<MyButton *>(QStringLiteral("btn_ds"));
@@ -65,64 +266,121 @@ void HubModelWindow::initTimersAndStyles(bool withYellow, const FaceRule *faces,
     auto *versionLabel = findChild<QLabel *>(QStringLiteral("label_version"));
     TopBarKeys::style(setBtn, syncBtn, exitBtn, versionLabel, versionText);
     hub->initTopBar(setBtn, syncBtn, exitBtn);
-    whiteStyle = FrameSheets::white();
-    redStyle = FrameSheets::red();
-    greenStyle = FrameSheets::green();
-    if (withYellow)
-        yellowStyle = FrameSheets::yellow();
-    addFaces(faces, count);
+    faceScheme.idleFrame = FaceFrame::White;
+    faceScheme.frames[int(FaceFrame::White)] = FrameSheets::white();
+    faceScheme.frames[int(FaceFrame::Red)] = FrameSheets::red();
+    faceScheme.frames[int(FaceFrame::Green)] = FrameSheets::green();
+    if (description.options & YellowFrames)
+        faceScheme.frames[int(FaceFrame::Yellow)] = FrameSheets::yellow();
 }
 
-void HubModelWindow::addFaces(const FaceRule *faces, int count)
+void HubModelWindow::bindFaces()
 {
-    for (int i = 0; i < count; ++i) {
-        const FaceRule &face = faces[i];
-        addFace(QLatin1String(face.object), QLatin1String(face.idleRule) + whiteStyle,
-                QLatin1String(face.litRule) + styleText(face.lit), face.effectGroup);
+    for (const FaceRow &row : sharedFaces) {
+        if (has(row.object))
+            bindFace(row);
     }
+    if (description.options & Keypad)
+        addFaces(keypadFaces);
+    addFaces(description.tables.faces);
 }
 
-QString HubModelWindow::styleText(FaceStyle style) const
+void HubModelWindow::addFaces(Rows<FaceRow> rows)
 {
-    switch (style) {
-    case FaceStyle::Green:
-        return greenStyle;
-    case FaceStyle::Red:
-        return redStyle;
-    case FaceStyle::Yellow:
-        return yellowStyle;
-    case FaceStyle::White:
-        break;
-    }
-    return whiteStyle;
+    for (const FaceRow &row : rows)
+        bindFace(row);
 }
 
-void HubModelWindow::setupWindow(const QStringList &whiteLabels, const QStringList &framedBoxes,
-                                 const QStringList &bareBoxes)
+void HubModelWindow::bindFace(const FaceRow &row)
+{
+    addFace(row, faceScheme);
+    const QString object = QLatin1String(row.object);
+    if (!faceObjects.contains(object))
+        faceObjects << object;
+}
+
+ButtonFace HubModelWindow::yellowPreviewFace(int input) const
+{
+    const QByteArray number = QByteArray::number(input);
+    const QByteArray object = "btn_pvw_" + number;
+    const QByteArray idle = "white/png/" + number + ".png";
+    const QByteArray lit = "Orvane/yellow/" + number + ".bmp";
+    const FaceRow row{object.constData(), idle.constData(), lit.constData(), FaceForm::Image, FaceFrame::Yellow};
+    return ButtonFace(formChild<QWidget>(this, QLatin1String(object)), faceScheme.sheet(row, false),
+                      faceScheme.sheet(row, true));
+}
+
+void HubModelWindow::showFacesIdle()
+{
+    showIdle(faceObjects);
+    if (!(description.options & AfvMixToggle))
+        return;
+    QStringList keys;
+    for (const char *key : audioKeyNames) {
+        if (has(key))
+            keys << QLatin1String(key);
+    }
+    audioKeys = buttons(keys);
+    setAfvMixEnable(false);
+}
+
+void HubModelWindow::setupWindow()
 {
     setWindowTitle(QString::fromLatin1(hubModelTitle));
     setAttribute(Qt::WA_StyledBackground);
-    for (const QString &label : whiteLabels)
-        findChild<QLabel *>(label)->setStyleSheet(QString::fromLatin1(busLabelSheet));
-    for (const QString &box : framedBoxes)
-        findChild<QGroupBox *>(box)->setStyleSheet(QString::fromLatin1(framedBoxSheet));
-    for (const QString &box : bareBoxes)
-        findChild<QGroupBox *>(box)->setStyleSheet(QString::fromLatin1(bareBoxSheet));
+    const Rows<const char *> labels =
+        description.look.whiteLabels.isEmpty() ? Rows<const char *>(busLabels) : description.look.whiteLabels;
+    for (const char *label : labels)
+        findChild<QLabel *>(QLatin1String(label))->setStyleSheet(QString::fromLatin1(busLabelSheet));
+    for (const char *box : description.look.framedBoxes)
+        findChild<QGroupBox *>(QLatin1String(box))->setStyleSheet(QString::fromLatin1(framedBoxSheet));
+    for (const char *box : description.look.bareBoxes)
+        findChild<QGroupBox *>(QLatin1String(box))->setStyleSheet(QString::fromLatin1(bareBoxSheet));
 }
 
-void HubModelWindow::initRowGroups(const ButtonId *pgmRow, int pgmCount, const ButtonId *pvwRow,
-                                   int pvwCount)
+void HubModelWindow::buildGroups()
 {
-    pgmGroup = makeGroup(pgmRow, pgmCount);
-    pvwGroup = makeGroup(pvwRow, pvwCount);
-    showGroupChoice(pgmGroup, -1);
-    showGroupChoice(pvwGroup, -1);
+    if (description.tables.transitions.isEmpty())
+        initTransGroup(effectGroups);
+    else
+        transGroup = makeGroup(description.tables.transitions);
+    pgmGroup = makeBusGroup("pgm");
+    pvwGroup = makeBusGroup("pvw");
+    initAudioSliders();
+    initTBar();
+    rateGroup = makeGroup(rateRow);
+    if (description.options & Keypad)
+        keypadGroup = makeGroup(keypadRow);
+    initCameraKeys();
+    std::vector<ButtonId> functions;
+    for (const ButtonId &key : functionKeys) {
+        if (has(key.object))
+            functions.push_back(key);
+    }
+    initFunctionGroup(functions.data(), int(functions.size()));
 }
 
-void HubModelWindow::initAudioSliders(const QStringList &faders)
+QButtonGroup *HubModelWindow::makeGroup(Rows<ButtonId> members)
 {
-    for (const QString &name : faders) {
-        QSlider *fader = slider(name);
+    return HubWindow::makeGroup(members.begin(), members.size());
+}
+
+QButtonGroup *HubModelWindow::makeBusGroup(const char *bus)
+{
+    auto *group = new QButtonGroup(this);
+    for (int input = 1; input <= std::min(description.panel.inputs, lastInput); ++input)
+        group->addButton(button(QStringLiteral("btn_%1_%2").arg(QLatin1String(bus)).arg(input)), input);
+    if (description.options & ColourBar)
+        group->addButton(button(QStringLiteral("btn_%1_bar").arg(QLatin1String(bus))), pgmBarId);
+    return group;
+}
+
+void HubModelWindow::initAudioSliders()
+{
+    for (const char *name : faders) {
+        if (!has(name))
+            continue;
+        QSlider *fader = slider(QLatin1String(name));
         fader->setRange(0, faderTop);
         fader->setSingleStep(1);
         fader->setTickInterval(faderTickInterval);
@@ -130,39 +388,38 @@ void HubModelWindow::initAudioSliders(const QStringList &faders)
     }
 }
 
-void HubModelWindow::initTBar(int tickInterval)
+void HubModelWindow::initTBar()
 {
     QSlider *lever = slider(QStringLiteral("verticalSlider_4"));
     lever->setRange(0, leverTop);
     lever->setSingleStep(1);
-    if (tickInterval > 0)
-        lever->setTickInterval(tickInterval);
+    if (description.panel.leverTicks > 0)
+        lever->setTickInterval(description.panel.leverTicks);
     lever->setStyleSheet(QString::fromLatin1(leverSheet));
 }
 
-void HubModelWindow::initRateGroup()
+void HubModelWindow::initCameraKeys()
 {
-    rateGroup = makeGroup(rateRow, int(std::size(rateRow)));
-    showGroupChoice(rateGroup, -1);
-    setCutStyle(false);
-    setAutoStyle(false);
-}
-
-void HubModelWindow::initCamGroup(const ButtonId *cameras, int count, const QStringList &keys)
-{
-    camGroup = makeGroup(cameras, count);
+    QStringList keys;
+    for (const ButtonId &camera : description.cameras.group)
+        keys << QLatin1String(camera.object);
+    for (const char *key : zoomAndFocusKeys) {
+        if (has(key))
+            keys << QLatin1String(key);
+    }
+    if (keypadGroup) {
+        for (const ButtonId &key : keypadRow)
+            keys << QLatin1String(key.object);
+    }
+    for (const char *key : description.cameras.keys)
+        keys << QLatin1String(key);
+    if (description.cameras.group.isEmpty()) {
+        cameraKeys = buttons(keys);
+        return;
+    }
+    camGroup = makeGroup(description.cameras.group);
     cameraKeys = buttons(keys);
     setCameraKeysEnabled(false);
-}
-
-void HubModelWindow::setCameraKeys(const QStringList &keys)
-{
-    cameraKeys = buttons(keys);
-}
-
-void HubModelWindow::setAudioKeys(const QStringList &keys)
-{
-    audioKeys = buttons(keys);
 }
 
 QVector<QAbstractButton *> HubModelWindow::buttons(const QStringList &objects) const
@@ -173,16 +430,61 @@ QVector<QAbstractButton *> HubModelWindow::buttons(const QStringList &objects) c
     return found;
 }
 
-void HubModelWindow::initKeypadGroup(const ButtonId *keys, int count)
+// ---- connections ------------------------------------------------------------------
+
+void HubModelWindow::connectAll()
 {
-    keypadGroup = makeGroup(keys, count);
-    resetKeypadFaces();
+    connectRows();
+    if (description.options & AfvMixToggle) {
+        connect(hub, &onlyFun::AFV_MIX_Enable_Signals, this, &HubModelWindow::setAfvMixEnable);
+        connect(hub, &onlyFun::set_CAMMENU_StyleSignals, this, &HubModelWindow::setCamMenuStyle);
+    }
+    if (description.options & RecordingFaces)
+        connectRecordingFaces();
+    connectAudioConfigPage();
+    connectOwnSignals();
+    connectTransitionsAndFunctions();
+    connectRepliesAndExit();
 }
 
-void HubModelWindow::connectAudioModeAndCamera()
+void HubModelWindow::connectRows()
 {
-    connect(hub, &onlyFun::AFV_MIX_Enable_Signals, this, &HubModelWindow::setAfvMixEnable);
-    connect(hub, &onlyFun::set_CAMMENU_StyleSignals, this, &HubModelWindow::setCamMenuStyle);
+    std::vector<SliderLink> sliders;
+    for (const SliderLink &row : sharedSliders) {
+        if (has(row.slider))
+            sliders.push_back(row);
+    }
+    connectSliders(sliders.data(), int(sliders.size()));
+
+    const Rows<KeyPress> own = description.tables.keys;
+    const auto takeShared = [&](const KeyPress &row) {
+        const bool replaced = std::any_of(own.begin(), own.end(), [&](const KeyPress &o) { return sameKey(o, row); });
+        if (has(row.key) && !replaced)
+            keyRows.push_back(row);
+    };
+    std::for_each(everyWindowKeys, everyWindowKeys + everyWindowKeyCount, takeShared);
+    for (const KeyPress &row : sharedKeys())
+        takeShared(row);
+    keyRows.insert(keyRows.end(), own.begin(), own.end());
+    connectKeys(keyRows.data(), int(keyRows.size()));
+
+    const Rows<GroupPress> ownGroups = description.tables.groups;
+    for (const GroupPress &row : sharedGroups()) {
+        const bool replaced = std::any_of(ownGroups.begin(), ownGroups.end(),
+                                          [&](const GroupPress &o) { return o.group == row.group; });
+        if (this->*row.group && !replaced)
+            groupRows.push_back(row);
+    }
+    groupRows.insert(groupRows.end(), ownGroups.begin(), ownGroups.end());
+    connectGroups(groupRows.data(), int(groupRows.size()));
+}
+
+void HubModelWindow::connectAudioConfigPage()
+{
+    if (has("btn_lnge_cfg"))
+        connect(this, &HubWindow::show_lnge_cfg, audioPage, &AUDIO_PAGE::setLineControlsEnabled);
+    if (has("btn_mic_cfg"))
+        connect(this, &HubWindow::show_mic_cfg, audioPage, &AUDIO_PAGE::setMicControlsEnabled);
 }
 
 // ---- channel keys ----------------------------------------------------------------
@@ -274,13 +576,6 @@ void HubModelWindow::setCamMenuStyle(uint8_t Enable, uint8_t idx)
     setPageOpen(camPage, on);
 }
 
-// ---- faces that never change ------------------------------------------------------
-
-void HubModelWindow::setFixedFace(const char *object, const char *rule)
-{
-    button(QLatin1String(object))->setStyleSheet(QLatin1String(rule) + whiteStyle);
-}
-
 // ---- keypad -------------------------------------------------------------------------
 
 void HubModelWindow::resetKeypadFaces()
@@ -298,12 +593,12 @@ void HubModelWindow::m_on_btnGrp_Cal_clicked(uint8_t idx)
 
 // ---- recording, pause and streaming faces ---------------------------------------
 
-void HubModelWindow::connectRecordingFaces(bool withStream)
+void HubModelWindow::connectRecordingFaces()
 {
     pauseKey = button(QStringLiteral("btn_pause"));
     connect(hub, &onlyFun::m_on_Style_btnRec_Signals, this, &HubModelWindow::set_Rec_Enable);
     connect(hub, &onlyFun::m_on_Style_btnPause_Signals, this, &HubModelWindow::setPauseStyle);
-    if (withStream)
+    if (has("btn_stream"))
         connect(hub, &onlyFun::m_on_Style_btnStream_Signals, this, &HubModelWindow::setStreamStyle);
 }
 
@@ -337,12 +632,6 @@ void HubModelWindow::runAudioConfigKey(bool mic)
         emit show_mic_cfg(false);
     }
     audioPage->show();
-}
-
-void HubModelWindow::connectAudioConfigPage()
-{
-    connect(this, &HubWindow::show_lnge_cfg, audioPage, &AUDIO_PAGE::setLineControlsEnabled);
-    connect(this, &HubWindow::show_mic_cfg, audioPage, &AUDIO_PAGE::setMicControlsEnabled);
 }
 
 // ---- lever reader -----------------------------------------------------------------

@@ -14,17 +14,19 @@ class Lornak;
 class Lornak : public HubModelWindow
 {
     Q_OBJECT
+    friend class HubModelProbe;
 
 public:
     explicit Lornak(QWidget *parent = nullptr);
     ~Lornak() override;
 
+protected:
+    void connectOwnSignals() override;
     // The hub's HDR signal.
     void setHdrOnStyle(bool bl);
 
 private:
-    void showIdleFaces();
-    void connectSignals();
+    static Description describe();
 
     Ui::Lornak *ui;
 };

@@ -15,6 +15,7 @@ class Mavrel;
 class Mavrel : public HubModelWindow
 {
     Q_OBJECT
+    friend class HubModelProbe;
 
 public:
     explicit Mavrel(QWidget *parent = nullptr);
@@ -25,11 +26,13 @@ public:
     void set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool key1_e, bool key2_e,
                              bool key3_e) override;
 
+protected:
+    void addOwnFaces() override;
+    // The media block, as the model has it or blank.
+    void facesShown() override;
+
 private:
-    void addAfvMixFaces();
-    void showIdleFaces();
-    void initMediaKeys();
-    void connectSignals();
+    static Description describe();
 
     Ui::Mavrel *ui;
 };

@@ -21,10 +21,14 @@ class Nolvix;
 class Nolvix : public HubModelWindow
 {
     Q_OBJECT
+    friend class HubModelProbe;
 
 public:
     explicit Nolvix(QWidget *parent = nullptr);
     ~Nolvix() override;
+
+protected:
+    void addOwnFaces() override;
 
     // The PVW row's selector. With SHIFT engaged, PVW 3..6 flash their
     // SHIFT face for 200 ms (the click waits for it) and every other key
@@ -39,18 +43,15 @@ public:
     // 0 no storage, 1 USB, 2 SSD.
     void setStorageLamps(uint8_t v);
 
-    bool pvwStillOn = false;
-    bool shiftOn = false;
-
-protected:
     void applyBuses(const StatusFrame &s) override;
     void applyAfterRate(const StatusFrame &s) override;
     void applyTail(const StatusFrame &s) override;
 
+    bool pvwStillOn = false;
+    bool shiftOn = false;
+
 private:
-    void showIdleFaces();
-    void initShiftFlash();
-    void connectSignals();
+    static Description describe();
     // A key of the PVW row that SHIFT flashes.
     static bool flashesUnderShift(uint8_t idx);
     void startShiftFlash(uint8_t idx);

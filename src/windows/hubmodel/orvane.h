@@ -20,10 +20,16 @@ class Orvane;
 class Orvane : public HubModelWindow
 {
     Q_OBJECT
+    friend class HubModelProbe;
 
 public:
     explicit Orvane(QWidget *parent = nullptr);
     ~Orvane() override;
+
+protected:
+    void pagesCreated() override;
+    void addOwnFaces() override;
+    void connectOwnSignals() override;
 
     // With the auxiliary output on, the lit key shows the yellow AUX face.
     void setPVWStyle(uint8_t idx) override;
@@ -48,6 +54,12 @@ public:
     void onClearPresetTick();
     void onGotoPresetTick();
 
+    // Cameras 7 to 12 light the keys of cameras 1 to 6.
+    uint8_t menuCamera(uint8_t idx) const override;
+    // The auxiliary output first, so the PVW row is drawn in its colour.
+    void applyBuses(const StatusFrame &s) override;
+    void applyTail(const StatusFrame &s) override;
+
     QTimer *setPresetTimer = nullptr;
     QTimer *clearPresetTimer = nullptr;
     QTimer *gotoPresetTimer = nullptr;
@@ -59,18 +71,8 @@ public:
     bool gotoPresetPhase = false;
     bool auxMode = false;
 
-protected:
-    // Cameras 7 to 12 light the keys of cameras 1 to 6.
-    uint8_t menuCamera(uint8_t idx) const override;
-    // The auxiliary output first, so the PVW row is drawn in its colour.
-    void applyBuses(const StatusFrame &s) override;
-    void applyTail(const StatusFrame &s) override;
-
 private:
-    void createPresetTimers();
-    void addAuxFaces();
-    void showIdleFaces();
-    void connectSignals();
+    static Description describe();
     void setBlink(QTimer *timer, bool &blinking, const char *key, uint8_t state);
     void blinkTick(bool &phase, const char *key);
 

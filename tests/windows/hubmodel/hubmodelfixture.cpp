@@ -7,6 +7,7 @@
 #include "lornak.h"
 #include "mavrel.h"
 #include "nolvix.h"
+#include "onlyfun.h"
 #include "orvane.h"
 #include "pattern_page.h"
 #include "pip_page.h"
@@ -134,10 +135,31 @@ QString HubModelFixture::probe(const QString &what) const
     if (kind == QLatin1String("enabled"))
         return widget(name)->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no");
     HubModelWindow *w = hubModel();
+    if (kind == QLatin1String("flag"))
+        return flag(name) ? QStringLiteral("yes") : QStringLiteral("no");
     const QHash<QString, QWidget *> pages{{"pip", w->pipPage}, {"pop", w->popPage},
                                           {"luma", w->lumaKeyPage}, {"chroma", w->chromaKeyPage},
                                           {"pattern", w->patternPage}, {"cam", w->camPage}};
     return pages.value(name)->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+}
+
+bool HubModelFixture::flag(const QString &name) const
+{
+    HubModelWindow *w = hubModel();
+    if (name == QLatin1String("ch3On"))
+        return HubModelProbe::ch3On(w);
+    const QHash<QString, bool> hubFlags{{"camGroupOn", w->hub->camGroupOn}, {"recOn", w->hub->recOn},
+                                        {"pauseOn", w->hub->pauseOn}, {"streamOn", w->hub->streamOn}};
+    if (hubFlags.contains(name))
+        return hubFlags.value(name);
+    auto *orvane = qobject_cast<Orvane *>(w);
+    if (!orvane)
+        qFatal("the flag %s is Orvane's", qPrintable(name));
+    const QHash<QString, bool> orvaneFlags{{"auxMode", HubModelProbe::auxMode(orvane)},
+                                           {"setPresetBlinking", HubModelProbe::setPresetBlinking(orvane)},
+                                           {"clearPresetBlinking", HubModelProbe::clearPresetBlinking(orvane)},
+                                           {"gotoPresetBlinking", HubModelProbe::gotoPresetBlinking(orvane)}};
+    return orvaneFlags.value(name);
 }
 
 QStringList HubModelFixture::probes(const QStringList &expected) const

@@ -9,6 +9,7 @@
 #include <QVector>
 #include <initializer_list>
 
+#include "hubmodelprobe.h"
 #include "hubmodelwindow.h"
 #include "windowfixture.h"
 
@@ -56,8 +57,11 @@ public:
     void click(const QString &object);
     // What one probe of the window shows: "face <object>", "slider <name>",
     // "enabled <object>", "page <name>" (shown or hidden) for pip, pop,
-    // luma, chroma, pattern and cam.
+    // luma, chroma, pattern and cam, "flag <name>" (yes or no) for ch3On,
+    // the hub's camGroupOn, recOn, pauseOn and streamOn, and Orvane's
+    // auxMode and preset blinks.
     QString probe(const QString &what) const;
+    bool flag(const QString &name) const;
     // Each "<probe>=<value>" of `expected` with the value the window shows.
     QStringList probes(const QStringList &expected) const;
     template <class Probe>

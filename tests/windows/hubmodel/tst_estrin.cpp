@@ -1,8 +1,8 @@
 // The Estrin window: clicks with the faces they show and the frames the test
 // switcher receives, in one timeline; the keys without a function; the AUX
 // flash; LINE CFG and MIC CFG with the audio page; the recording state of
-// every full status whatever the model; status bytes shown with nothing
-// sent; the lever's lock on CUT and AUTO; a picture of it.
+// every full status whatever the model; the lever's lock on CUT and AUTO; a
+// picture of it. Its status bytes are rows of the family test.
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -192,13 +192,13 @@ private slots:
         QFETCH(QString, image);
         Estrin *w = open();
         QCOMPARE(fx.faceOf(object), image);
-        QVERIFY(fx.widget(object)->styleSheet().endsWith(w->whiteStyle));
+        QVERIFY(fx.widget(object)->styleSheet().endsWith(HubModelProbe::whiteStyle(w)));
         QSignalSpy exits(w, &HubWindow::ExitSignals);
         fx.watch({object});
         fx.click(object);
         fx.reply(status({{18, 2}, {51, 1}}));
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_2")), QStringLiteral("red/png/2.png"));
-        QTest::qWait(200);
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(fx.timeline(), QStringList());
         QCOMPARE(exits.count(), 0);
         QVERIFY(w->isVisible());
@@ -349,50 +349,6 @@ private slots:
                                              face("btn_rec", "Estrin/green/REC.bmp")}));
     }
 
-    // Status bytes to faces, faders and pages; nothing goes back.
-    void statusShown_data()
-    {
-        QTest::addColumn<Bytes>("bytes");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("PGM 6, PVW 5") << Bytes{{18, 6}, {19, 5}}
-                                      << QStringList{"btn_pgm_6=red/png/6.png", "btn_pvw_5=green/png/5.png",
-                                                     "btn_pvw_bar=white/BAR.bmp"};
-        QTest::newRow("PGM 7 names no input") << Bytes{{18, 7}}
-                                              << QStringList{"btn_pgm_6=white/png/6.png", "btn_pgm_1=white/png/1.png",
-                                                             "btn_pgm_bar=white/BAR.bmp"};
-        QTest::newRow("PGM BAR, RATE 3 names none") << Bytes{{18, 9}, {52, 3}}
-                                                    << QStringList{"btn_pgm_bar=red/BAR.bmp", "btn_rate1=white/RATE1.bmp",
-                                                                   "btn_rate3=white/RATE3.bmp"};
-        // AFV comes first: CH1 is lit but cannot be clicked.
-        QTest::newRow("AFV with CH1 on") << Bytes{{20, 0}, {21, 1}}
-                                         << QStringList{"btn_afv_mix=green/AFV.bmp", "btn_ch1=Estrin/green/CH1.bmp",
-                                                        "enabled btn_ch1=no", "enabled btn_src2=no"};
-        QTest::newRow("camera menu on camera 3") << Bytes{{88, 1}, {89, 3}}
-                                                 << QStringList{"btn_cam_meun=Estrin/green/CAM_MEUN.bmp",
-                                                                "btn_3=Estrin/green/cam_3.bmp", "enabled btn_z_add=yes"};
-    }
-    void statusShown()
-    {
-        QFETCH(Bytes, bytes);
-        QFETCH(QStringList, expected);
-        open();
-        fx.reply(status(bytes));
-        auto shown = [this, &expected] {
-            QStringList got;
-            for (const QString &e : expected) {
-                const QString what = e.section('=', 0, 0);
-                const QString value = what.startsWith(QLatin1String("enabled "))
-                    ? (fx.widget(what.mid(8))->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no"))
-                    : fx.faceOf(what);
-                got << what + QLatin1Char('=') + value;
-            }
-            return got;
-        };
-        QTRY_COMPARE(shown(), expected);
-        QTest::qWait(200);
-        QCOMPARE(fx.sentFrames(), QStringList());
-    }
-
     // The audio page shows the device's line gain, mic volume and filter.
     void audioPageFromStatus()
     {
@@ -401,8 +357,7 @@ private slots:
         QTRY_COMPARE(lineGainBox(w->audioPage)->value(), 12);
         QCOMPARE(micVolumeBox(w->audioPage)->value(), 7);
         QCOMPARE(w->audioPage->findChild<QComboBox *>()->currentIndex(), 3);
-        QTest::qWait(200);
-        QCOMPARE(fx.sentFrames(), QStringList());
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
     }
 
     // The window's own strokes: AUTO lit and CUT and AUTO unusable between

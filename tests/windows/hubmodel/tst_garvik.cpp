@@ -1,8 +1,9 @@
 // The Garvik window: clicks with the faces they show and the frames the test
-// switcher receives, in one timeline; status bytes shown with nothing sent;
-// the AFV/MIX pair, MUTE, the VOL keys, RESO, MIC CFG and LINE CFG; the
-// recording keys by the model's capability row and the status trailer read
-// only for its one model; a picture of it.
+// switcher receives, in one timeline; the AFV/MIX pair, MUTE, the VOL keys,
+// RESO, MIC CFG and LINE CFG; the recording keys by the model's capability
+// row and the status trailer read only for its one model; a picture of it.
+// Its status bytes and its window closed during MIC CFG's flash are rows of
+// the family test.
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -144,7 +145,7 @@ private slots:
         Garvik *w = open();
         for (const QString &key : {QStringLiteral("btn_F7"), QStringLiteral("btn_F8")})
             QCOMPARE(fx.widget(key)->styleSheet(),
-                     "QPushButton{border-image: url(:/images/Estrin/white/NULL.bmp)}" + w->whiteStyle);
+                     "QPushButton{border-image: url(:/images/Estrin/white/NULL.bmp)}" + HubModelProbe::whiteStyle(w));
     }
 
     // The window paints its own background; its labels are white. (Looked
@@ -178,76 +179,16 @@ private slots:
         QCOMPARE(fx.widget(QStringLiteral("btn_F8"))->geometry(), QRect(599, 20, 50, 50));
     }
 
-    // Status bytes to faces, faders and enabled keys; nothing goes back.
-    void statusShown_data()
-    {
-        QTest::addColumn<Bytes>("before");
-        QTest::addColumn<Bytes>("bytes");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("AFV") << Bytes{{20, 1}} << Bytes{{20, 0}}
-                             << QStringList{"face btn_audio_afv=green/AFV.bmp", "face btn_audio_mix=white/MIX.bmp",
-                                            "enabled btn_src1=no", "enabled btn_src2=no"};
-        QTest::newRow("MIX") << Bytes{{20, 0}} << Bytes{{20, 1}}
-                             << QStringList{"face btn_audio_afv=white/AFV.bmp", "face btn_audio_mix=green/MIX.bmp",
-                                            "enabled btn_src1=yes", "enabled btn_src2=yes"};
-        QTest::newRow("byte 20 = 2 after AFV")
-            << Bytes{{20, 0}} << Bytes{{20, 2}}
-            << QStringList{"face btn_audio_afv=white/AFV.bmp", "face btn_audio_mix=white/MIX.bmp",
-                           "enabled btn_src1=no", "enabled btn_src2=no"};
-        QTest::newRow("byte 20 = 2 after MIX")
-            << Bytes{{20, 1}} << Bytes{{20, 2}}
-            << QStringList{"face btn_audio_afv=white/AFV.bmp", "face btn_audio_mix=white/MIX.bmp",
-                           "enabled btn_src1=yes"};
-        QTest::newRow("MASTER off: MUTE lit") << Bytes{} << Bytes{{27, 0}} << QStringList{"face btn_mute=green/MUTE.bmp"};
-        QTest::newRow("MASTER on: MUTE idle") << Bytes{{27, 0}} << Bytes{{27, 1}}
-                                              << QStringList{"face btn_mute=white/MUTE.bmp"};
-        QTest::newRow("byte 27 = 5 after MUTE lit") << Bytes{{27, 0}} << Bytes{{27, 5}}
-                                                    << QStringList{"face btn_mute=green/MUTE.bmp"};
-        QTest::newRow("faders") << Bytes{} << Bytes{{23, 60}, {26, 40}, {28, 200}}
-                                << QStringList{"slider verticalSlider_1=60", "slider verticalSlider_2=40",
-                                               "slider verticalSlider_master=100"};
-        QTest::newRow("PGM 5, an input the model lacks")
-            << Bytes{{18, 2}} << Bytes{{18, 5}}
-            << QStringList{"face btn_pgm_1=white/png/1.png", "face btn_pgm_2=white/png/2.png",
-                           "face btn_pgm_3=white/png/3.png", "face btn_pgm_4=white/png/4.png",
-                           "face btn_pgm_bar=white/BAR.bmp"};
-        QTest::newRow("PGM BAR") << Bytes{} << Bytes{{18, 9}}
-                                 << QStringList{"face btn_pgm_bar=red/BAR.bmp", "face btn_pgm_1=white/png/1.png"};
-        QTest::newRow("PVW 1") << Bytes{} << Bytes{{19, 1}} << QStringList{"face btn_pvw_1=green//png/1.png"};
-        QTest::newRow("STILL, RATE3") << Bytes{} << Bytes{{51, 1}, {52, 2}}
-                                      << QStringList{"face btn_still=green/STILL.bmp", "face btn_rate3=green/RATE3.bmp"};
-        QTest::newRow("STILL byte 2 after STILL on") << Bytes{{51, 1}} << Bytes{{51, 2}}
-                                                     << QStringList{"face btn_still=green/STILL.bmp"};
-        QTest::newRow("POP") << Bytes{} << Bytes{{58, 1}} << QStringList{"face btn_pop=green/pop.bmp", "page pop=shown"};
-        // The camera menu is fed to the camera page, which this window never shows.
-        QTest::newRow("camera menu on") << Bytes{} << Bytes{{88, 1}, {89, 4}} << QStringList{"page cam=hidden"};
-    }
-    void statusShown()
-    {
-        QFETCH(Bytes, before);
-        QFETCH(Bytes, bytes);
-        QFETCH(QStringList, expected);
-        open();
-        if (!before.isEmpty()) {
-            fx.reply(status(before));
-            QTest::qWait(150);
-        }
-        fx.reply(status(bytes));
-        QTRY_COMPARE(fx.probes(expected), expected);
-        QTest::qWait(200);
-        QCOMPARE(fx.sentFrames(), QStringList());
-    }
-
     // The device's MUTE state is the key's: the click after a lit MUTE puts
     // it out and still selects MASTER.
     void muteFromStatusThenClicked()
     {
         Garvik *w = open();
         fx.reply(status({{27, 0}}));
-        QTRY_VERIFY(w->muteOn);
+        QTRY_VERIFY(HubModelProbe::muteOn(w));
         fx.watch({QStringLiteral("btn_mute")});
         fx.click(QStringLiteral("btn_mute"));
-        QVERIFY(!w->muteOn);
+        QVERIFY(!HubModelProbe::muteOn(w));
         QVERIFY(fx.waitForSent(1));
         QCOMPARE(fx.timeline(), (QStringList{face("btn_mute", "white/MUTE.bmp"), frame(0xB3, {3})}));
     }
@@ -299,9 +240,8 @@ private slots:
         fx.clearTimeline();
         fx.click(key);
         QVERIFY(fx.waitForSent(1));
-        QTest::qWait(300);
-        QCOMPARE(fx.sentFrames(), QStringList{sent});
-        QCOMPARE(fx.receivedFrames(), QStringList{sent});
+        // Sent and received alike, and nothing after it.
+        QCOMPARE(fx.framesBeforeMarker(), QStringList{sent});
         QCOMPARE(fx.find<QSlider>(fader)->value(), int(quint8(QByteArray::fromHex(sent.toLatin1()).at(18))));
         QCOMPARE(sendSuppressed, 0);
     }
@@ -350,23 +290,6 @@ private slots:
         QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(quint8(code))});
     }
 
-    // The window disposed of during the MIC CFG flash goes once the flash
-    // is over, without showing its audio page or sending the command.
-    void closedDuringAudioConfigFlash()
-    {
-        Garvik *w = open();
-        QPointer<AUDIO_PAGE> page = w->audioPage;
-        QTimer::singleShot(150, w, [w] {
-            w->close();
-            w->deleteLater();
-        });
-        fx.click(QStringLiteral("btn_mic_cfg"));
-        QTRY_VERIFY(fx.window.isNull());
-        QVERIFY(page.isNull());
-        QTest::qWait(300);
-        QCOMPARE(fx.receivedFrames(), QStringList());
-    }
-
     // REC, PAUSE and STREAM are usable exactly when the model's row has the
     // streaming board; a model without a row keeps them usable.
     void recordingKeysByModel_data()
@@ -388,8 +311,7 @@ private slots:
             QVERIFY2(enabled(key) == usable, qPrintable(key));
         if (!usable) {
             fx.click(QStringLiteral("btn_rec"));
-            QTest::qWait(200);
-            QCOMPARE(fx.sentFrames(), QStringList());
+            QCOMPARE(fx.framesBeforeMarker(), QStringList());
         }
     }
 
@@ -434,7 +356,7 @@ private slots:
         fx.watch(recordingKeys);
         fx.reply(StatusReplyBuilder().setByte(18, 3).setTrailer(recordingPaused, streaming, 0, 0, 0x21).build());
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_3")), QStringLiteral("red/png/3.png"));
-        QTest::qWait(100);
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(fx.timeline(), QStringList());
         QVERIFY(enabled(QStringLiteral("btn_pause")));
         QCOMPARE(w->trailer.rec, uint8_t(0));

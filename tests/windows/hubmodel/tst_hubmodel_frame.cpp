@@ -322,7 +322,7 @@ private slots:
             w->getDevVersionState(reply);
         QCOMPARE(w->statusCopy.byte(16), quint8(reply.at(16)));
         QCOMPARE(w->statusCopy.datagramSize(), reply.size());
-        QTest::qWait(100);
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(fx.timeline(), QStringList());
         QVERIFY(!w->ftbBlinking);
         QVERIFY(w->camPage->isHidden());
@@ -354,8 +354,7 @@ private slots:
         QTRY_COMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_1"))->value(), 60);
         fx.reply(TestSwitcher::leverReply(0, 90));
         QTRY_COMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value(), 90);
-        QTest::qWait(300);
-        QCOMPARE(fx.sentFrames(), QStringList());
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(sendSuppressed, guardBefore);
         QCOMPARE(w->camPage->isVisible(), showsCameraPage);
         QCOMPARE(w->camPage->findChild<QLineEdit *>()->text(), QStringLiteral("3"));

@@ -1,7 +1,7 @@
 // The Lornak window: clicks with the faces they show and the frames the test
-// switcher receives, in one timeline; status bytes shown with nothing sent;
-// the device's lever replies; the camera block and the AFV/MIX key; the
-// window closed while a face is held; a picture of it.
+// switcher receives, in one timeline; the device's lever replies; the camera
+// block and the AFV/MIX key; a picture of it. Its status bytes and its window
+// closed while a face is held are rows of the family test.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -25,7 +25,6 @@
 
 namespace {
 
-const QStringList pgmRow{"btn_pgm_1", "btn_pgm_2", "btn_pgm_3", "btn_pgm_4", "btn_pgm_bar"};
 const QStringList cameraRow{"btn_1", "btn_2", "btn_3", "btn_4", "btn_5", "btn_6"};
 const QStringList cameraKeys = cameraRow + QStringList{"btn_z_add", "btn_z_sub"};
 const QStringList audioKeys{"btn_ch1", "btn_ch2", "btn_src1", "btn_src2"};
@@ -125,77 +124,6 @@ private slots:
                  (QStringList{face("btn_cut", "red/CUT.bmp"), face("btn_src1", "Estrin/green/SRC1.bmp"),
                               face("btn_src1", "Estrin/white/SRC1.bmp"), frame(0xB9, {1}),
                               face("btn_cut", "white/CUT.bmp"), frame(0x83)}));
-    }
-
-    // Status bytes to faces, faders, pages and enabled keys; nothing goes
-    // back to the device.
-    void statusShown_data()
-    {
-        QTest::addColumn<Bytes>("bytes");
-        QTest::addColumn<QStringList>("expected");
-        QStringList pgmIdle;
-        for (const QString &b : pgmRow)
-            pgmIdle << QStringLiteral("face %1=%2").arg(b, b == QLatin1String("btn_pgm_bar")
-                                                                ? QStringLiteral("white/BAR.bmp")
-                                                                : QStringLiteral("white/png/%1.png").arg(b.right(1)));
-        QTest::newRow("PGM 3, PVW BAR") << Bytes{{18, 3}, {19, 9}}
-                                        << QStringList{"face btn_pgm_3=red/png/3.png", "face btn_pgm_1=white/png/1.png",
-                                                       "face btn_pvw_bar=green/BAR.bmp"};
-        QTest::newRow("PGM 5, an input the model lacks") << Bytes{{18, 5}} << pgmIdle;
-        QTest::newRow("PGM 6") << Bytes{{18, 6}} << pgmIdle;
-        QTest::newRow("AFV") << Bytes{{20, 0}}
-                             << QStringList{"face btn_afv_mix=green/AFV.bmp", "enabled btn_ch1=no",
-                                            "enabled btn_src2=no", "enabled btn_master=yes"};
-        QTest::newRow("MIX with CH1 and MASTER on")
-            << Bytes{{20, 1}, {21, 1}, {24, 0}, {27, 1}}
-            << QStringList{"face btn_afv_mix=white/MIX.bmp", "enabled btn_ch1=yes", "enabled btn_src1=yes",
-                           "face btn_ch1=Estrin/green/CH1.bmp", "face btn_ch2=Estrin/white/CH2.bmp",
-                           "face btn_master=Estrin/green/MASTER.bmp"};
-        QTest::newRow("channel bytes other than 0 and 1") << Bytes{{21, 2}, {27, 0xFF}}
-                                                          << QStringList{"face btn_ch1=Estrin/white/CH1.bmp",
-                                                                         "face btn_master=Estrin/white/MASTER.bmp"};
-        QTest::newRow("faders, clamped at 100") << Bytes{{23, 60}, {26, 40}, {28, 200}}
-                                                << QStringList{"slider verticalSlider_1=60", "slider verticalSlider_2=40",
-                                                               "slider verticalSlider_master=100"};
-        QTest::newRow("FADE") << Bytes{{29, 2}} << QStringList{"face btn_fade=green/FADE.bmp", "face btn_mix=white/MIX.bmp"};
-        QTest::newRow("effect of group 4")
-            << Bytes{{29, 4}, {30, 41}, {31, 3}, {34, 41}}
-            << QStringList{"face btnGroup4=Estrin/green/special_effect/GROUP4/SFX40.bmp",
-                           "face btnGroup1=Estrin/white/special_effect/GROUP1/SFX2.bmp",
-                           "face btnGroup10=Estrin/white/special_effect/GROUP10/SFX88.bmp"};
-        QTest::newRow("STILL, RATE2") << Bytes{{51, 1}, {52, 1}}
-                                      << QStringList{"face btn_still=green/STILL.bmp", "face btn_rate2=green/RATE2.bmp",
-                                                     "face btn_rate1=white/RATE1.bmp"};
-        QTest::newRow("STILL byte 2") << Bytes{{51, 2}} << QStringList{"face btn_still=white/STILL.bmp"};
-        QTest::newRow("PIP") << Bytes{{42, 1}} << QStringList{"face btn_pip=green/PIP.bmp", "page pip=shown"};
-        QTest::newRow("KEY1 named last") << Bytes{{42, 1}, {68, 1}}
-                                         << QStringList{"face btn_key1=Estrin/green/switcher_key1_w.bmp",
-                                                        "face btn_pip=white/PIP.bmp", "page luma=shown",
-                                                        "page pip=hidden"};
-        QTest::newRow("camera menu on camera 4")
-            << Bytes{{88, 1}, {89, 4}}
-            << QStringList{"face btn_cam_meun=Estrin/green/CAM_MEUN.bmp", "face btn_4=Estrin/green/cam_4.bmp",
-                           "face btn_1=Estrin/white/1.png", "page cam=shown", "enabled btn_1=yes",
-                           "enabled btn_z_sub=yes"};
-        QTest::newRow("camera menu byte 2") << Bytes{{88, 2}, {89, 4}}
-                                            << QStringList{"face btn_cam_meun=Estrin/white/CAM_MEUN.bmp",
-                                                           "face btn_4=Estrin/white/4.png", "page cam=hidden",
-                                                           "enabled btn_4=no"};
-        QTest::newRow("camera menu on, no camera 7")
-            << Bytes{{88, 1}, {89, 7}}
-            << QStringList{"face btn_cam_meun=Estrin/green/CAM_MEUN.bmp", "face btn_1=Estrin/white/1.png",
-                           "enabled btn_6=yes", "page cam=shown"};
-        QTest::newRow("HDR and its configuration") << Bytes{{110, 3}} << QStringList{"face btn_hdr_on=green/HDR_ON.bmp"};
-    }
-    void statusShown()
-    {
-        QFETCH(Bytes, bytes);
-        QFETCH(QStringList, expected);
-        open();
-        fx.reply(status(bytes));
-        QTRY_COMPARE(fx.probes(expected), expected);
-        QTest::qWait(200);
-        QCOMPARE(fx.sentFrames(), QStringList());
     }
 
     // The frame's slots as the hub's signals reach them.
@@ -415,10 +343,10 @@ private slots:
             QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
         fx.click(QStringLiteral("btn_ch1"));
         fx.click(QStringLiteral("btn_master"));
-        QVERIFY(w->ch1On && w->masterOn);
+        QVERIFY(HubModelProbe::ch1On(w) && HubModelProbe::masterOn(w));
 
         fx.click(QStringLiteral("btn_afv_mix"));
-        QVERIFY(!w->ch1On && !w->masterOn);
+        QVERIFY(!HubModelProbe::ch1On(w) && !HubModelProbe::masterOn(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ch1")), QStringLiteral("Estrin/white/CH1.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_master")), QStringLiteral("Estrin/white/MASTER.bmp"));
         QVERIFY(!fx.widget(QStringLiteral("btn_src1"))->isEnabled());
@@ -427,37 +355,6 @@ private slots:
                                               WindowFixture::frameHex(0xB3, QByteArray(1, '\0')),
                                               WindowFixture::frameHex(0xB3, QByteArray(1, '\3')),
                                               WindowFixture::frameHex(0xB6, QByteArray(1, '\0'))}));
-    }
-
-    // The window goes while one of its faces is held: as the device list
-    // disposes of it (close, then deleteLater), it lives on until the wait
-    // is over and then goes without its command; deleted outright, the
-    // slot touches nothing after the wait. Run under AddressSanitizer.
-    void closedWhileFaceHeld_data()
-    {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<bool>("outright");
-        QTest::newRow("CUT, disposed of") << "btn_cut" << false;
-        QTest::newRow("SRC1, disposed of") << "btn_src1" << false;
-        QTest::newRow("CUT, deleted outright") << "btn_cut" << true;
-    }
-    void closedWhileFaceHeld()
-    {
-        QFETCH(QString, object);
-        QFETCH(bool, outright);
-        Lornak *w = openInMix();
-        if (outright)
-            QTimer::singleShot(80, w, [w] { delete w; });
-        else
-            QTimer::singleShot(80, w, [w] {
-                w->close();
-                w->deleteLater();
-            });
-        fx.click(object);
-        QCOMPARE(fx.window.isNull(), outright);
-        QTRY_VERIFY(fx.window.isNull());
-        QTest::qWait(300);
-        QCOMPARE(fx.receivedFrames(), QStringList());
     }
 
     // Replies keep coming while a face is held and the window is disposed

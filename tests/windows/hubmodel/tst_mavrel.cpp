@@ -1,8 +1,9 @@
 // The Mavrel window: clicks with the faces they show and the frames the test
 // switcher receives, in one timeline; the keys that send nothing; the media
 // block by model id; MIC CFG and the audio page; the two STILL keys; the
-// effect keys' faces; status bytes shown with nothing sent, CH3 never among
-// them; the function row's pattern key; recording faces; a picture of it.
+// effect keys' faces; CH3 never shown from the status; the function row's
+// pattern key; recording faces; a picture of it. Its status bytes are rows
+// of the family test.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -139,7 +140,7 @@ private slots:
                 QCOMPARE(fx.faceOf(key), idleImages[i]);
             else
                 QCOMPARE(sheet(key), QStringLiteral("QPushButton{image: url(:/images/Estrin/white/NULL.bmp)}")
-                                         + w->whiteStyle);
+                                         + HubModelProbe::whiteStyle(w));
         }
         // Changing the model later changes nothing in a window already built.
         currentModelId = hasMedia ? 0x63 : 0x64;
@@ -157,18 +158,18 @@ private slots:
     void recordingFaces()
     {
         Mavrel *w = open();
-        w->set_Rec_Enable(true);
-        w->setPauseStyle(true);
+        HubModelProbe::set_Rec_Enable(w, true);
+        HubModelProbe::setPauseStyle(w, true);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/green/PAUSE.bmp"));
-        w->set_Rec_Enable(false);
+        HubModelProbe::set_Rec_Enable(w, false);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/white/REC.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
         QVERIFY(!fx.widget(QStringLiteral("btn_pause"))->isEnabled());
         QVERIFY(fx.widget(QStringLiteral("btn_rec"))->isEnabled());
 
-        w->set_Rec_Enable(true);
-        w->setPauseStyle(true);
+        HubModelProbe::set_Rec_Enable(w, true);
+        HubModelProbe::setPauseStyle(w, true);
         w->hub->recOn = true;
         fx.click(QStringLiteral("btn_rec"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
@@ -217,8 +218,8 @@ private slots:
     void stillKeys()
     {
         Mavrel *w = open();
-        const QString idle = QLatin1String(stillRule) + w->whiteStyle;
-        const QString lit = QLatin1String(stillRule) + w->greenStyle;
+        const QString idle = QLatin1String(stillRule) + HubModelProbe::whiteStyle(w);
+        const QString lit = QLatin1String(stillRule) + HubModelProbe::greenStyle(w);
         QCOMPARE(sheet(QStringLiteral("btn_pgm_Still")), idle);
         QCOMPARE(sheet(QStringLiteral("btn_pvw_Still")), idle);
         fx.click(QStringLiteral("btn_pgm_Still"));
@@ -256,8 +257,8 @@ private slots:
         fx.reply(status({{51, byte51}, {18, 3}}));
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_3")), QStringLiteral("red/png/3.png"));
         QCOMPARE(w->stillOn, lit);
-        QCOMPARE(sheet(QStringLiteral("btn_pgm_Still")), QLatin1String(stillRule) + (lit ? w->greenStyle : w->whiteStyle));
-        QCOMPARE(sheet(QStringLiteral("btn_pvw_Still")), QLatin1String(stillRule) + w->whiteStyle);
+        QCOMPARE(sheet(QStringLiteral("btn_pgm_Still")), QLatin1String(stillRule) + (lit ? HubModelProbe::greenStyle(w) : HubModelProbe::whiteStyle(w)));
+        QCOMPARE(sheet(QStringLiteral("btn_pvw_Still")), QLatin1String(stillRule) + HubModelProbe::whiteStyle(w));
     }
 
     // Each transition key's faces: MIX and FADE as the other windows, the
@@ -292,13 +293,13 @@ private slots:
         QFETCH(QString, litRule);
         QFETCH(bool, litGreen);
         Mavrel *w = open();
-        QCOMPARE(sheet(key), idleRule + w->whiteStyle);
+        QCOMPARE(sheet(key), idleRule + HubModelProbe::whiteStyle(w));
         const int before[transitionGroupCount] = {transitionPattern[0], transitionPattern[1], transitionPattern[2],
                                                   transitionPattern[3], transitionPattern[4], transitionPattern[5],
                                                   transitionPattern[6], transitionPattern[7], transitionPattern[8],
                                                   transitionPattern[9]};
         w->setIconCurrentIndex(uint8_t(idx), 77);
-        QCOMPARE(sheet(key), litRule + (litGreen ? w->greenStyle : w->whiteStyle));
+        QCOMPARE(sheet(key), litRule + (litGreen ? HubModelProbe::greenStyle(w) : HubModelProbe::whiteStyle(w)));
         QVERIFY2(QFile::exists(QStringLiteral(":/images/") + fx.faceOf(key)), qPrintable(fx.faceOf(key)));
         for (const QString &other : transitionKeys) {
             if (other != key)
@@ -308,9 +309,9 @@ private slots:
             QCOMPARE(transitionPattern[g], g == idx - 2 ? 77 : before[g]);
         // A second number for the same key changes the number kept, not the face.
         w->setIconCurrentIndex(uint8_t(idx), 78);
-        QCOMPARE(sheet(key), litRule + (litGreen ? w->greenStyle : w->whiteStyle));
+        QCOMPARE(sheet(key), litRule + (litGreen ? HubModelProbe::greenStyle(w) : HubModelProbe::whiteStyle(w)));
         w->setIconCurrentIndex(9, 40);
-        QCOMPARE(sheet(key), idleRule + w->whiteStyle);
+        QCOMPARE(sheet(key), idleRule + HubModelProbe::whiteStyle(w));
         QCOMPARE(transitionPattern[7], before[7]);
     }
 
@@ -335,54 +336,6 @@ private slots:
             QVERIFY2(fx.faceOf(key).contains(QLatin1String("green/")) == (key == lit), qPrintable(key));
         QCOMPARE(transitionPattern[1], 11);
         QCOMPARE(transitionPattern[6], 70);
-    }
-
-    // Status bytes to faces, faders, pages and enabled keys; nothing goes
-    // back to the device.
-    void statusShown_data()
-    {
-        QTest::addColumn<Bytes>("bytes");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("PGM 6, PVW 5") << Bytes{{18, 6}, {19, 5}}
-                                      << QStringList{"face btn_pgm_6=red/png/6.png", "face btn_pvw_5=green/png/5.png",
-                                                     "face btn_pgm_1=white/png/1.png"};
-        QTest::newRow("PGM 7, no such input") << Bytes{{18, 7}}
-                                              << QStringList{"face btn_pgm_6=white/png/6.png",
-                                                             "face btn_pgm_bar=white/BAR.bmp"};
-        QTest::newRow("AFV") << Bytes{{20, 0}}
-                             << QStringList{"face btn_afv_mix=green/AFV.bmp", "enabled btn_ch3=no",
-                                            "enabled btn_src3=no", "enabled btn_master=yes"};
-        QTest::newRow("MIX with CH2 and MASTER on")
-            << Bytes{{20, 1}, {21, 0}, {24, 1}, {27, 1}}
-            << QStringList{"face btn_afv_mix=green/MIX.bmp", "enabled btn_ch3=yes", "enabled btn_src3=yes",
-                           "face btn_ch2=Mavrel/green/INPUT2.bmp", "face btn_ch1=Mavrel/white/INPUT1.bmp",
-                           "face btn_master=Estrin/green/MASTER.bmp"};
-        QTest::newRow("faders") << Bytes{{23, 60}, {26, 40}, {28, 90}}
-                                << QStringList{"slider verticalSlider_1=60", "slider verticalSlider_2=40",
-                                               "slider verticalSlider_master=90"};
-        QTest::newRow("RATE3") << Bytes{{52, 2}} << QStringList{"face btn_rate3=green/RATE3.bmp"};
-        QTest::newRow("camera menu on camera 3")
-            << Bytes{{88, 1}, {89, 3}}
-            << QStringList{"face btn_cam_meun=Estrin/green/CAM_MEUN.bmp", "face btn_3=Estrin/green/cam_3.bmp",
-                           "page cam=shown", "enabled btn_1=yes", "enabled btn_z_add=yes"};
-        QTest::newRow("camera menu byte 2") << Bytes{{88, 2}, {89, 3}}
-                                            << QStringList{"face btn_cam_meun=Estrin/white/CAM_MEUN.bmp",
-                                                           "page cam=hidden", "enabled btn_3=no"};
-        QTest::newRow("KEY2") << Bytes{{69, 1}}
-                              << QStringList{"face btn_key2=Estrin/green/switcher_key2_w.bmp", "page chroma=shown"};
-        QTest::newRow("pattern on KEY2") << Bytes{{75, 1}}
-                                         << QStringList{"face btn_key2=Estrin/green/switcher_key2_w.bmp",
-                                                        "page pattern=shown", "page chroma=hidden"};
-    }
-    void statusShown()
-    {
-        QFETCH(Bytes, bytes);
-        QFETCH(QStringList, expected);
-        open();
-        fx.reply(status(bytes));
-        QTRY_COMPARE(fx.probes(expected), expected);
-        QTest::qWait(200);
-        QCOMPARE(fx.sentFrames(), QStringList());
     }
 
     // The camera menu off from status: every camera key idle and unusable,
@@ -414,12 +367,11 @@ private slots:
         fx.clearTimeline();
         fx.reply(status({{20, 1}, {18, 2}, {111, 1}, {112, 3}, {113, 80}}));
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_2")), QStringLiteral("red/png/2.png"));
-        QVERIFY(!w->ch3On);
+        QVERIFY(!HubModelProbe::ch3On(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ch3")), QStringLiteral("Mavrel/white/INPUT3.bmp"));
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_3"))->value(), 30);
         QCOMPARE(w->hub->src3Index, src3);
-        QTest::qWait(100);
-        QCOMPARE(fx.sentFrames(), QStringList());
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
     }
 
     // As built, before any status: the audio and camera keys unusable, the
@@ -432,9 +384,9 @@ private slots:
         for (const QString &key : QStringList{"btn_master", "btn_afv_mix", "btn_cam_meun", "btn_mic_cfg"})
             QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
         QCOMPARE(sheet(QStringLiteral("btn_afv_mix")),
-                 QStringLiteral("QPushButton{image: url(:/images/green/AFV.bmp)}") + w->greenStyle);
+                 QStringLiteral("QPushButton{image: url(:/images/green/AFV.bmp)}") + HubModelProbe::greenStyle(w));
         QCOMPARE(sheet(QStringLiteral("btn_null2")),
-                 QStringLiteral("QPushButton{image:url(:/images/Estrin/white/NULL.bmp);}") + w->whiteStyle);
+                 QStringLiteral("QPushButton{image:url(:/images/Estrin/white/NULL.bmp);}") + HubModelProbe::whiteStyle(w));
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_3"))->maximum(), 100);
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->tickInterval(), 20);
         QVERIFY(w->audioPage);
@@ -454,15 +406,15 @@ private slots:
     void afvMixFaces()
     {
         Mavrel *w = open();
-        w->setAfvMixEnable(true);
+        HubModelProbe::setAfvMixEnable(w, true);
         QCOMPARE(sheet(QStringLiteral("btn_afv_mix")),
-                 QStringLiteral("QPushButton{image: url(:/images/green/MIX.bmp)}") + w->greenStyle);
+                 QStringLiteral("QPushButton{image: url(:/images/green/MIX.bmp)}") + HubModelProbe::greenStyle(w));
         for (const QString &key : audioKeys)
             QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
         fx.click(QStringLiteral("btn_ch3"));
-        QVERIFY(w->ch3On);
-        w->setAfvMixEnable(false);
-        QVERIFY(!w->ch3On);
+        QVERIFY(HubModelProbe::ch3On(w));
+        HubModelProbe::setAfvMixEnable(w, false);
+        QVERIFY(!HubModelProbe::ch3On(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ch3")), QStringLiteral("Mavrel/white/INPUT3.bmp"));
         QVERIFY(!fx.widget(QStringLiteral("btn_src3"))->isEnabled());
     }

@@ -1,8 +1,8 @@
 // The Nolvix window: clicks with the faces they show and the frames the test
 // switcher receives, in one timeline; SHIFT and the PVW row, the keypad, the
-// two STILL keys, the storage lamps and the preset keys; status bytes shown
-// with nothing sent, and replies that arrive while a SHIFT flash is shown;
-// the window closed while a face is held; a picture of it.
+// two STILL keys, the storage lamps and the preset keys; replies that arrive
+// while a SHIFT flash is shown; a picture of it. Its status bytes and its
+// window closed while a face is held are rows of the family test.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pgm_Still")), pgmFace);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_Still")), pvwFace);
         QCOMPARE(w->stillOn, pgmFace.contains(QLatin1String("red")));
-        QCOMPARE(w->pvwStillOn, pvwFace.contains(QLatin1String("green")));
+        QCOMPARE(HubModelProbe::pvwStillOn(w), pvwFace.contains(QLatin1String("green")));
     }
 
     // The device's STILL states are the keys': the next clicks turn them off.
@@ -305,7 +305,7 @@ private slots:
         fx.watch({object});
         QTest::mousePress(fx.widget(object), Qt::LeftButton);
         QVERIFY(fx.waitForSent(1));
-        QTest::qWait(100);
+        QCOMPARE(fx.framesBeforeMarker(), QStringList{WindowFixture::frameHex(quint8(code), QByteArray(1, '\x01'))});
         QCOMPARE(fx.timeline(), QStringList{frame(quint8(code), {1})});
         QElapsedTimer clock;
         clock.start();
@@ -315,52 +315,6 @@ private slots:
         QCOMPARE(fx.timeline(), (QStringList{frame(quint8(code), {1}), frame(quint8(code), {0}),
                                              WindowFixture::faceEntry(object, lit),
                                              WindowFixture::faceEntry(object, idle)}));
-    }
-
-    // Status bytes to faces, faders, pages and enabled keys; nothing goes
-    // back to the device.
-    void statusShown_data()
-    {
-        QTest::addColumn<Bytes>("bytes");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("PGM 5, PVW 6") << Bytes{{18, 5}, {19, 6}}
-                                      << QStringList{"face btn_pgm_5=red/png/5.png", "face btn_pvw_6=green/png/6.png",
-                                                     "face btn_pvw_1=white/png/1.png"};
-        QTest::newRow("AFV") << Bytes{{20, 0}}
-                             << QStringList{"face btn_afv_mix=green/AFV.bmp", "enabled btn_ch3=no",
-                                            "enabled btn_src3=no", "enabled btn_master=yes"};
-        QTest::newRow("MIX with CH3 on")
-            << Bytes{{20, 1}, {111, 1}, {113, 45}}
-            << QStringList{"face btn_afv_mix=white/MIX.bmp", "enabled btn_ch3=yes", "enabled btn_src3=yes",
-                           "face btn_ch3=Orvane/green/CH3.bmp", "slider verticalSlider_3=45"};
-        QTest::newRow("CH3 byte 2") << Bytes{{111, 2}} << QStringList{"face btn_ch3=Orvane/white/CH3.bmp"};
-        QTest::newRow("camera menu on")
-            << Bytes{{88, 1}, {89, 9}}
-            << QStringList{"face btn_cam_meun=Estrin/green/CAM_MEUN.bmp", "page cam=shown",
-                           "enabled btn_0=yes", "enabled btn_goto_preset=yes", "enabled btn_shift=yes"};
-        QTest::newRow("camera menu off")
-            << Bytes{{88, 0}, {89, 1}}
-            << QStringList{"face btn_cam_meun=Estrin/white/CAM_MEUN.bmp", "page cam=hidden",
-                           "enabled btn_0=no", "enabled btn_focus_sub=no", "enabled btn_set_preset=no",
-                           "enabled btn_shift=yes", "enabled btn_cam_meun=yes"};
-        QTest::newRow("camera menu byte 2") << Bytes{{88, 2}}
-                                            << QStringList{"page cam=hidden", "enabled btn_5=yes"};
-        QTest::newRow("KEY2") << Bytes{{69, 1}} << QStringList{"face btn_key2=Nolvix/yellow/CHROMA.bmp",
-                                                                "page chroma=shown"};
-        QTest::newRow("effect of group 8")
-            << Bytes{{29, 4}, {30, 79}, {38, 79}}
-            << QStringList{"face btnGroup8=Estrin/green/special_effect/GROUP8/SFX78.bmp",
-                           "face btnGroup1=Estrin/white/special_effect/GROUP1/SFX1.bmp"};
-    }
-    void statusShown()
-    {
-        QFETCH(Bytes, bytes);
-        QFETCH(QStringList, expected);
-        open();
-        fx.reply(status(bytes));
-        QTRY_COMPARE(fx.probes(expected), expected);
-        QTest::qWait(200);
-        QCOMPARE(fx.sentFrames(), QStringList());
     }
 
     // Before the first status: audio keys unusable, camera keys usable.
@@ -390,9 +344,9 @@ private slots:
     {
         Nolvix *w = openInMix();
         fx.click(QStringLiteral("btn_ch3"));
-        QVERIFY(w->ch3On);
+        QVERIFY(HubModelProbe::ch3On(w));
         fx.click(QStringLiteral("btn_afv_mix"));
-        QVERIFY(!w->ch3On);
+        QVERIFY(!HubModelProbe::ch3On(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ch3")), QStringLiteral("Orvane/white/CH3.bmp"));
         QVERIFY(!fx.widget(QStringLiteral("btn_ch3"))->isEnabled());
     }
@@ -492,48 +446,20 @@ private slots:
     void recordingKeys()
     {
         Nolvix *w = open();
-        w->set_Rec_Enable(true);
+        HubModelProbe::set_Rec_Enable(w, true);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
-        w->setPauseStyle(true);
+        HubModelProbe::setPauseStyle(w, true);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/green/PAUSE.bmp"));
-        w->set_Rec_Enable(false);
+        HubModelProbe::set_Rec_Enable(w, false);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/white/REC.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
         QVERIFY(!fx.widget(QStringLiteral("btn_pause"))->isEnabled());
         QVERIFY(fx.widget(QStringLiteral("btn_rec"))->isEnabled());
 
         w->hub->recOn = true;
-        w->setPauseStyle(true);
+        HubModelProbe::setPauseStyle(w, true);
         fx.click(QStringLiteral("btn_rec"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pause")), QStringLiteral("Estrin/white/PAUSE.bmp"));
-    }
-
-    // The window goes while the keypad or a SHIFT flash holds a face: it
-    // lives on until the wait is over and then goes without its command.
-    void closedWhileFaceHeld_data()
-    {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<bool>("shift");
-        QTest::newRow("keypad 7") << "btn_7" << false;
-        QTest::newRow("PVW 4 under SHIFT") << "btn_pvw_4" << true;
-        QTest::newRow("CAM") << "btn_cam" << false;
-    }
-    void closedWhileFaceHeld()
-    {
-        QFETCH(QString, object);
-        QFETCH(bool, shift);
-        Nolvix *w = open();
-        if (shift)
-            fx.click(QStringLiteral("btn_shift"));
-        QTimer::singleShot(80, w, [w] {
-            w->close();
-            w->deleteLater();
-        });
-        fx.click(object);
-        QVERIFY(fx.window);
-        QTRY_VERIFY(fx.window.isNull());
-        QTest::qWait(300);
-        QCOMPARE(fx.receivedFrames(), QStringList());
     }
 
     // The window takes its eight pages with it.
@@ -553,7 +479,7 @@ private slots:
     void facesNameHeldImages()
     {
         Nolvix *w = open();
-        w->set_Rec_Enable(true);
+        HubModelProbe::set_Rec_Enable(w, true);
         fx.click(QStringLiteral("btn_shift"));
         w->getDate(status({{18, 1}, {19, 3}, {20, 1}, {21, 1}, {27, 1}, {29, 1}, {41, 1}, {42, 1},
                            {51, 0x11}, {52, 0}, {88, 1}, {111, 1}, {120, 1}}));

@@ -1,10 +1,10 @@
 // The Orvane window: the form as built; clicks with the faces they show and
-// the frames the test switcher receives, in one timeline; status bytes shown
-// with nothing sent (the auxiliary output first, the camera menu, presets,
-// the group switch, CH3 and the trailer); the preset blinks; the camera menu
-// switched off by a click; the AUX colour of the PVW row; the keypad flash
-// when the window goes during it; the device list's opening routine; a
-// picture of it.
+// the frames the test switcher receives, in one timeline; the preset blinks;
+// the camera menu switched off by a click; the AUX colour of the PVW row; the
+// device list's opening routine; a picture of it. Its status bytes (the
+// auxiliary output first, the camera menu, presets, the group switch, CH3 and
+// the trailer) and its window closed during the keypad flash are rows of the
+// family test.
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,8 +30,6 @@
 #include "testswitcher.h"
 
 namespace {
-
-using Replies = QVector<Bytes>;
 
 // A status whose length field claims another length than it has.
 QByteArray statusClaimingLength(const Bytes &bytes, quint16 claimed)
@@ -62,8 +60,6 @@ const QString deviceAddress = QStringLiteral("127.0.0.2");
 
 } // namespace
 
-Q_DECLARE_METATYPE(Replies)
-
 class TestOrvane : public QObject
 {
     Q_OBJECT
@@ -79,34 +75,6 @@ private:
     {
         return static_cast<Orvane *>(fx.openOnStatus(QStringLiteral("Orvane"), {{20, 1}, {88, 1}, {89, 1}},
                                                      {QStringLiteral("btn_ch3"), QStringLiteral("btn_0")}));
-    }
-
-    // What one probe of the window shows: "face <object>", "slider <name>",
-    // "enabled <object>", "page cam", "flag <name>" (the window's or hub's).
-    QString probe(const QString &what)
-    {
-        const QString kind = what.section(' ', 0, 0);
-        const QString name = what.section(' ', 1, 1);
-        auto *w = static_cast<Orvane *>(fx.hubModel());
-        auto yesNo = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
-        if (kind == QLatin1String("face"))
-            return fx.faceOf(name);
-        if (kind == QLatin1String("slider"))
-            return QString::number(fx.find<QSlider>(name)->value());
-        if (kind == QLatin1String("enabled"))
-            return yesNo(fx.widget(name)->isEnabled());
-        if (kind == QLatin1String("page"))
-            return w->camPage->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
-        const QHash<QString, bool> flags{
-            {"auxMode", w->auxMode}, {"ch3On", w->ch3On},
-            {"setPresetBlinking", w->setPresetBlinking}, {"clearPresetBlinking", w->clearPresetBlinking},
-            {"gotoPresetBlinking", w->gotoPresetBlinking}, {"camGroupOn", w->hub->camGroupOn},
-            {"recOn", w->hub->recOn}, {"pauseOn", w->hub->pauseOn}, {"streamOn", w->hub->streamOn}};
-        return yesNo(flags.value(name));
-    }
-    QStringList probes(const QStringList &expected)
-    {
-        return HubModelFixture::probes(expected, [this](const QString &what) { return probe(what); });
     }
 
     static Orvane *orvaneWindow()
@@ -204,9 +172,9 @@ private slots:
             QVERIFY2(!fx.widget(key)->isEnabled(), qPrintable(key));
         QVERIFY(fx.widget(QStringLiteral("btn_master"))->isEnabled());
         QVERIFY(fx.widget(QStringLiteral("btn_cam_meun"))->isEnabled());
-        for (QTimer *timer : {w->ftbTimer, w->setPresetTimer, w->clearPresetTimer, w->gotoPresetTimer})
+        for (QTimer *timer : {w->ftbTimer, HubModelProbe::setPresetTimer(w), HubModelProbe::clearPresetTimer(w), HubModelProbe::gotoPresetTimer(w)})
             QVERIFY(!timer->isActive());
-        QVERIFY(!w->auxMode);
+        QVERIFY(!HubModelProbe::auxMode(w));
         QVERIFY(!w->hub->camGroupOn);
         QVERIFY(w->audioPage);
         QVERIFY(!w->sourcePage);
@@ -286,90 +254,6 @@ private slots:
         fx.clickAndCompare(object, watched, expected);
     }
 
-    // Status bytes to faces, faders, pages, enabled keys and flags; each
-    // reply in turn, nothing sent back.
-    void statusShown_data()
-    {
-        QTest::addColumn<Replies>("replies");
-        QTest::addColumn<QStringList>("expected");
-        auto row = [](const char *name, Replies replies, QStringList expected) {
-            QTest::newRow(name) << replies << expected;
-        };
-        row("AUX: its source in yellow, the preview ignored", {{{118, 1}, {119, 5}, {19, 3}}},
-            {"face btn_aux=Estrin/green/M_AUX.bmp", "face btn_pvw_5=Orvane/yellow/5.bmp",
-             "face btn_pvw_3=white/png/3.png", "flag auxMode=yes"});
-        row("no AUX: the preview in green, the AUX source ignored", {{{118, 0}, {119, 5}, {19, 3}}},
-            {"face btn_aux=Estrin/white/M_AUX.bmp", "face btn_pvw_3=green/png/3.png",
-             "face btn_pvw_5=white/png/5.png", "flag auxMode=no"});
-        row("AUX byte 2 after AUX on: nothing of it changes",
-            {{{118, 1}, {119, 5}}, {{118, 2}, {119, 7}, {19, 3}}},
-            {"face btn_aux=Estrin/green/M_AUX.bmp", "face btn_pvw_5=Orvane/yellow/5.bmp",
-             "face btn_pvw_3=white/png/3.png", "face btn_pvw_7=white/png/7.png", "flag auxMode=yes"});
-        row("AUX off after AUX on", {{{118, 1}, {119, 5}}, {{118, 0}, {19, 2}}},
-            {"face btn_aux=Estrin/white/M_AUX.bmp", "face btn_pvw_2=green//png/2.png",
-             "face btn_pvw_5=white/png/5.png"});
-        row("PGM 12", {{{18, 12}}}, {"face btn_pgm_12=red/png/12.png", "face btn_pgm_1=white/png/1.png"});
-        row("PGM 13 after PGM 4: the row idle", {{{18, 4}}, {{18, 13}}},
-            {"face btn_pgm_4=white/png/4.png", "face btn_pgm_12=white/png/12.png"});
-        row("PGM 0", {{{18, 0}}}, {"face btn_pgm_1=white/png/1.png"});
-        row("camera menu on camera 9: camera 3", {{{88, 1}, {89, 9}}},
-            {"face btn_cam_meun=Estrin/green/CAM_MEUN.bmp", "face btn_cam_p3=Orvane/green/cam_p3.bmp",
-             "face btn_cam_p1=Orvane/white/cam_p1.bmp", "page cam=shown", "enabled btn_cam_p1=yes",
-             "enabled btn_0=yes", "enabled btn_9=yes", "enabled btn_goto_preset=yes", "enabled btn_grpsw=yes",
-             "enabled btn_focus_sub=yes", "enabled btn_z_add=yes"});
-        row("camera menu on camera 6", {{{88, 1}, {89, 6}}}, {"face btn_cam_p6=Orvane/green/cam_p6.bmp"});
-        row("camera menu on camera 12", {{{88, 1}, {89, 12}}}, {"face btn_cam_p6=Orvane/green/cam_p6.bmp"});
-        row("camera menu on camera 13: no camera, keys usable", {{{88, 1}, {89, 13}}},
-            {"face btn_cam_p1=Orvane/white/cam_p1.bmp", "face btn_cam_p6=Orvane/white/cam_p6.bmp",
-             "enabled btn_set_preset=yes", "page cam=shown"});
-        row("camera menu off stops the blinks and the group",
-            {{{88, 1}, {89, 2}, {114, 1}, {115, 1}, {116, 1}, {117, 1}}, {{88, 0}, {89, 2}}},
-            {"face btn_cam_meun=Estrin/white/CAM_MEUN.bmp", "face btn_cam_p2=Orvane/white/cam_p2.bmp",
-             "flag setPresetBlinking=no", "flag clearPresetBlinking=no", "flag gotoPresetBlinking=no",
-             "face btn_set_preset=Orvane/white/SET_PRESET.bmp", "face btn_grpsw=Orvane/white/GRPSW.bmp",
-             "flag camGroupOn=no", "enabled btn_cam_p2=no", "enabled btn_7=no", "page cam=hidden"});
-        row("camera menu byte 2 changes nothing", {{{88, 1}, {89, 4}}, {{88, 2}, {89, 1}}},
-            {"face btn_cam_p4=Orvane/green/cam_p4.bmp", "enabled btn_cam_p1=yes", "page cam=shown"});
-        row("SET and GOTO blink together", {{{88, 1}, {114, 1}, {116, 1}}},
-            {"flag setPresetBlinking=yes", "flag clearPresetBlinking=no", "flag gotoPresetBlinking=yes"});
-        row("preset byte 2 changes nothing", {{{88, 1}, {115, 1}}, {{88, 1}, {115, 2}}},
-            {"flag clearPresetBlinking=yes"});
-        row("group switch on", {{{117, 1}}}, {"face btn_grpsw=Orvane/green/GRPSW.bmp", "flag camGroupOn=yes"});
-        row("group byte 2 changes nothing", {{{88, 1}, {117, 1}}, {{88, 1}, {117, 2}}},
-            {"face btn_grpsw=Orvane/green/GRPSW.bmp", "flag camGroupOn=yes"});
-        row("MIX with CH3 on, its fader", {{{20, 1}, {111, 1}, {113, 70}}},
-            {"face btn_ch3=Orvane/green/CH3.bmp", "flag ch3On=yes", "slider verticalSlider_3=70",
-             "enabled btn_src3=yes", "enabled btn_ch3=yes"});
-        row("AFV puts CH3 off", {{{20, 1}, {111, 1}}, {{20, 0}, {111, 3}}},
-            {"face btn_ch3=Orvane/white/CH3.bmp", "flag ch3On=no", "enabled btn_ch3=no",
-             "enabled btn_master=yes", "face btn_afv_mix=green/AFV.bmp"});
-        row("effect group 3 shows its effect number", {{{29, 1}, {33, 36}}},
-            {"face btnGroup3=Estrin/white/special_effect/GROUP3/SFX35.bmp", "face btn_mix=green/MIX.bmp"});
-        row("trailer: recording paused, streaming", {{{-1, 0x12}, {-2, 0x04}}},
-            {"face btn_rec=Estrin/green/REC.bmp", "face btn_pause=Estrin/green/PAUSE.bmp",
-             "face btn_stream=Estrin/green/STREAM.bmp", "enabled btn_pause=yes", "flag recOn=yes",
-             "flag streamOn=yes"});
-        row("trailer: recording, not paused", {{{-1, 0x02}}},
-            {"face btn_rec=Estrin/green/REC.bmp", "face btn_pause=Estrin/white/PAUSE.bmp", "enabled btn_pause=yes"});
-        row("trailer all off after all on", {{{-1, 0x12}, {-2, 0x04}}, {{-1, 0}}},
-            {"face btn_rec=Estrin/white/REC.bmp", "face btn_pause=Estrin/white/PAUSE.bmp",
-             "face btn_stream=Estrin/white/STREAM.bmp", "enabled btn_pause=no", "flag recOn=no"});
-    }
-    void statusShown()
-    {
-        QFETCH(Replies, replies);
-        QFETCH(QStringList, expected);
-        HubModelWindow *w = open();
-        int applied = 0;
-        connect(w->hub, &onlyFun::getDateSignals, this, [&applied] { ++applied; });
-        for (const Bytes &bytes : replies)
-            fx.reply(status(bytes));
-        QTRY_COMPARE(applied, replies.size());
-        QTRY_COMPARE(probes(expected), expected);
-        QTest::qWait(200);
-        QCOMPARE(fx.sentFrames(), QStringList());
-    }
-
     // A trailer whose claimed length puts it outside the reply's block
     // changes nothing: recording and streaming stay on.
     void trailerOutsideTheReply_data()
@@ -407,9 +291,9 @@ private slots:
         QTRY_COMPARE(slotBox->currentIndex(), 3);
         QCOMPARE(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combRtmpRate"))->currentIndex(), 2);
         QVERIFY(fx.waitForSent(1));
-        QTest::qWait(300);
-        QCOMPARE(fx.sentFrames().size(), 1);
-        const QByteArray request = QByteArray::fromHex(fx.sentFrames().first().toLatin1());
+        const QStringList sent = fx.framesBeforeMarker();
+        QCOMPARE(sent.size(), 1);
+        const QByteArray request = QByteArray::fromHex(sent.first().toLatin1());
         QCOMPARE(quint8(request.at(4)), quint8(0xE0));
         QCOMPARE(quint8(request.at(16)), quint8(0x6A));
         QCOMPARE(quint8(request.at(17)), quint8(3));
@@ -444,9 +328,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         fx.click(QStringLiteral("btn_set_preset"));
-        QVERIFY(w->setPresetBlinking);
-        QVERIFY(w->setPresetTimer->isActive());
-        QCOMPARE(w->setPresetTimer->interval(), 400);
+        QVERIFY(HubModelProbe::setPresetBlinking(w));
+        QVERIFY(HubModelProbe::setPresetTimer(w)->isActive());
+        QCOMPARE(HubModelProbe::setPresetTimer(w)->interval(), 400);
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_set_preset")),
                                   QStringLiteral("Orvane/green/SET_PRESET.bmp"), 3000);
         QVERIFY2(clock.elapsed() >= 750, qPrintable(QString::number(clock.elapsed())));
@@ -454,14 +338,14 @@ private slots:
                                   QStringLiteral("Orvane/white/SET_PRESET.bmp"), 2000);
 
         fx.click(QStringLiteral("btn_goto_preset"));
-        QVERIFY(!w->setPresetBlinking);
-        QVERIFY(!w->setPresetTimer->isActive());
+        QVERIFY(!HubModelProbe::setPresetBlinking(w));
+        QVERIFY(!HubModelProbe::setPresetTimer(w)->isActive());
         QCOMPARE(fx.faceOf(QStringLiteral("btn_set_preset")), QStringLiteral("Orvane/white/SET_PRESET.bmp"));
-        QVERIFY(w->gotoPresetBlinking);
+        QVERIFY(HubModelProbe::gotoPresetBlinking(w));
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_goto_preset")),
                                   QStringLiteral("Orvane/green/GOTO_PRESET.bmp"), 3000);
         fx.click(QStringLiteral("btn_goto_preset"));
-        QVERIFY(!w->gotoPresetBlinking);
+        QVERIFY(!HubModelProbe::gotoPresetBlinking(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_goto_preset")), QStringLiteral("Orvane/white/GOTO_PRESET.bmp"));
         QVERIFY(fx.waitForSent(3));
         QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0x79), WindowFixture::frameHex(0x7B),
@@ -477,18 +361,18 @@ private slots:
     {
         Orvane *w = open();
         fx.reply(status({{114, 1}, {116, 1}}));
-        QTRY_VERIFY(w->setPresetBlinking && w->gotoPresetBlinking);
+        QTRY_VERIFY(HubModelProbe::setPresetBlinking(w) && HubModelProbe::gotoPresetBlinking(w));
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_set_preset")),
                                   QStringLiteral("Orvane/green/SET_PRESET.bmp"), 3000);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_goto_preset")), QStringLiteral("Orvane/green/GOTO_PRESET.bmp"));
-        const bool phase = w->setPresetPhase;
-        w->setSetPresetBlink(1);
-        QCOMPARE(w->setPresetPhase, phase);
-        QVERIFY(w->setPresetTimer->isActive());
+        const bool phase = HubModelProbe::setPresetPhase(w);
+        HubModelProbe::setSetPresetBlink(w, 1);
+        QCOMPARE(HubModelProbe::setPresetPhase(w), phase);
+        QVERIFY(HubModelProbe::setPresetTimer(w)->isActive());
         fx.reply(status({{114, 0}, {116, 1}}));
-        QTRY_VERIFY(!w->setPresetBlinking);
+        QTRY_VERIFY(!HubModelProbe::setPresetBlinking(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_set_preset")), QStringLiteral("Orvane/white/SET_PRESET.bmp"));
-        QVERIFY(w->gotoPresetBlinking);
+        QVERIFY(HubModelProbe::gotoPresetBlinking(w));
         QCOMPARE(fx.sentFrames(), QStringList());
     }
 
@@ -499,8 +383,7 @@ private slots:
         Orvane *w = open();
         fx.click(QStringLiteral("btn_cam_p2"));
         fx.click(QStringLiteral("btn_5"));
-        QTest::qWait(400);
-        QCOMPARE(fx.sentFrames(), QStringList());
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
 
         fx.watch({QStringLiteral("btn_cam_meun"), QStringLiteral("btn_cam_p1")});
         fx.click(QStringLiteral("btn_cam_meun"));
@@ -514,13 +397,13 @@ private slots:
 
         fx.click(QStringLiteral("btn_grpsw"));
         fx.click(QStringLiteral("btn_clear_preset"));
-        QVERIFY(w->clearPresetBlinking && w->hub->camGroupOn);
+        QVERIFY(HubModelProbe::clearPresetBlinking(w) && w->hub->camGroupOn);
         QVERIFY(fx.waitForSent(3));
         fx.clearTimeline();
         fx.click(QStringLiteral("btn_cam_meun"));
         QVERIFY(w->camPage->isHidden());
-        QVERIFY(!w->clearPresetBlinking);
-        QVERIFY(!w->clearPresetTimer->isActive());
+        QVERIFY(!HubModelProbe::clearPresetBlinking(w));
+        QVERIFY(!HubModelProbe::clearPresetTimer(w)->isActive());
         QVERIFY(!w->hub->camGroupOn);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_grpsw")), QStringLiteral("Orvane/white/GRPSW.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_clear_preset")), QStringLiteral("Orvane/white/CLEAR_PRESET.bmp"));
@@ -528,8 +411,7 @@ private slots:
         for (const QString &key : cameraKeys)
             QVERIFY2(!fx.widget(key)->isEnabled(), qPrintable(key));
         QVERIFY(fx.waitForSent(1));
-        QTest::qWait(200);
-        QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(0x70, QByteArray(1, '\0'))});
+        QCOMPARE(fx.framesBeforeMarker(), QStringList{WindowFixture::frameHex(0x70, QByteArray(1, '\0'))});
     }
 
     // The lit PVW key takes the colour of the mode it was drawn in: AUX off
@@ -538,13 +420,13 @@ private slots:
     {
         Orvane *w = open();
         fx.click(QStringLiteral("btn_aux"));
-        QVERIFY(w->auxMode);
+        QVERIFY(HubModelProbe::auxMode(w));
         fx.click(QStringLiteral("btn_pvw_7"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_7")), QStringLiteral("Orvane/yellow/7.bmp"));
         QCOMPARE(fx.widget(QStringLiteral("btn_pvw_7"))->styleSheet(),
-                 QStringLiteral("QPushButton{image:url(:/images/Orvane/yellow/7.bmp);}") + w->yellowStyle);
+                 QStringLiteral("QPushButton{image:url(:/images/Orvane/yellow/7.bmp);}") + HubModelProbe::yellowStyle(w));
         fx.click(QStringLiteral("btn_aux"));
-        QVERIFY(!w->auxMode);
+        QVERIFY(!HubModelProbe::auxMode(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_aux")), QStringLiteral("Estrin/white/M_AUX.bmp"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_7")), QStringLiteral("Orvane/yellow/7.bmp"));
         fx.click(QStringLiteral("btn_pvw_1"));
@@ -555,33 +437,6 @@ private slots:
                                               WindowFixture::frameHex(0x81, QByteArray(1, '\7')),
                                               WindowFixture::frameHex(0xC8, QByteArray(1, '\0')),
                                               WindowFixture::frameHex(0x81, QByteArray(1, '\1'))}));
-    }
-
-    // The window goes during a keypad flash: disposed of as the device list
-    // does it, it lives on until the flash is over; deleted outright, the
-    // flash touches nothing after its wait. No digit leaves either way.
-    void closedDuringKeypadFlash_data()
-    {
-        QTest::addColumn<bool>("outright");
-        QTest::newRow("disposed of") << false;
-        QTest::newRow("deleted outright") << true;
-    }
-    void closedDuringKeypadFlash()
-    {
-        QFETCH(bool, outright);
-        Orvane *w = openReady();
-        if (outright)
-            QTimer::singleShot(80, w, [w] { delete w; });
-        else
-            QTimer::singleShot(80, w, [w] {
-                w->close();
-                w->deleteLater();
-            });
-        fx.click(QStringLiteral("btn_3"));
-        QCOMPARE(fx.window.isNull(), outright);
-        QTRY_VERIFY(fx.window.isNull());
-        QTest::qWait(300);
-        QCOMPARE(fx.receivedFrames(), QStringList());
     }
 
     // The device list's routine: the window for the switcher, its state

@@ -1,0 +1,48 @@
+#pragma once
+// Reaches the state and the steps the hub model windows keep to
+// themselves: each window names this class its friend.
+
+#include <QString>
+#include <cstdint>
+
+#include "garvik.h"
+#include "hubmodelwindow.h"
+#include "nolvix.h"
+#include "orvane.h"
+
+class QTimer;
+
+class HubModelProbe
+{
+public:
+    // The frame-style texts the faces end with.
+    static QString whiteStyle(const HubModelWindow *w) { return frame(w, FaceFrame::White); }
+    static QString greenStyle(const HubModelWindow *w) { return frame(w, FaceFrame::Green); }
+    static QString yellowStyle(const HubModelWindow *w) { return frame(w, FaceFrame::Yellow); }
+
+    static bool ch1On(const HubModelWindow *w) { return w->ch1On; }
+    static bool ch3On(const HubModelWindow *w) { return w->ch3On; }
+    static bool masterOn(const HubModelWindow *w) { return w->masterOn; }
+    static void setAfvMixEnable(HubModelWindow *w, bool bl) { w->setAfvMixEnable(bl); }
+    static void set_Rec_Enable(HubModelWindow *w, bool bl) { w->set_Rec_Enable(bl); }
+    static void setPauseStyle(HubModelWindow *w, bool bl) { w->setPauseStyle(bl); }
+
+    static bool muteOn(const Garvik *w) { return w->muteOn; }
+    static bool pvwStillOn(const Nolvix *w) { return w->pvwStillOn; }
+
+    static bool auxMode(const Orvane *w) { return w->auxMode; }
+    static bool setPresetBlinking(const Orvane *w) { return w->setPresetBlinking; }
+    static bool clearPresetBlinking(const Orvane *w) { return w->clearPresetBlinking; }
+    static bool gotoPresetBlinking(const Orvane *w) { return w->gotoPresetBlinking; }
+    static bool setPresetPhase(const Orvane *w) { return w->setPresetPhase; }
+    static QTimer *setPresetTimer(const Orvane *w) { return w->setPresetTimer; }
+    static QTimer *clearPresetTimer(const Orvane *w) { return w->clearPresetTimer; }
+    static QTimer *gotoPresetTimer(const Orvane *w) { return w->gotoPresetTimer; }
+    static void setSetPresetBlink(Orvane *w, uint8_t state) { w->setSetPresetBlink(state); }
+
+private:
+    static QString frame(const HubModelWindow *w, FaceFrame frame)
+    {
+        return w->faceScheme.frames[static_cast<int>(frame)];
+    }
+};
