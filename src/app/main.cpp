@@ -1,3 +1,4 @@
+#include "pluginfolders.h"
 #include "showsearch.h"
 #include "timezonepin.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
 {
     pinTimeZone();
     QApplication app(argc, argv);
+    addPluginFolders();
     // Declared after the application so it is destroyed before it.
     showsearch deviceList;
     deviceList.show();

@@ -108,6 +108,7 @@ void Estrin_workdata::openCommandSocket()
         bindError = commandSocket->errorString();
         qWarning() << "command socket: bind to port 7000 failed:" << bindError;
     }
+    commandSocket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, ReceiveBufferBytes);
     connect(commandSocket, &QUdpSocket::readyRead, this, &Estrin_workdata::ReceiveData);
 }
 

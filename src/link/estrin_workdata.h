@@ -20,6 +20,13 @@ class Estrin_workdata : public SWITCHER_DATA
 {
     Q_OBJECT
 public:
+    // The command socket's receive queue: replies that come while the window
+    // is busy (a repaint, a page opening) wait there, and a full queue drops
+    // what comes next, a heartbeat reply as readily as a status. A second
+    // or more of full statuses at a thousand a second; the system may grant
+    // less.
+    static constexpr int ReceiveBufferBytes = 4 << 20;
+
     explicit Estrin_workdata(QObject *parent = nullptr);
     ~Estrin_workdata() override;
 

@@ -1,12 +1,14 @@
 // Replies over real UDP on loopback: a test switcher answers the link on
 // port 7000, and each reply kind reaches its one signal, or none.
 
+#include "commandframe.h"
 #include "estrin_workdata.h"
 #include "framelog.h"
 #include "logcapture.h"
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
 
+#include <QFile>
 #include <QUdpSocket>
 #include <QtTest>
 #include <memory>
@@ -37,6 +39,7 @@ private slots:
     void replyKinds();
     void pendingDatagramsInOrder();
     void aFloodLeavesTheEventLoopTurns();
+    void aBurstWaitsInTheQueue();
     void repliesFollowTheTargetsAsTheyChange();
     void receivedLogMasksStreamSlots();
     void largestDatagramLogsItsHeadAndLength();
@@ -177,11 +180,6 @@ void TestDispatch::aFloodLeavesTheEventLoopTurns()
     // zero-time timer started while the first one is handled runs before the
     // last one is handled, and every reply still comes, in the order sent.
     constexpr int count = 20 * SWITCHER_DATA::ReadBatchSize;
-    for (QUdpSocket *socket : link->findChildren<QUdpSocket *>()) {
-        // Room for all of them in the link's queue.
-        if (socket->localPort() == 7000)
-            socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 << 20);
-    }
     int handledWhenTimerRan = -1;
     connect(link.get(), &Estrin_workdata::on_signals_heartData, this, [&] {
         if (emitted.size() == 1)
@@ -203,6 +201,23 @@ void TestDispatch::aFloodLeavesTheEventLoopTurns()
     // The link still hears what comes after the flood.
     QVERIFY(mainBoard->sendReply(TestSwitcher::heartbeatReply(), LinkAddress, 7000));
     QTRY_COMPARE(emitted.size(), count + 1);
+}
+
+void TestDispatch::aBurstWaitsInTheQueue()
+{
+    // Half a second of the largest statuses at a thousand a second, all come
+    // while the window is busy: every one is still read, and the heartbeat
+    // reply behind them too.
+    QFile limit(QStringLiteral("/proc/sys/net/core/rmem_max"));
+    if (!limit.open(QIODevice::ReadOnly) || limit.readAll().trimmed().toInt() < Estrin_workdata::ReceiveBufferBytes)
+        QSKIP("this system grants a socket less room than the link asks for");
+    constexpr int count = 500;
+    const QByteArray status = StatusReplyBuilder(CommandFrame::MaximumReplySize).build();
+    for (int i = 0; i < count; ++i)
+        QVERIFY(mainBoard->sendReply(status, LinkAddress, 7000));
+    QVERIFY(mainBoard->sendReply(TestSwitcher::heartbeatReply(), LinkAddress, 7000));
+    QTRY_COMPARE_WITH_TIMEOUT(emitted.size(), count + 1, 20000);
+    QCOMPARE(emitted.last().first, int(Heart));
 }
 
 void TestDispatch::repliesFollowTheTargetsAsTheyChange()
