@@ -194,6 +194,11 @@ void StripDialog::on_Middle_Singnale_btnPIP(bool bl)
         rightPanel->setVisible(bl);
         return;
     }
+    // The columns are laid out once the loop runs again, for the panel's
+    // new state: laid out at the resize, they would be laid out for the old
+    // one, on every reply of a burst.
+    QLayout *const outer = layout();
+    outer->setEnabled(false);
     if (bl) {
         resize(pipWidth, normalHeight);
         rightPanel->show();
@@ -209,6 +214,8 @@ void StripDialog::on_Middle_Singnale_btnPIP(bool bl)
             move(x() + pipShift, y());
         }
     }
+    outer->setEnabled(true);
+    outer->invalidate();
 }
 
 void StripDialog::set_audio_vol()
