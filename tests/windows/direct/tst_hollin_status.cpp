@@ -7,6 +7,7 @@
 #include "setdialog.h"
 #include "statusreplybuilder.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -57,6 +58,26 @@ protected:
     }
 };
 
+// StyleChange events each object has received while the count was kept.
+class StyleChangeCount : public QObject
+{
+public:
+    StyleChangeCount() { qApp->installEventFilter(this); }
+    ~StyleChangeCount() override { qApp->removeEventFilter(this); }
+    int of(QObject *object) const { return counts.value(object); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++counts[watched];
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QHash<QObject *, int> counts;
+};
+
 } // namespace
 
 class tst_hollin_status : public QObject
@@ -65,6 +86,7 @@ class tst_hollin_status : public QObject
 
 private slots:
     void statusIsShownAndNothingIsSentBack();
+    void eachFrameDrawnOncePerStatus();
     void shortStatusAppliesZeros();
     void unknownCodesLeaveTheControls();
     void ftbPulsesWhileTheStatusSaysOn();
@@ -118,6 +140,23 @@ void tst_hollin_status::statusIsShownAndNothingIsSentBack()
     // Applying it again changes nothing and still sends nothing.
     f.reply(busyStatus());
     QVERIFY(f.nothingSent());
+}
+
+// A status that swaps program and preview redraws each input's frame once,
+// with its final face: a frame holds keys, and every new sheet on it polishes
+// them again.
+void tst_hollin_status::eachFrameDrawnOncePerStatus()
+{
+    HollinFixture f;
+    f.open();
+    f.reply(StatusReplyBuilder().setByte(18, 1).setByte(19, 2).build());
+    QCOMPARE(f.find<QWidget>("g_1")->styleSheet(), DirectFaces::frame(2, QStringLiteral("rgb(210,46,0)")));
+    StyleChangeCount restyles;
+    f.reply(StatusReplyBuilder().setByte(18, 2).setByte(19, 1).build());
+    QCOMPARE(f.find<QWidget>("g_1")->styleSheet(), DirectFaces::frame(2, QStringLiteral("rgb(25,232,0)")));
+    QCOMPARE(f.find<QWidget>("g_2")->styleSheet(), DirectFaces::frame(2, QStringLiteral("rgb(210,46,0)")));
+    QCOMPARE(restyles.of(f.find<QWidget>("g_1")), 1);
+    QCOMPARE(restyles.of(f.find<QWidget>("g_2")), 1);
 }
 
 // Positions beyond a 20-byte datagram read as 0.
