@@ -196,7 +196,9 @@ void StripDialog::on_Middle_Singnale_btnPIP(bool bl)
     }
     // The columns are laid out once the loop runs again, for the panel's
     // new state: laid out at the resize, they would be laid out for the old
-    // one, on every reply of a burst.
+    // one, on every reply of a burst. A reply that changes neither lays out
+    // nothing.
+    const bool reshapes = size() != QSize(bl ? pipWidth : normalWidth, normalHeight) || rightPanel->isHidden() == bl;
     QLayout *const outer = layout();
     outer->setEnabled(false);
     if (bl) {
@@ -215,7 +217,8 @@ void StripDialog::on_Middle_Singnale_btnPIP(bool bl)
         }
     }
     outer->setEnabled(true);
-    outer->invalidate();
+    if (reshapes)
+        outer->invalidate();
 }
 
 void StripDialog::set_audio_vol()
