@@ -1,13 +1,13 @@
 // The Hollin window's status reader (what a full status shows, that it sends
 // nothing back, short datagrams), the FTB pulse, a window deleted while one
 // of its slots waits, and pictures of the window and its side windows.
+#include "eventcounter.h"
 #include "grabsaver.h"
 #include "hollinfixture.h"
 #include "pipgro.h"
 #include "setdialog.h"
 #include "statusreplybuilder.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -56,26 +56,6 @@ protected:
             ++pulses;
         return QObject::eventFilter(watched, event);
     }
-};
-
-// StyleChange events each object has received while the count was kept.
-class StyleChangeCount : public QObject
-{
-public:
-    StyleChangeCount() { qApp->installEventFilter(this); }
-    ~StyleChangeCount() override { qApp->removeEventFilter(this); }
-    int of(QObject *object) const { return counts.value(object); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++counts[watched];
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QHash<QObject *, int> counts;
 };
 
 } // namespace
@@ -151,12 +131,12 @@ void tst_hollin_status::eachFrameDrawnOncePerStatus()
     f.open();
     f.reply(StatusReplyBuilder().setByte(18, 1).setByte(19, 2).build());
     QCOMPARE(f.find<QWidget>("g_1")->styleSheet(), DirectFaces::frame(2, QStringLiteral("rgb(210,46,0)")));
-    StyleChangeCount restyles;
+    const EventCounter restyles({f.find<QWidget>("g_1"), f.find<QWidget>("g_2")}, QEvent::StyleChange);
     f.reply(StatusReplyBuilder().setByte(18, 2).setByte(19, 1).build());
     QCOMPARE(f.find<QWidget>("g_1")->styleSheet(), DirectFaces::frame(2, QStringLiteral("rgb(25,232,0)")));
     QCOMPARE(f.find<QWidget>("g_2")->styleSheet(), DirectFaces::frame(2, QStringLiteral("rgb(210,46,0)")));
-    QCOMPARE(restyles.of(f.find<QWidget>("g_1")), 1);
-    QCOMPARE(restyles.of(f.find<QWidget>("g_2")), 1);
+    QCOMPARE(restyles.count(f.find<QWidget>("g_1")), 1);
+    QCOMPARE(restyles.count(f.find<QWidget>("g_2")), 1);
 }
 
 // Positions beyond a 20-byte datagram read as 0.

@@ -7,6 +7,7 @@
 #include "dravon_upper_widget.h"
 #include "dravonui.h"
 #include "estrin_workdata.h"
+#include "eventcounter.h"
 #include "grabsaver.h"
 #include "linkbench.h"
 #include "logcapture.h"
@@ -24,7 +25,6 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QHash>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -62,26 +62,6 @@ QRect centredOnDesktop(int width)
     const QSize desktop = ScreenFit::desktopSize();
     return QRect((desktop.width() - width) / 2, (desktop.height() - 800) / 2, width, 800);
 }
-
-// Resize events each widget has received while the count was kept.
-class ResizeCount : public QObject
-{
-public:
-    ResizeCount() { qApp->installEventFilter(this); }
-    ~ResizeCount() override { qApp->removeEventFilter(this); }
-    int of(QObject *widget) const { return counts.value(widget); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            ++counts[watched];
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QHash<QObject *, int> counts;
-};
 
 } // namespace
 
@@ -441,13 +421,13 @@ void tst_strip_dialogs::pipLaysOutTheColumnsOnceSettled()
     QCOMPARE(dialog->splitter()->width(), 1798);
     QVERIFY(wide != narrow);
 
-    ResizeCount resizes;
+    const EventCounter resizes({dialog->centreColumn()}, QEvent::Resize);
     for (int i = 0; i < 5; ++i) {
         deliver(off);
         deliver(on);
     }
     deliver(off);
-    QCOMPARE(resizes.of(dialog->centreColumn()), 0);
+    QCOMPARE(resizes.count(dialog->centreColumn()), 0);
     QCOMPARE(dialog->width(), 1400);
     QVERIFY(!dialog->pipPanel()->isVisible());
     QTest::qWait(50);
