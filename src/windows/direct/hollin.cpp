@@ -136,8 +136,7 @@ void Hollin::setUpBuses()
         pgmGroup->addButton(pgmButtons[input - 1], input);
         pvwGroup->addButton(pvwButtons[input - 1], input);
     }
-    setPgmChannel(0);
-    setPvwChannel(0);
+    setChannels(0, 0);
     connect(pgmGroup, &QButtonGroup::idClicked, this, [this](int id) { m_on_btnGrp_PGM_clicked(uint8_t(id)); });
     connect(pvwGroup, &QButtonGroup::idClicked, this, [this](int id) { m_on_btnGrp_PVW_clicked(uint8_t(id)); });
 }
@@ -193,34 +192,56 @@ void Hollin::m_on_btnGrp_PVW_clicked(uint8_t idx)
 // Lights one bus: its four buttons idle but the input's, every frame white
 // but the other bus's input and this bus's. An input on both buses shows the
 // frame of the bus drawn last. Each button and frame gets its final face once.
-void Hollin::drawBus(QButtonGroup *group, const QString &litFace, uint8_t ch, uint8_t other,
-                     const QString &otherFrame, const QString &ownFrame)
+void Hollin::drawKeys(QButtonGroup *group, const QString &litFace, uint8_t ch)
 {
-    for (int input = 1; input <= inputCount; ++input) {
+    for (int input = 1; input <= inputCount; ++input)
         restyle(group->button(input), input == ch ? litFace : styleDark);
-        restyle(inputFrame(input), input == ch ? ownFrame : input == other ? otherFrame : frameIdle);
-    }
+}
+
+// Where both buses take one input, the frame of `top` is the one shown.
+void Hollin::drawFrames(uint8_t top, const QString &topFrame, uint8_t other, const QString &otherFrame)
+{
+    for (int input = 1; input <= inputCount; ++input)
+        restyle(inputFrame(input), input == top ? topFrame : input == other ? otherFrame : frameIdle);
+}
+
+void Hollin::showPgmKeys(uint8_t ch)
+{
+    qDebug() << "PVWCH_idx:" << pvwChannel;
+    drawKeys(pgmGroup, styleRedText, ch);
+    pgmChannel = ch;
+}
+
+void Hollin::showPvwKeys(uint8_t ch)
+{
+    qDebug() << "PGMCH_idx:" << pgmChannel;
+    drawKeys(pvwGroup, styleGreenText, ch);
+    pvwChannel = ch;
 }
 
 void Hollin::setPgmChannel(uint8_t ch)
 {
-    qDebug() << "PVWCH_idx:" << pvwChannel;
-    drawBus(pgmGroup, styleRedText, ch, pvwChannel, framePvw, framePgm);
-    pgmChannel = ch;
+    showPgmKeys(ch);
+    drawFrames(pgmChannel, framePgm, pvwChannel, framePvw);
 }
 
 void Hollin::setPvwChannel(uint8_t ch)
 {
-    qDebug() << "PGMCH_idx:" << pgmChannel;
-    drawBus(pvwGroup, styleGreenText, ch, pgmChannel, framePgm, framePvw);
-    pvwChannel = ch;
+    showPvwKeys(ch);
+    drawFrames(pvwChannel, framePvw, pgmChannel, framePgm);
+}
+
+// Program, then preview, as one change: each frame is drawn once, for both.
+void Hollin::setChannels(uint8_t pgm, uint8_t pvw)
+{
+    showPgmKeys(pgm);
+    showPvwKeys(pvw);
+    drawFrames(pvwChannel, framePvw, pgmChannel, framePgm);
 }
 
 void Hollin::swapPgmPvw()
 {
-    const uint8_t formerPgm = pgmChannel;
-    setPgmChannel(pvwChannel);
-    setPvwChannel(formerPgm);
+    setChannels(pvwChannel, pgmChannel);
 }
 
 void Hollin::on_btn_cut_clicked()
@@ -422,8 +443,7 @@ void Hollin::pipSizeShown(int size)
 
 void Hollin::applyBuses(const StatusFrame &status)
 {
-    setPgmChannel(status.pgm());
-    setPvwChannel(status.pvw());
+    setChannels(status.pgm(), status.pvw());
 }
 
 void Hollin::applyAfterTransition(const StatusFrame &status)

@@ -75,8 +75,11 @@ private:
     // Buses, CUT and the T-bar.
     void setPgmChannel(uint8_t ch);
     void setPvwChannel(uint8_t ch);
-    void drawBus(QButtonGroup *group, const QString &litFace, uint8_t ch, uint8_t other,
-                 const QString &otherFrame, const QString &ownFrame);
+    void setChannels(uint8_t pgm, uint8_t pvw);
+    void showPgmKeys(uint8_t ch);
+    void showPvwKeys(uint8_t ch);
+    void drawKeys(QButtonGroup *group, const QString &litFace, uint8_t ch);
+    void drawFrames(uint8_t top, const QString &topFrame, uint8_t other, const QString &otherFrame);
     void cutFaceTimeout();
 
     void setFtbState(bool on);

@@ -194,6 +194,13 @@ void StripDialog::on_Middle_Singnale_btnPIP(bool bl)
         rightPanel->setVisible(bl);
         return;
     }
+    // The columns are laid out once the loop runs again, for the panel's
+    // new state: laid out at the resize, they would be laid out for the old
+    // one, on every reply of a burst. A reply that changes neither lays out
+    // nothing.
+    const bool reshapes = size() != QSize(bl ? pipWidth : normalWidth, normalHeight) || rightPanel->isHidden() == bl;
+    QLayout *const outer = layout();
+    outer->setEnabled(false);
     if (bl) {
         resize(pipWidth, normalHeight);
         rightPanel->show();
@@ -209,6 +216,9 @@ void StripDialog::on_Middle_Singnale_btnPIP(bool bl)
             move(x() + pipShift, y());
         }
     }
+    outer->setEnabled(true);
+    if (reshapes)
+        outer->invalidate();
 }
 
 void StripDialog::set_audio_vol()

@@ -1,6 +1,7 @@
 // The Hollin window's status reader (what a full status shows, that it sends
 // nothing back, short datagrams), the FTB pulse, a window deleted while one
 // of its slots waits, and pictures of the window and its side windows.
+#include "eventcounter.h"
 #include "grabsaver.h"
 #include "hollinfixture.h"
 #include "pipgro.h"
@@ -65,6 +66,7 @@ class tst_hollin_status : public QObject
 
 private slots:
     void statusIsShownAndNothingIsSentBack();
+    void eachFrameDrawnOncePerStatus();
     void shortStatusAppliesZeros();
     void unknownCodesLeaveTheControls();
     void ftbPulsesWhileTheStatusSaysOn();
@@ -118,6 +120,23 @@ void tst_hollin_status::statusIsShownAndNothingIsSentBack()
     // Applying it again changes nothing and still sends nothing.
     f.reply(busyStatus());
     QVERIFY(f.nothingSent());
+}
+
+// A status that swaps program and preview redraws each input's frame once,
+// with its final face: a frame holds keys, and every new sheet on it polishes
+// them again.
+void tst_hollin_status::eachFrameDrawnOncePerStatus()
+{
+    HollinFixture f;
+    f.open();
+    f.reply(StatusReplyBuilder().setByte(18, 1).setByte(19, 2).build());
+    QCOMPARE(f.find<QWidget>("g_1")->styleSheet(), DirectFaces::frame(2, QStringLiteral("rgb(210,46,0)")));
+    const EventCounter restyles({f.find<QWidget>("g_1"), f.find<QWidget>("g_2")}, QEvent::StyleChange);
+    f.reply(StatusReplyBuilder().setByte(18, 2).setByte(19, 1).build());
+    QCOMPARE(f.find<QWidget>("g_1")->styleSheet(), DirectFaces::frame(2, QStringLiteral("rgb(25,232,0)")));
+    QCOMPARE(f.find<QWidget>("g_2")->styleSheet(), DirectFaces::frame(2, QStringLiteral("rgb(210,46,0)")));
+    QCOMPARE(restyles.count(f.find<QWidget>("g_1")), 1);
+    QCOMPARE(restyles.count(f.find<QWidget>("g_2")), 1);
 }
 
 // Positions beyond a 20-byte datagram read as 0.

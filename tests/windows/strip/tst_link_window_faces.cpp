@@ -19,6 +19,7 @@
 #include "culvarui.h"
 #include "dravonui.h"
 #include "estrin_workdata.h"
+#include "eventcounter.h"
 #include "grabsaver.h"
 #include "hollin.h"
 #include "ivrel.h"
@@ -105,40 +106,6 @@ QStringList screenOf(QWidget *w)
     }
     return lines;
 }
-
-// Counts the events of one type each widget gets while installed.
-class EventCounter : public QObject
-{
-public:
-    EventCounter(const QList<QWidget *> &widgets, QEvent::Type type) : type(type)
-    {
-        for (QWidget *w : widgets)
-            w->installEventFilter(this);
-    }
-    int count(QObject *o) const { return counts.value(o); }
-    // "class name: count" of every widget that got any.
-    QStringList counted() const
-    {
-        QStringList lines;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            lines << QStringLiteral("%1 %2: %3")
-                         .arg(QLatin1String(it.key()->metaObject()->className()), it.key()->objectName())
-                         .arg(it.value());
-        return lines;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == type)
-            ++counts[watched];
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    const QEvent::Type type;
-    QHash<QObject *, int> counts;
-};
 
 // Sheets of all widgets, then after `act` the widgets whose style changed
 // other than once for a new sheet of their own and not at all otherwise. A

@@ -7,6 +7,7 @@
 #include "dravon_upper_widget.h"
 #include "dravonui.h"
 #include "estrin_workdata.h"
+#include "eventcounter.h"
 #include "grabsaver.h"
 #include "linkbench.h"
 #include "logcapture.h"
@@ -85,6 +86,7 @@ private slots:
     void maximiseAndRestore();
     void pipWidensAndShiftsOnce();
     void pipWhileMaximised();
+    void pipLaysOutTheColumnsOnceSettled();
     void popUpsFollowTheWindowState_data();
     void popUpsFollowTheWindowState();
     void statusShownWithoutSending_data();
@@ -395,6 +397,44 @@ void tst_strip_dialogs::pipWidensAndShiftsOnce()
     QCOMPARE(dialog->geometry(), before);
     QVERIFY(dialog->isUnshifted());
     QCOMPARE(settledFrames(), QStringList{"86 01"});
+}
+
+// A status that turns the panel on or off sizes the dialog at once but lays
+// the columns out only when the loop runs again, for the panel's new state,
+// so a burst of such replies lays them out once, not once per reply. They
+// end where a settled toggle puts them.
+void tst_strip_dialogs::pipLaysOutTheColumnsOnceSettled()
+{
+    open(false);
+    const auto columnPlaces = [this] {
+        QList<QRect> places;
+        for (int i = 0; i < dialog->splitter()->count(); ++i)
+            places << (dialog->splitter()->widget(i)->isVisible() ? dialog->splitter()->widget(i)->geometry() : QRect());
+        return places;
+    };
+    const QByteArray on = StatusReplyBuilder().setByte(42, 1).setByte(46, 0).build();
+    const QByteArray off = StatusReplyBuilder().setByte(42, 0).setByte(46, 0).build();
+    const QList<QRect> narrow = columnPlaces();
+    deliver(on);
+    QTest::qWait(50);
+    const QList<QRect> wide = columnPlaces();
+    QCOMPARE(dialog->splitter()->width(), 1798);
+    QVERIFY(wide != narrow);
+
+    const EventCounter resizes({dialog->centreColumn()}, QEvent::Resize);
+    for (int i = 0; i < 5; ++i) {
+        deliver(off);
+        deliver(on);
+    }
+    deliver(off);
+    QCOMPARE(resizes.count(dialog->centreColumn()), 0);
+    QCOMPARE(dialog->width(), 1400);
+    QVERIFY(!dialog->pipPanel()->isVisible());
+    QTest::qWait(50);
+    QCOMPARE(columnPlaces(), narrow);
+    deliver(on);
+    QTest::qWait(50);
+    QCOMPARE(columnPlaces(), wide);
 }
 
 // While maximised PIP only shows the panel; restoring then gives 1800 x 800
