@@ -131,7 +131,7 @@ void HubWindow::fillMenu()
 void HubWindow::applyMenuPage(const StatusFrame &s)
 {
     applyMenu(s);
-    if (profile.hdrAndMic)
+    if (profile.hdrAndMic == HdrAndMic::Read)
         applyMenuHdrAndMic(s);
     if (trailerSeen)
         applyMenuStream(trailer);
@@ -548,7 +548,7 @@ void HubWindow::applyFullStatus(const StatusFrame &s)
     applyCamera(s);
     if (mainMenu.built())
         applyMenu(s);
-    if (profile.hdrAndMic)
+    if (profile.hdrAndMic == HdrAndMic::Read)
         applyHdrAndMic(s);
     if (audioPage.built())
         applyAudioPage(s);

@@ -59,8 +59,10 @@ public:
 
     // Which status steps a window applies beyond the common ones.
     enum class TrailerRule { Never, Always, ForModel };
+    // Read: bit 0 of 110 to the hub, 110 >> 1 and 109 to the menu page.
+    enum class HdrAndMic { Skipped, Read };
     struct ReaderProfile {
-        bool hdrAndMic;         // bit 0 of 110 to the hub, 110 >> 1 and 109 to the menu page
+        HdrAndMic hdrAndMic;
         TrailerRule trailer;
         int trailerModel;       // ForModel: only while currentModelId is this
     };

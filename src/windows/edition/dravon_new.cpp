@@ -82,7 +82,7 @@ const GroupPress kelTransitions = {&HubWindow::transGroup,
                                    selectStep(&Dravon_NEW::m_on_btnGrp_TRANSITONS_clicked),
                                    &onlyFun::m_on_SendCMD_TRANSITIONS, PressOrder::CommandFirst};
 
-const HubWindow::ReaderProfile kelReader = {true, HubWindow::TrailerRule::Always, 0};
+const HubWindow::ReaderProfile kelReader = {HubWindow::HdrAndMic::Read, HubWindow::TrailerRule::Always, 0};
 
 // The Kel status reports an effect transition by its code minus this.
 const int wipeCodeOffset = 35;

@@ -105,8 +105,8 @@ const GroupPress kestivTransitions = {&HubWindow::transGroup, nullptr,
 
 // The trailer is read only for the model of the capability table's fifth
 // row, which is not the 4K edition itself.
-const HubWindow::ReaderProfile kestivReader = {true, HubWindow::TrailerRule::ForModel,
-                                               modelCapabilityTable[4].modelId};
+const HubWindow::ReaderProfile kestivReader = {HubWindow::HdrAndMic::Read,
+                                               HubWindow::TrailerRule::ForModel, modelCapabilityTable[4].modelId};
 
 const uint8_t muteOnByte = 0xFF;
 

@@ -21,7 +21,7 @@ HubModelWindow::Description Estrin::describe()
 
     Description d;
     // The recording state comes with every full status, whatever the model.
-    d.reader = {false, TrailerRule::Always, 0};
+    d.reader = {HdrAndMic::Skipped, TrailerRule::Always, 0};
     d.options = AudioPage | AfvMixToggle | RecordingFaces | ColourBar;
     d.panel = {6, 20, "widget_2"};
     d.tables = {faces, keys};

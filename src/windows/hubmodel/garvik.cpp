@@ -57,7 +57,7 @@ HubModelWindow::Description Garvik::describe()
 
     Description d;
     d.flags = Qt::Window | Qt::FramelessWindowHint;
-    d.reader = {true, TrailerRule::ForModel, trailerModel};
+    d.reader = {HdrAndMic::Read, TrailerRule::ForModel, trailerModel};
     d.options = AudioPage | RecordingFaces | ColourBar;
     d.panel = {4, 20};
     d.tables = {faces, keys, groups};

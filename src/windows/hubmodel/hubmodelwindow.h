@@ -90,7 +90,7 @@ protected:
     };
     struct Description {
         Qt::WindowFlags flags = Qt::Dialog | Qt::FramelessWindowHint;
-        ReaderProfile reader = {false, TrailerRule::Never, 0};
+        ReaderProfile reader = {HdrAndMic::Skipped, TrailerRule::Never, 0};
         unsigned options = 0;
         Panel panel;
         Tables tables;

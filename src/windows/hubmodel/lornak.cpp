@@ -20,7 +20,7 @@ HubModelWindow::Description Lornak::describe()
     static const char *const bareBoxes[] = {"groupBox_1"};
 
     Description d;
-    d.reader = {true, TrailerRule::Never, 0};
+    d.reader = {HdrAndMic::Read, TrailerRule::Never, 0};
     d.options = AfvMixToggle | ColourBar;
     d.panel = {4, 0, "widget_2"};
     d.tables = {faces, keys};

@@ -71,7 +71,7 @@ HubModelWindow::Description Nolvix::describe()
     static const char *const bareBoxes[] = {"groupBoxCAMERA", "groupBox_function"};
 
     Description d;
-    d.reader = {true, TrailerRule::Never, 0};
+    d.reader = {HdrAndMic::Read, TrailerRule::Never, 0};
     // No STREAM key: the stream signal is left unconnected.
     d.options = AudioPage | YellowFrames | AutoFaceOnly | AfvMixToggle | RecordingFaces | Keypad | ColourBar;
     d.panel = {6, 20, "widget", "btn_pgm_Still"};

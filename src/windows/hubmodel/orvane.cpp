@@ -50,7 +50,7 @@ HubModelWindow::Description Orvane::describe()
     static const char *const framedBoxes[] = {"groupBox_audio"};
 
     Description d;
-    d.reader = {false, TrailerRule::Always, 0};
+    d.reader = {HdrAndMic::Skipped, TrailerRule::Always, 0};
     d.options = AudioPage | YellowFrames | AfvMixToggle | RecordingFaces | Keypad;
     d.panel = {inputs, 20, "widget_2"};
     d.tables = {faces, keys};
