@@ -1,7 +1,7 @@
 #include "benchmain.h"
 
 #include "modalboxcloser.h"
-#include "pluginfolders.h"
+#include "builtplugins.h"
 #include "privatenetwork.h"
 #include "timezonepin.h"
 
@@ -22,8 +22,8 @@ int runWindowBenchmarks(int argc, char **argv, const std::function<void()> &regi
     pinTimeZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The plugins as the program finds them.
-    addPluginFolders();
+    // The program's plugins, as they sit beside it.
+    useBuiltPlugins();
     // Nothing answers the windows' heartbeats: a "Device offline" warning in
     // a slow run (under valgrind, say) is closed instead of waiting forever.
     ModalBoxCloser boxCloser;

@@ -1,4 +1,4 @@
-#include "pluginfolders.h"
+#include "programpluginfolder.h"
 #include "showsearch.h"
 #include "timezonepin.h"
 
@@ -10,7 +10,7 @@ int main(int argc, char **argv)
 {
     pinTimeZone();
     QApplication app(argc, argv);
-    addPluginFolders();
+    addProgramPluginFolder();
     // Declared after the application so it is destroyed before it.
     showsearch deviceList;
     deviceList.show();

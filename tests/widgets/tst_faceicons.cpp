@@ -1,5 +1,5 @@
-// The faces of "image:url(...)" sheets with the program's icon plugin found
-// where the program looks for it: each compiled-in image is decoded once
+// The faces of "image:url(...)" sheets with the program's icon plugin as
+// built beside it: each compiled-in image is decoded once
 // however often a sheet names it, and it shows the pixels Qt's own engine
 // shows (as the program does without the plugin), at its size, scaled down
 // and disabled.
@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "plainfaces.h"
-#include "pluginfolders.h"
+#include "builtplugins.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class TestFaceIcons : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { addPluginFolders(); }
+    void initTestCase() { useBuiltPlugins(); }
 
     // The style sheet engine makes a new icon from the file name for every
     // sheet it is given: the faces of two such icons are one decoded

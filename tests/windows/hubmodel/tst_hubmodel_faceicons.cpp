@@ -5,7 +5,7 @@
 
 #include "hubmodelfixture.h"
 #include "plainfaces.h"
-#include "pluginfolders.h"
+#include "builtplugins.h"
 
 class TestHubModelFaceIcons : public QObject
 {
@@ -16,7 +16,7 @@ private:
     PlainFaces plain;
 
 private slots:
-    void initTestCase() { addPluginFolders(); }
+    void initTestCase() { useBuiltPlugins(); }
     void cleanup() { fx.closeWindow(); }
 
     void samePixels_data()
