@@ -4,6 +4,7 @@
 // the sheet differs from the one it has (restyle).
 
 #include <QString>
+#include <QVector>
 
 class QWidget;
 
@@ -12,7 +13,9 @@ class ButtonFace
 public:
     ButtonFace() = default;
     // effectGroup 1..10: both sheets hold "%1", which stands for the group's
-    // selected effect number in decimal (transitionPattern) when shown.
+    // selected effect number in decimal (transitionPattern) when shown. The
+    // sheets of every number in the group are written out here, once, as the
+    // face is shown on every status.
     ButtonFace(QWidget *widget, const QString &idleSheet, const QString &litSheet,
                int effectGroup = 0);
 
@@ -25,4 +28,7 @@ private:
     QString idleSheet;
     QString litSheet;
     int effectGroup = 0;
+    // For an effect group: the sheets of its numbers, from the group's first.
+    QVector<QString> idleByNumber;
+    QVector<QString> litByNumber;
 };

@@ -192,7 +192,10 @@ QAbstractButton *HubWindow::button(const QString &object) const
 
 QSlider *HubWindow::slider(const QString &object) const
 {
-    return formChild<QSlider>(this, object);
+    auto found = sliders.constFind(object);
+    if (found == sliders.constEnd())
+        found = sliders.insert(object, formChild<QSlider>(this, object));
+    return found.value();
 }
 
 QButtonGroup *HubWindow::makeGroup(const ButtonId *members, int count)

@@ -194,6 +194,8 @@ protected:
     void connectRepliesAndExit();
 
     QAbstractButton *button(const QString &object) const;
+    // Found by name the first time, then remembered: the readers set the
+    // faders and the lever on every status.
     QSlider *slider(const QString &object) const;
 
     // ---- hooks ------------------------------------------------------------------
@@ -267,6 +269,7 @@ private:
 
     const ReaderProfile profile;
     QHash<QString, ButtonFace> faces;
+    mutable QHash<QString, QSlider *> sliders;
     // The last full status, for the pages built after it.
     std::optional<StatusFrame> latestFullStatus;
     bool trailerSeen = false;
