@@ -3,6 +3,7 @@
 #include "restyle.h"
 
 #include <QAbstractButton>
+#include <QVector>
 
 namespace {
 
@@ -13,15 +14,10 @@ const StripFace::Images transitionKeys[] = {
     {"white/Left.bmp", "green/LEFT.bmp"},   {"white/Right.bmp", "green/Right.bmp"},
 };
 
-} // namespace
-
-const StripFace::Images &StripFace::transitionImages(int type)
+QString writtenBaseSheet(StripFace::Base base, StripFace::Backing backing)
 {
-    return transitionKeys[type - 1];
-}
-
-QString StripFace::baseSheet(Base base, Backing backing)
-{
+    using Base = StripFace::Base;
+    using Backing = StripFace::Backing;
     struct Colours
     {
         const char *hover;
@@ -43,6 +39,29 @@ QString StripFace::baseSheet(Base base, Backing backing)
                          "solid rgb(86,86,86);background-color:rgb(%2);border-radius:5px;border-style:flat;}")
               .arg(QLatin1String(c.hover), QLatin1String(lighterPress ? "196,196,196" : c.pressed))
         + (base == Base::Grey ? QStringLiteral(";") : QString());
+}
+
+const int backingCount = 3;
+
+} // namespace
+
+const StripFace::Images &StripFace::transitionImages(int type)
+{
+    return transitionKeys[type - 1];
+}
+
+QString StripFace::baseSheet(Base base, Backing backing)
+{
+    // Nine sheets in all, written out once: the strips show their faces on
+    // every status.
+    static const QVector<QString> sheets = [] {
+        QVector<QString> all;
+        for (Base b : {Base::Grey, Base::Red, Base::Green})
+            for (Backing k : {Backing::Filled, Backing::Bare, Backing::BareMiddle})
+                all.append(writtenBaseSheet(b, k));
+        return all;
+    }();
+    return sheets[int(base) * backingCount + int(backing)];
 }
 
 QString StripFace::sheet(const QString &image, Base base, Backing backing)
