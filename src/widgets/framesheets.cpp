@@ -2,46 +2,31 @@
 
 namespace {
 
-// The white one ends with "};", as the switcher software has always had it.
-const char *const whiteSheet =
-    "QPushButton{border-radius:5px;background-color:rgb(58,58,58);}"
-    "QPushButton:hover{border:1px solid rgb(189,189,189);border-radius:5px}"
-    "QPushButton:pressed{border:1px solid rgb(86,86,86);background-color:rgb(213,213,213);"
-    "border-radius:5px;border-style:flat;};";
-const char *const redSheet =
-    "QPushButton{border-radius:5px;background-color:rgb(58,58,58);}"
-    "QPushButton:hover{border:1px solid rgb(229,97,97);border-radius:5px}"
-    "QPushButton:pressed{border:1px solid rgb(86,86,86);background-color:rgb(205,5,5);"
-    "border-radius:5px;border-style:flat;}";
-const char *const greenSheet =
-    "QPushButton{border-radius:5px;background-color:rgb(58,58,58);}"
-    "QPushButton:hover{border:1px solid rgb(41,129,36);border-radius:5px}"
-    "QPushButton:pressed{border:1px solid rgb(86,86,86);background-color:rgb(19,218,0);"
-    "border-radius:5px;border-style:flat;}";
-const char *const yellowSheet =
-    "QPushButton{border-radius:5px;background-color:rgb(58,58,58);}"
-    "QPushButton:hover{border:1px solid rgb(255,201,14);border-radius:5px}"
-    "QPushButton:pressed{border:1px solid rgb(86,86,86);background-color:rgb(255,242,0);"
-    "border-radius:5px;border-style:flat;}";
+struct Tint
+{
+    const char *hover;
+    const char *pressed;
+};
+
+// Indexed by FrameSheets::Colour.
+const Tint tints[] = {
+    {"189,189,189", "213,213,213"},
+    {"229,97,97", "205,5,5"},
+    {"41,129,36", "19,218,0"},
+    {"255,201,14", "255,242,0"},
+};
 
 } // namespace
 
-QString FrameSheets::white()
+QString FrameSheets::key(Colour colour, Fill fill, const char *pressedRgb)
 {
-    return QString::fromLatin1(whiteSheet);
-}
-
-QString FrameSheets::red()
-{
-    return QString::fromLatin1(redSheet);
-}
-
-QString FrameSheets::green()
-{
-    return QString::fromLatin1(greenSheet);
-}
-
-QString FrameSheets::yellow()
-{
-    return QString::fromLatin1(yellowSheet);
+    const Tint &tint = tints[int(colour)];
+    const QString body = fill == Fill::Dark
+        ? QStringLiteral("QPushButton{border-radius:5px;background-color:rgb(58,58,58);}")
+        : QStringLiteral("QPushButton{border-radius:5px;}");
+    return body
+        + QStringLiteral("QPushButton:hover{border:1px solid rgb(%1);border-radius:5px}QPushButton:pressed{border:1px "
+                         "solid rgb(86,86,86);background-color:rgb(%2);border-radius:5px;border-style:flat;}")
+              .arg(QLatin1String(tint.hover), QLatin1String(pressedRgb ? pressedRgb : tint.pressed))
+        + (colour == Colour::White ? QStringLiteral(";") : QString());
 }

@@ -267,11 +267,11 @@ void HubModelWindow::createPagesAndStyles()
     TopBarKeys::style(setBtn, syncBtn, exitBtn, versionLabel, versionText);
     hub->initTopBar(setBtn, syncBtn, exitBtn);
     faceScheme.idleFrame = FaceFrame::White;
-    faceScheme.frames[int(FaceFrame::White)] = FrameSheets::white();
-    faceScheme.frames[int(FaceFrame::Red)] = FrameSheets::red();
-    faceScheme.frames[int(FaceFrame::Green)] = FrameSheets::green();
+    faceScheme.frames[int(FaceFrame::White)] = FrameSheets::key(FrameSheets::Colour::White);
+    faceScheme.frames[int(FaceFrame::Red)] = FrameSheets::key(FrameSheets::Colour::Red);
+    faceScheme.frames[int(FaceFrame::Green)] = FrameSheets::key(FrameSheets::Colour::Green);
     if (description.options & YellowFrames)
-        faceScheme.frames[int(FaceFrame::Yellow)] = FrameSheets::yellow();
+        faceScheme.frames[int(FaceFrame::Yellow)] = FrameSheets::key(FrameSheets::Colour::Yellow);
 }
 
 void HubModelWindow::bindFaces()
@@ -413,13 +413,11 @@ void HubModelWindow::initCameraKeys()
     }
     for (const char *key : description.cameras.keys)
         keys << QLatin1String(key);
-    if (description.cameras.group.isEmpty()) {
-        cameraKeys = buttons(keys);
-        return;
-    }
-    camGroup = makeGroup(description.cameras.group);
+    if (!description.cameras.group.isEmpty())
+        camGroup = makeGroup(description.cameras.group);
     cameraKeys = buttons(keys);
-    setCameraKeysEnabled(false);
+    if (camGroup)
+        setCameraKeysEnabled(false);
 }
 
 QVector<QAbstractButton *> HubModelWindow::buttons(const QStringList &objects) const

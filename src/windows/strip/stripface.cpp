@@ -1,5 +1,6 @@
 #include "stripface.h"
 
+#include "framesheets.h"
 #include "restyle.h"
 
 #include <QAbstractButton>
@@ -18,27 +19,11 @@ QString writtenBaseSheet(StripFace::Base base, StripFace::Backing backing)
 {
     using Base = StripFace::Base;
     using Backing = StripFace::Backing;
-    struct Colours
-    {
-        const char *hover;
-        const char *pressed;
-    };
-    static const Colours colours[] = {
-        {"189,189,189", "213,213,213"}, // Grey
-        {"229,97,97", "205,5,5"},       // Red
-        {"41,129,36", "19,218,0"},      // Green
-    };
-    const Colours &c = colours[int(base)];
+    const FrameSheets::Colour colours[] = {FrameSheets::Colour::White, FrameSheets::Colour::Red,
+                                           FrameSheets::Colour::Green};
+    const FrameSheets::Fill fill = backing == Backing::Filled ? FrameSheets::Fill::Dark : FrameSheets::Fill::Bare;
     const bool lighterPress = base == Base::Grey && backing == Backing::BareMiddle;
-    const QString key = backing == Backing::Filled
-        ? QStringLiteral("QPushButton{border-radius:5px;background-color:rgb(58,58,58);}")
-        : QStringLiteral("QPushButton{border-radius:5px;}");
-    // The idle sheets end with a stray ";", as they always have.
-    return key
-        + QStringLiteral("QPushButton:hover{border:1px solid rgb(%1);border-radius:5px}QPushButton:pressed{border:1px "
-                         "solid rgb(86,86,86);background-color:rgb(%2);border-radius:5px;border-style:flat;}")
-              .arg(QLatin1String(c.hover), QLatin1String(lighterPress ? "196,196,196" : c.pressed))
-        + (base == Base::Grey ? QStringLiteral(";") : QString());
+    return FrameSheets::key(colours[int(base)], fill, lighterPress ? "196,196,196" : nullptr);
 }
 
 const int backingCount = 3;
