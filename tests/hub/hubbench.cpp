@@ -56,12 +56,8 @@ QStringList HubBench::received()
     if (!m_switcher.waitForFrameWithCode(markerCode, 3000))
         qWarning("marker frame did not arrive");
     QStringList frames;
-    for (const ReceivedFrame &frame : m_switcher.frames()) {
-        if (frame.code() == markerCode)
-            break;
-        if (frame.code() != TestSwitcher::codeHeartbeat)
-            frames << describe(frame.bytes);
-    }
+    for (const ReceivedFrame &frame : m_switcher.framesBefore(markerCode))
+        frames << describe(frame.bytes);
     m_switcher.clear();
     return frames;
 }

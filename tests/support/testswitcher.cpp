@@ -72,6 +72,18 @@ QVector<ReceivedFrame> TestSwitcher::framesWithCode(quint8 code) const
     return found;
 }
 
+QVector<ReceivedFrame> TestSwitcher::framesBefore(quint8 marker) const
+{
+    QVector<ReceivedFrame> before;
+    for (const ReceivedFrame &f : m_frames) {
+        if (f.code() == marker)
+            break;
+        if (f.code() != codeHeartbeat)
+            before.append(f);
+    }
+    return before;
+}
+
 QVector<int> TestSwitcher::codes() const
 {
     QVector<int> result;

@@ -40,6 +40,9 @@ public:
     // What arrived, in arrival order.
     QVector<ReceivedFrame> frames() const { return m_frames; }
     QVector<ReceivedFrame> framesWithCode(quint8 code) const;
+    // What arrived before the first frame with `marker`, heartbeats left
+    // out: all a sender sent before it, as frames arrive in order.
+    QVector<ReceivedFrame> framesBefore(quint8 marker) const;
     QVector<int> codes() const;
     void clear() { m_frames.clear(); }
     // Process events until n frames in all, or a frame with the code, have

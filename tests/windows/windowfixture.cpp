@@ -174,16 +174,11 @@ QStringList WindowFixture::framesBeforeMarker()
     const QByteArray marker = TestSwitcher::frame(0xA5, 0xFF, markerCode);
     QUdpSocket socket;
     socket.writeDatagram(marker, switcher.address(), switcher.port());
-    const auto arrived = [this] { return !switcher.framesWithCode(markerCode).isEmpty(); };
-    if (!QTest::qWaitFor(arrived, 3000))
+    if (!switcher.waitForFrameWithCode(markerCode, 3000))
         return {QStringLiteral("<the marker did not arrive>")};
     QStringList received;
-    for (const ReceivedFrame &f : switcher.frames()) {
-        if (f.code() == markerCode)
-            break;
-        if (f.code() != heartbeatCode)
-            received << QString::fromLatin1(f.bytes.toHex());
-    }
+    for (const ReceivedFrame &f : switcher.framesBefore(markerCode))
+        received << QString::fromLatin1(f.bytes.toHex());
     const QStringList sent = sentFrames();
     if (received == sent)
         return sent;
