@@ -1,5 +1,6 @@
 #include "deletiondeferral.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 DeletionDeferral::DeletionDeferral(QObject *watched)
@@ -25,6 +26,16 @@ bool DeletionDeferral::eventFilter(QObject *object, QEvent *event)
         return true;
     }
     return QObject::eventFilter(object, event);
+}
+
+bool DeletionDeferral::deletionPending()
+{
+    // A close handled in the last turn of a wait has posted its deletion, and
+    // the loop ended before delivering it; delivered now, while a scope is
+    // open, it is taken back here like any other.
+    if (depth > 0 && !pending)
+        QCoreApplication::sendPostedEvents(watched, QEvent::DeferredDelete);
+    return pending;
 }
 
 void DeletionDeferral::carryOutDeletion()

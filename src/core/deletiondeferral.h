@@ -38,7 +38,8 @@ public:
 
     // A deletion was asked for while a scope was open and is still to come:
     // whatever the slot meant to do next is for a window on its way out.
-    bool deletionPending() const { return pending; }
+    // One asked in the last turn of a wait, still queued, counts too.
+    [[nodiscard]] bool deletionPending();
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;

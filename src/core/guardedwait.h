@@ -23,9 +23,9 @@ public:
     enum class Outcome { Stays, Leaving, Gone };
 
     // Waits ms milliseconds keeping the window of object alive.
-    static Outcome keepingWindow(QObject *object, int ms);
+    [[nodiscard]] static Outcome keepingWindow(QObject *object, int ms);
     // The same guard around a span that may wait (a face step, a run).
-    static Outcome keepingWindow(QObject *object, const std::function<void()> &span);
+    [[nodiscard]] static Outcome keepingWindow(QObject *object, const std::function<void()> &span);
 
     // The bare wait, for a caller with no window.
     static void waitMsec(int ms);

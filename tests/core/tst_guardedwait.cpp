@@ -9,6 +9,7 @@
 
 #include "deletiondeferral.h"
 #include "guardedwait.h"
+#include "lastturnclose.h"
 
 Q_DECLARE_METATYPE(GuardedWait::Outcome)
 
@@ -28,18 +29,25 @@ private slots:
         QTest::addColumn<bool>("deferral");
         QTest::addColumn<bool>("fromGrandchild");
         QTest::addColumn<bool>("closed");
+        // Closed in the same pass of the event loop as the wait ends.
+        QTest::addColumn<bool>("inLastTurn");
         QTest::addColumn<Outcome>("outcome");
-        QTest::newRow("the window's own wait, closed") << true << false << true << Outcome::Leaving;
-        QTest::newRow("a grandchild's wait, closed") << true << true << true << Outcome::Leaving;
-        QTest::newRow("a grandchild's wait, nothing happens") << true << true << false << Outcome::Stays;
-        QTest::newRow("no deferral above, closed") << false << true << true << Outcome::Gone;
-        QTest::newRow("no deferral above, nothing happens") << false << true << false << Outcome::Stays;
+        QTest::newRow("the window's own wait, closed") << true << false << true << false << Outcome::Leaving;
+        QTest::newRow("a grandchild's wait, closed") << true << true << true << false << Outcome::Leaving;
+        QTest::newRow("the window's own wait, closed in its last turn")
+            << true << false << true << true << Outcome::Leaving;
+        QTest::newRow("a grandchild's wait, closed in its last turn")
+            << true << true << true << true << Outcome::Leaving;
+        QTest::newRow("a grandchild's wait, nothing happens") << true << true << false << false << Outcome::Stays;
+        QTest::newRow("no deferral above, closed") << false << true << true << false << Outcome::Gone;
+        QTest::newRow("no deferral above, nothing happens") << false << true << false << false << Outcome::Stays;
     }
     void waitThroughAClose()
     {
         QFETCH(bool, deferral);
         QFETCH(bool, fromGrandchild);
         QFETCH(bool, closed);
+        QFETCH(bool, inLastTurn);
         QFETCH(Outcome, outcome);
 
         auto *window = new QWidget;
@@ -49,8 +57,11 @@ private slots:
         auto *grandchild = new QWidget(new QWidget(window));
         QObject *waiting = fromGrandchild ? static_cast<QObject *>(grandchild) : window;
         QPointer<QObject> waitingAlive(waiting);
-        if (closed)
-            QTimer::singleShot(closeAfterMs, window, [window] { window->deleteLater(); });
+        const auto close = [window] { window->deleteLater(); };
+        if (closed && inLastTurn)
+            LastTurnClose::arm(window, waitMs, close);
+        else if (closed)
+            QTimer::singleShot(closeAfterMs, window, close);
 
         QCOMPARE(GuardedWait::keepingWindow(waiting, waitMs), outcome);
         // Held back, the deletion comes once the event loop is reached.

@@ -15,6 +15,7 @@
 #include "dravon_new.h"
 #include "editionfixture.h"
 #include "kestiv.h"
+#include "lastturnclose.h"
 #include "pip_page.h"
 
 namespace {
@@ -310,18 +311,27 @@ private slots:
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("object");
-        QTest::newRow("4K CUT") << "4K" << "btn_cut";
-        QTest::newRow("4K F3") << "4K" << "btn_F3";
-        QTest::newRow("4K colour bar") << "4K" << "btn_key_pattern";
-        QTest::newRow("Kel F1") << "Kel" << "btn_F1";
-        QTest::newRow("Kel VOL-") << "Kel" << "btn_ch1_vol_sub";
+        // 0: closed 80 ms into the hold; else closed in the last turn of a
+        // hold that long, in the pass that ends it.
+        QTest::addColumn<int>("lastTurnOfMs");
+        QTest::newRow("4K CUT") << "4K" << "btn_cut" << 0;
+        QTest::newRow("4K F3") << "4K" << "btn_F3" << 0;
+        QTest::newRow("4K colour bar") << "4K" << "btn_key_pattern" << 0;
+        QTest::newRow("Kel F1") << "Kel" << "btn_F1" << 0;
+        QTest::newRow("Kel VOL-") << "Kel" << "btn_ch1_vol_sub" << 0;
+        QTest::newRow("4K CUT, closed in the last turn") << "4K" << "btn_cut" << 300;
+        QTest::newRow("Kel F1, closed in the last turn") << "Kel" << "btn_F1" << 400;
     }
     void closedWhileFaceHeld()
     {
         QFETCH(QString, which);
         QFETCH(QString, object);
+        QFETCH(int, lastTurnOfMs);
         EditionWindow *w = openWindow(which);
-        QTimer::singleShot(80, w, &QWidget::close);
+        if (lastTurnOfMs > 0)
+            LastTurnClose::arm(w, lastTurnOfMs, [w] { w->close(); });
+        else
+            QTimer::singleShot(80, w, &QWidget::close);
         click(object);
         QTRY_VERIFY(fx.window.isNull());
         QTest::qWait(500);

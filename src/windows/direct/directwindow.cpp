@@ -102,13 +102,14 @@ void DirectWindow::on_btn_auto_clicked()
     const int value = controls.tbar->value();
     if (tbar.running() || (value >= 1 && value <= TbarLever::travelTop - 1))
         return;
-    GuardedWait::keepingWindow(this, [this] {
-        light(controls.autoKey, true);
-        workdata->sendAuto();
-        tbar.runAuto(controls.tbar, rateIndex);
-        swapPgmPvw();
-        light(controls.autoKey, false);
-    });
+    light(controls.autoKey, true);
+    workdata->sendAuto();
+    // Deleted outright during the run, the window has nothing left to show.
+    if (GuardedWait::keepingWindow(this, [this] { tbar.runAuto(controls.tbar, rateIndex); })
+        == GuardedWait::Outcome::Gone)
+        return;
+    swapPgmPvw();
+    light(controls.autoKey, false);
 }
 
 void DirectWindow::setTbarUp(int value)
@@ -131,7 +132,10 @@ int DirectWindow::nextPosition(int index, int count)
 void DirectWindow::pressAndStep(QPushButton *button, const std::function<void()> &step)
 {
     light(button, true);
-    GuardedWait::keepingWindow(this, pressMs);
+    // On its way out the window still finishes the press; deleted outright
+    // it has nothing left to step.
+    if (GuardedWait::keepingWindow(this, pressMs) == GuardedWait::Outcome::Gone)
+        return;
     if (step)
         step();
     light(button, false);

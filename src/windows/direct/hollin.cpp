@@ -290,7 +290,8 @@ void Hollin::ftbBlinkTick()
 {
     lightText(ui->btn_ftb, true);
     ui->btn_ftb->setFixedSize(56, 33);
-    GuardedWait::keepingWindow(this, pressMs);
+    if (GuardedWait::keepingWindow(this, pressMs) == GuardedWait::Outcome::Gone)
+        return;
     lightText(ui->btn_ftb, false);
     ui->btn_ftb->setFixedSize(55, 32);
 }

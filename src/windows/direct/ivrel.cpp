@@ -230,8 +230,7 @@ void Ivrel::on_btn_set_clicked()
     }
     setShown = true;
     emit setenablefalg(true);
-    GuardedWait::keepingWindow(this, setWindowDelayMs);
-    if (!setShown)
+    if (GuardedWait::keepingWindow(this, setWindowDelayMs) == GuardedWait::Outcome::Gone || !setShown)
         return;
     setWindow->show();
     light(ui->btn_set, true);

@@ -1,6 +1,7 @@
 #include "culvarui.h"
 
 #include "audio.h"
+#include "deletiondeferral.h"
 #include "devlog.h"
 #include "estrin_workdata.h"
 #include "guardedwait.h"
@@ -38,6 +39,8 @@ T *named(T *widget, const char *name)
 CulvarUI::CulvarUI(QWidget *parent)
     : QDialog(parent)
 {
+    // The AUTO wait holds the dialog's deletion back with it.
+    new DeletionDeferral(this);
     initWindow();
 }
 
@@ -248,7 +251,8 @@ void CulvarUI::setBtnAUTO()
 {
     setAutoStyle(true);
     workdata->sendAuto();
-    GuardedWait::keepingWindow(this, 900);
+    if (GuardedWait::keepingWindow(this, 900) == GuardedWait::Outcome::Gone)
+        return;
     if (!pipMode)
         swapPgmPvw();
     setAutoStyle(false);

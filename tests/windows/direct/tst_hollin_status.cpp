@@ -4,6 +4,7 @@
 #include "eventcounter.h"
 #include "grabsaver.h"
 #include "hollinfixture.h"
+#include "lastturnclose.h"
 #include "pipgro.h"
 #include "setdialog.h"
 #include "statusreplybuilder.h"
@@ -235,9 +236,14 @@ void tst_hollin_status::windowDeletedWhileASlotWaits_data()
     QTest::addColumn<QString>("object");
     QTest::addColumn<bool>("onSetPanel");
     QTest::addColumn<QString>("command");
-    QTest::newRow("CH1, 200 ms") << "btn_ch1" << false << "B9 02";
-    QTest::newRow("AUTO, 1 ms steps") << "btn_auto" << false << "84";
-    QTest::newRow("SET panel RESO, 200 ms") << "btn_reso" << true << "A3 01";
+    // 0: asked 5 ms into the wait; else asked in the last turn of a wait that
+    // long, in the pass that ends it.
+    QTest::addColumn<int>("lastTurnOfMs");
+    QTest::newRow("CH1, 200 ms") << "btn_ch1" << false << "B9 02" << 0;
+    QTest::newRow("AUTO, 1 ms steps") << "btn_auto" << false << "84" << 0;
+    QTest::newRow("SET panel RESO, 200 ms") << "btn_reso" << true << "A3 01" << 0;
+    QTest::newRow("CH1, 200 ms, in the last turn") << "btn_ch1" << false << "B9 02" << 200;
+    QTest::newRow("SET panel RESO, 200 ms, in the last turn") << "btn_reso" << true << "A3 01" << 200;
 }
 
 // The deletion is asked for by an event handled inside the slot's wait (a
@@ -249,6 +255,7 @@ void tst_hollin_status::windowDeletedWhileASlotWaits()
     QFETCH(QString, object);
     QFETCH(bool, onSetPanel);
     QFETCH(QString, command);
+    QFETCH(int, lastTurnOfMs);
     HollinFixture f;
     Hollin *w = f.open();
     QPushButton *button = f.button(object);
@@ -261,7 +268,11 @@ void tst_hollin_status::windowDeletedWhileASlotWaits()
     bool slotReturned = false;
     bool aliveAtReturn = false;
     QTimer::singleShot(0, w, [&] {
-        QTimer::singleShot(5, w, [w] { w->deleteLater(); });
+        const auto dispose = [w] { w->deleteLater(); };
+        if (lastTurnOfMs > 0)
+            LastTurnClose::arm(w, lastTurnOfMs, dispose);
+        else
+            QTimer::singleShot(5, w, dispose);
         QTest::mouseClick(button, Qt::LeftButton);
         slotReturned = true;
         aliveAtReturn = !f.window.isNull();

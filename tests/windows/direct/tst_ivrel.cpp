@@ -5,6 +5,7 @@
 #include "estrin_workdata.h"
 #include "grabsaver.h"
 #include "ivrel.h"
+#include "lastturnclose.h"
 #include "showsearch.h"
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
@@ -410,9 +411,14 @@ void tst_ivrel::windowDeletedWhileASlotWaits_data()
     QTest::addColumn<QString>("object");
     QTest::addColumn<bool>("onSetPanel");
     QTest::addColumn<QStringList>("commands");
-    QTest::newRow("RESO, 200 ms") << "btn_reso" << false << QStringList{"A3 01"};
-    QTest::newRow("SET, 1000 ms") << "btn_set" << false << QStringList{};
-    QTest::newRow("SET panel RESET, 200 ms") << "btn_reset" << true << QStringList{"0B"};
+    // 0: asked 5 ms into the wait; else asked in the last turn of a wait that
+    // long, in the pass that ends it.
+    QTest::addColumn<int>("lastTurnOfMs");
+    QTest::newRow("RESO, 200 ms") << "btn_reso" << false << QStringList{"A3 01"} << 0;
+    QTest::newRow("SET, 1000 ms") << "btn_set" << false << QStringList{} << 0;
+    QTest::newRow("SET panel RESET, 200 ms") << "btn_reset" << true << QStringList{"0B"} << 0;
+    QTest::newRow("RESO, 200 ms, in the last turn") << "btn_reso" << false << QStringList{"A3 01"} << 200;
+    QTest::newRow("SET, 1000 ms, in the last turn") << "btn_set" << false << QStringList{} << 1000;
 }
 
 // The deletion is asked for by an event handled inside the slot's wait: the
@@ -422,6 +428,7 @@ void tst_ivrel::windowDeletedWhileASlotWaits()
     QFETCH(QString, object);
     QFETCH(bool, onSetPanel);
     QFETCH(QStringList, commands);
+    QFETCH(int, lastTurnOfMs);
     if (onSetPanel) {
         QTest::mouseClick(find<QPushButton>("btn_set"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(find<QWidget>("setWidget")));
@@ -433,7 +440,11 @@ void tst_ivrel::windowDeletedWhileASlotWaits()
     bool slotReturned = false;
     bool aliveAtReturn = false;
     QTimer::singleShot(0, w, [&] {
-        QTimer::singleShot(5, w, [w] { w->deleteLater(); });
+        const auto dispose = [w] { w->deleteLater(); };
+        if (lastTurnOfMs > 0)
+            LastTurnClose::arm(w, lastTurnOfMs, dispose);
+        else
+            QTimer::singleShot(5, w, dispose);
         QTest::mouseClick(button, Qt::LeftButton);
         slotReturned = true;
         aliveAtReturn = !window.isNull();

@@ -8,6 +8,7 @@
 
 #include "audio_page.h"
 #include "hubmodelfixture.h"
+#include "lastturnclose.h"
 #include "onlyfun.h"
 
 namespace {
@@ -242,30 +243,37 @@ private slots:
         QTest::addColumn<QString>("first");   // a key clicked before
         QTest::addColumn<QString>("object");
         QTest::addColumn<int>("closeAfterMs");
+        // 0: closed closeAfterMs into the hold; else closed in the last turn
+        // of a hold that long, in the pass that ends it.
+        QTest::addColumn<int>("lastTurnOfMs");
         QTest::addColumn<bool>("outright");
         QTest::addColumn<bool>("checkedAfterClick"); // whether the window still lives then
         QTest::addColumn<bool>("audioPageGoes");
         const Bytes mix{{20, 1}};
         const Bytes ready{{20, 1}, {88, 1}, {89, 1}};
         QTest::newRow("Lornak: CUT, disposed of") << "Lornak" << mix << QStringList{"btn_ch1"}
-            << "" << "btn_cut" << 80 << false << true << false;
+            << "" << "btn_cut" << 80 << 0 << false << true << false;
         QTest::newRow("Lornak: SRC1, disposed of") << "Lornak" << mix << QStringList{"btn_ch1"}
-            << "" << "btn_src1" << 80 << false << true << false;
+            << "" << "btn_src1" << 80 << 0 << false << true << false;
         QTest::newRow("Lornak: CUT, deleted outright") << "Lornak" << mix << QStringList{"btn_ch1"}
-            << "" << "btn_cut" << 80 << true << true << false;
+            << "" << "btn_cut" << 80 << 0 << true << true << false;
+        QTest::newRow("Lornak: CUT, disposed of in the last turn") << "Lornak" << mix << QStringList{"btn_ch1"}
+            << "" << "btn_cut" << 0 << 300 << false << true << false;
         QTest::newRow("Nolvix: keypad 7") << "Nolvix" << Bytes{} << QStringList()
-            << "" << "btn_7" << 80 << false << true << false;
+            << "" << "btn_7" << 80 << 0 << false << true << false;
         QTest::newRow("Nolvix: PVW 4 under SHIFT") << "Nolvix" << Bytes{} << QStringList()
-            << "btn_shift" << "btn_pvw_4" << 80 << false << true << false;
+            << "btn_shift" << "btn_pvw_4" << 80 << 0 << false << true << false;
         QTest::newRow("Nolvix: CAM") << "Nolvix" << Bytes{} << QStringList()
-            << "" << "btn_cam" << 80 << false << true << false;
+            << "" << "btn_cam" << 80 << 0 << false << true << false;
+        QTest::newRow("Nolvix: CAM, disposed of in the last turn") << "Nolvix" << Bytes{} << QStringList()
+            << "" << "btn_cam" << 0 << 200 << false << true << false;
         QTest::newRow("Orvane: keypad 3, disposed of") << "Orvane" << ready << QStringList{"btn_ch3", "btn_0"}
-            << "" << "btn_3" << 80 << false << true << false;
+            << "" << "btn_3" << 80 << 0 << false << true << false;
         QTest::newRow("Orvane: keypad 3, deleted outright") << "Orvane" << ready << QStringList{"btn_ch3", "btn_0"}
-            << "" << "btn_3" << 80 << true << true << false;
+            << "" << "btn_3" << 80 << 0 << true << true << false;
         // MIC CFG's flash: the audio page goes with the window.
         QTest::newRow("Garvik: MIC CFG, disposed of") << "Garvik" << Bytes{} << QStringList()
-            << "" << "btn_mic_cfg" << 150 << false << false << true;
+            << "" << "btn_mic_cfg" << 150 << 0 << false << false << true;
     }
     void closedWhileFaceHeld()
     {
@@ -275,6 +283,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, object);
         QFETCH(int, closeAfterMs);
+        QFETCH(int, lastTurnOfMs);
         QFETCH(bool, outright);
         QFETCH(bool, checkedAfterClick);
         QFETCH(bool, audioPageGoes);
@@ -285,13 +294,16 @@ private slots:
             page = w->audioPage.get();
         if (!first.isEmpty())
             fx.click(first);
+        const auto dispose = [w] {
+            w->close();
+            w->deleteLater();
+        };
         if (outright)
             QTimer::singleShot(closeAfterMs, w, [w] { delete w; });
+        else if (lastTurnOfMs > 0)
+            LastTurnClose::arm(w, lastTurnOfMs, dispose);
         else
-            QTimer::singleShot(closeAfterMs, w, [w] {
-                w->close();
-                w->deleteLater();
-            });
+            QTimer::singleShot(closeAfterMs, w, dispose);
         fx.click(object);
         if (checkedAfterClick)
             QCOMPARE(fx.window.isNull(), outright);

@@ -74,6 +74,7 @@ private slots:
     void cutSwapsUnlessPip();
     void autoSwapsAfterItsWait();
     void autoSwapsASourcePickedDuringItsWait();
+    void deletionAskedInTheAutoWaitWaitsForIt();
     void deviceDataChangesNothing();
     void ipDialog_data();
     void ipDialog();
@@ -313,6 +314,23 @@ void tst_culvarui::autoSwapsASourcePickedDuringItsWait()
     QCOMPARE(lit(), QStringLiteral("2,4"));
     QVERIFY(switcher->waitForFrames(4));
     QCOMPARE(settledFrames(), (QStringList{"80 01", "81 02", "84", "80 04"}));
+}
+
+// The dialog, its buses and its link outlive the slot, which ends as usual;
+// then the dialog goes. Run under AddressSanitizer.
+void tst_culvarui::deletionAskedInTheAutoWaitWaitsForIt()
+{
+    clickSource("pgmBox", 3);
+    clickSource("pvwBox", 5);
+    CulvarUI *d = dialog;
+    QTimer::singleShot(300, d, [d] { d->deleteLater(); });
+    click("btnAuto");
+    QVERIFY(dialog);
+    QCOMPARE(lit(), QStringLiteral("5,3"));
+    QVERIFY(face("btnAuto").contains(QLatin1String("white/AUTO.bmp")));
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(switcher->waitForFrames(3));
+    QCOMPARE(settledFrames(), (QStringList{"80 03", "81 05", "84"}));
 }
 
 void tst_culvarui::deviceDataChangesNothing()
