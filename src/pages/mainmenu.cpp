@@ -124,7 +124,7 @@ const GpiList *findGpiList(int sourceCount, int modelId)
 
 } // namespace
 
-MainMenu::MainMenu(QWidget *parent, onlyFun *fun, int streamSlotDelayMs)
+MainMenu::MainMenu(QWidget *parent, onlyFun *fun)
     // Flags set after the form is built would restyle the whole tree again.
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::MainMenu), hub(fun)
 {
@@ -134,8 +134,11 @@ MainMenu::MainMenu(QWidget *parent, onlyFun *fun, int streamSlotDelayMs)
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_StyledBackground);
 
-    applyEditionLook();
+    // The pop-up views go in under the form's own sheet, which the form sets
+    // before it builds the controls (set after them, it would restyle every
+    // one): they keep its plain frame under the edition's sheet too.
     installWheelFilter();
+    applyEditionLook();
 
     ui->btn_help->setStyleSheet(QStringLiteral("border:0px;border-bottom-width:1px;"));
     ui->comboBoxIPA->setCurrentIndex(1);
@@ -151,8 +154,7 @@ MainMenu::MainMenu(QWidget *parent, onlyFun *fun, int streamSlotDelayMs)
         applyCapabilities(*row);
 
     connectToHub();
-    if (streamSlotDelayMs > 0)
-        QTimer::singleShot(streamSlotDelayMs, this, &MainMenu::connectStreamSlots);
+    QTimer::singleShot(streamSlotConnectDelayMs, this, &MainMenu::connectStreamSlots);
 }
 
 MainMenu::~MainMenu()

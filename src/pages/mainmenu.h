@@ -32,12 +32,8 @@ public:
     // page only this long after construction.
     static constexpr int streamSlotConnectDelayMs = 2000;
 
-    // streamSlotDelayMs 0: whoever builds the page connects them with
-    // connectStreamSlots, once it has filled the page.
-    MainMenu(QWidget *parent, onlyFun *fun, int streamSlotDelayMs = streamSlotConnectDelayMs);
+    MainMenu(QWidget *parent, onlyFun *fun);
     ~MainMenu() override;
-
-    void connectStreamSlots();
 
     // Network block: the address the device was found under.
     void setCurrentIP(const QString &ip);
@@ -93,6 +89,7 @@ private:
     void hideStreamColumn();
     void fillGpiLists(int gpiSourceCount);
     void connectToHub();
+    void connectStreamSlots();
     bool addressFieldsComplete() const;
     void setGpiFromDevice(int port, uint8_t index);
     QComboBox *gpiBox(int port) const;

@@ -1,10 +1,10 @@
-// The edition windows build a settings page only when it is first reached:
-// status replies build none, and a page built later (opened by the device's
-// status or by its key, or only looked at) shows what the device reported
-// before it existed, and sends nothing back while it takes those values. The
-// menu page, which reads the stream slots from two seconds after the window
-// was built, is built for a stream reply or a slot change past that wait and
-// then asks for the slot as it would have.
+// The edition windows build their settings pages with the window: a page
+// opened later (by the device's status or by its key, or only looked at)
+// shows what the device reported before, and sent nothing back while it took
+// those values. The menu page reads the stream slots from two seconds after
+// the window was built: a stream reply or a slot change before that shows
+// nothing and asks for nothing, one after it shows the slot and asks for its
+// record.
 
 #include <QApplication>
 #include <QComboBox>
@@ -126,7 +126,7 @@ private:
 private slots:
     void cleanup() { fx.closeWindow(); }
 
-    void builtWhenFirstReached_data()
+    void openedLaterShowsEarlierStatus_data()
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("pageName");
@@ -161,7 +161,7 @@ private slots:
                            "text lineIP 127.0.0.2", "text lineGateWay 127.0.0.1"};
     }
 
-    void builtWhenFirstReached()
+    void openedLaterShowsEarlierStatus()
     {
         QFETCH(QString, which);
         QFETCH(QString, pageName);
@@ -175,7 +175,7 @@ private slots:
         apply(earlier);
         apply(status({}));
         apply(earlier);
-        QCOMPARE(pagesOfClass(pageClass), 0);
+        QCOMPARE(pagesOfClass(pageClass), 1);
 
         if (how == QLatin1String("status")) {
             QByteArray opening = earlier;
@@ -208,29 +208,29 @@ private slots:
         QCOMPARE(sendSuppressed, 0);
     }
 
-    // A stream reply within the wait builds nothing; past it, one builds the
-    // menu page, which shows the slot and asks for its record as a page
-    // built with the window would have.
+    // A stream reply within the wait shows nothing; past it, the menu page
+    // shows the slot and asks for its record.
     void streamReplyPastTheMenuWait()
     {
         fx.openEdition(QStringLiteral("4K"));
+        QLineEdit *name = fx.edition()->mainMenu->findChild<QLineEdit *>(QStringLiteral("combName"));
+        QSignalSpy streamReplies(fx.edition()->hub, &onlyFun::getStreamData);
         fx.reply(TestSwitcher::streamSlotReply(1, "early", "rtmp://a/early"));
-        QTest::qWait(300);
-        QCOMPARE(pagesOfClass(QStringLiteral("MainMenu")), 0);
+        QVERIFY(streamReplies.wait(2000));
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
+        QCOMPARE(name->text(), QString());
 
-        QTest::qWait(pastTheMenuWaitMs - 300);
+        QTest::qWait(pastTheMenuWaitMs);
         fx.reply(TestSwitcher::streamSlotReply(2, "cam", "rtmp://a/b"));
-        QTRY_COMPARE(pagesOfClass(QStringLiteral("MainMenu")), 1);
         QTRY_COMPARE(codesOf(fx.receivedFrames()), QList<int>{streamSlotRequestCode});
         QCOMPARE(byteOf(fx.receivedFrames().constFirst(), 17), 2);
         QCOMPARE(menuBox(QStringLiteral("combIndex"))->currentIndex(), 2);
-        QCOMPARE(fx.edition()->mainMenu->findChild<QLineEdit *>(QStringLiteral("combName"))->text(),
-                 QStringLiteral("cam"));
+        QCOMPARE(name->text(), QStringLiteral("cam"));
     }
 
-    // Kel: statuses build nothing, past the wait too, while their trailer
-    // keeps the slot; one that changes it builds the menu page with the slot
-    // it showed so far, and the page asks for the new slot.
+    // Kel: statuses ask for nothing, past the wait too, while their trailer
+    // keeps the slot; one that changes it past the wait shows the new slot,
+    // and the page asks for its record.
     void trailerSlotChangePastTheMenuWait()
     {
         auto withSlot = [](quint8 slot) {
@@ -242,11 +242,10 @@ private slots:
         apply(withSlot(3));
         QTest::qWait(pastTheMenuWaitMs);
         apply(withSlot(3));
-        QCOMPARE(pagesOfClass(QStringLiteral("MainMenu")), 0);
-        QCOMPARE(fx.receivedFrames(), QStringList());
+        QCOMPARE(menuBox(QStringLiteral("combIndex"))->currentIndex(), 3);
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
 
         apply(withSlot(5));
-        QCOMPARE(pagesOfClass(QStringLiteral("MainMenu")), 1);
         QCOMPARE(menuBox(QStringLiteral("combIndex"))->currentIndex(), 5);
         QTRY_COMPARE(codesOf(fx.receivedFrames()), QList<int>{streamSlotRequestCode});
         QCOMPARE(byteOf(fx.receivedFrames().constFirst(), 17), 5);

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <iterator>
+#include <optional>
 
 #include "audio_page.h"
 #include "cam_page.h"
@@ -47,24 +48,22 @@ HubWindow::~HubWindow()
 {
     // The pages hold the hub; they go before it (the hub is a child and dies
     // with the QWidget base).
-    pipPage.destroy();
-    popPage.destroy();
-    lumaKeyPage.destroy();
-    chromaKeyPage.destroy();
-    patternPage.destroy();
-    camPage.destroy();
-    audioPage.destroy();
-    mainMenu.destroy();
-    sourcePage.destroy();
+    delete pipPage;
+    delete popPage;
+    delete lumaKeyPage;
+    delete chromaKeyPage;
+    delete patternPage;
+    delete camPage;
+    delete audioPage;
+    delete mainMenu;
+    delete sourcePage;
 }
 
 void HubWindow::setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString ip2,
                               uint8_t addr2_0, uint8_t addr2_1)
 {
     hub->setDeviceInfo(ip, addr0, addr1, ip2, addr2_0, addr2_1);
-    deviceIp = ip;
-    if (mainMenu.built())
-        mainMenu->setCurrentIP(ip);
+    mainMenu->setCurrentIP(ip);
 }
 
 // ---- building blocks ----------------------------------------------------------
@@ -72,98 +71,17 @@ void HubWindow::setDeviceInfo(QString ip, uint8_t addr0, uint8_t addr1, QString 
 void HubWindow::createPages(const PageSet &pages)
 {
     hub = new onlyFun(this);
-    QWidget *const parent = pages.parent;
-    pipPage.prepare([this, parent] { return new PIP_PAGE(parent, hub); },
-                    [this] { fillPage(&HubWindow::applyPipPage); });
-    popPage.prepare([this, parent] { return new POP_PAGE(parent, hub); }, nullptr);
-    const char *const lumaName = pages.lumaName;
-    const char *const chromaName = pages.chromaName;
-    lumaKeyPage.prepare(
-        [this, parent, lumaName] { return new KEY_PAGE(parent, hub, QString::fromLatin1(lumaName)); }, nullptr);
-    chromaKeyPage.prepare(
-        [this, parent, chromaName] { return new KEY_PAGE(parent, hub, QString::fromLatin1(chromaName)); },
-        nullptr);
-    // Built now: the POP page's window and border texts and its position
-    // lock follow the hub's signals, which a page built later would have
-    // missed; the keyer pages leave the hub the name of the chroma page.
-    popPage.widget();
-    lumaKeyPage.widget();
-    chromaKeyPage.widget();
-    patternPage.prepare([this, parent] { return new PATTERN_PAGE(parent, hub); },
-                        [this] { fillPage(&HubWindow::applyPattern); });
-    camPage.prepare([this, parent] { return new CAM_PAGE(parent, hub); },
-                    [this] { fillPage(&HubWindow::applyCamPage); });
+    pipPage = new PIP_PAGE(pages.parent, hub);
+    popPage = new POP_PAGE(pages.parent, hub);
+    lumaKeyPage = new KEY_PAGE(pages.parent, hub, QString::fromLatin1(pages.lumaName));
+    chromaKeyPage = new KEY_PAGE(pages.parent, hub, QString::fromLatin1(pages.chromaName));
+    patternPage = new PATTERN_PAGE(pages.parent, hub);
+    camPage = new CAM_PAGE(pages.parent, hub);
     if (pages.audio)
-        audioPage.prepare([this, parent] { return new AUDIO_PAGE(parent, hub); },
-                          [this] { fillPage(&HubWindow::applyAudioPage); });
-    pagesAge.start();
-    pagesModelId = currentModelId;
-    mainMenu.prepare([this] { return buildMenu(); }, [this] { fillMenu(); });
-    connect(hub, &onlyFun::getStreamData, this, &HubWindow::streamReplyForMenu);
+        audioPage = new AUDIO_PAGE(pages.parent, hub);
+    mainMenu = new MainMenu(nullptr, hub);
     if (pages.source)
-        sourcePage.prepare([this, parent] { return new SOURCE_PAGE(parent, hub); }, nullptr);
-}
-
-MainMenu *HubWindow::buildMenu()
-{
-    // The page reads the model when it is built: the window's.
-    const int modelNow = currentModelId;
-    currentModelId = pagesModelId;
-    const qint64 waitLeft = MainMenu::streamSlotConnectDelayMs - pagesAge.elapsed();
-    menuConnectsLater = waitLeft > 0;
-    auto *menu = new MainMenu(nullptr, hub, menuConnectsLater ? int(waitLeft) : 0);
-    currentModelId = modelNow;
-    return menu;
-}
-
-void HubWindow::fillMenu()
-{
-    menuBuilt(mainMenu);
-    if (deviceIp)
-        mainMenu->setCurrentIP(*deviceIp);
-    fillPage(&HubWindow::applyMenuPage);
-    // Past the wait it reads the slots from now on, not the values it was
-    // just given.
-    if (!menuConnectsLater)
-        mainMenu->connectStreamSlots();
-}
-
-void HubWindow::applyMenuPage(const StatusFrame &s)
-{
-    applyMenu(s);
-    if (profile.hdrAndMic == HdrAndMic::Read)
-        applyMenuHdrAndMic(s);
-    if (trailerSeen)
-        applyMenuStream(trailer);
-}
-
-bool HubWindow::menuReadsStreamSlots() const
-{
-    return pagesAge.elapsed() >= MainMenu::streamSlotConnectDelayMs;
-}
-
-void HubWindow::streamReplyForMenu(const QByteArray &data)
-{
-    // Past its wait the menu page reads every stream reply: one not yet
-    // built is built for it, and reads it at once (its own connection is
-    // made too late for this reply).
-    if (mainMenu.built() || !menuReadsStreamSlots())
-        return;
-    mainMenu.widget();
-    QMetaObject::invokeMethod(mainMenu.get(), "readStreamData", Qt::DirectConnection,
-                              Q_ARG(QByteArray, data));
-}
-
-void HubWindow::fillPage(PageFill fill)
-{
-    if (!latestFullStatus)
-        return;
-    // As the reader applies it: the window stays, and the values the page
-    // takes send nothing back.
-    const StatusFrame status = *latestFullStatus;
-    DeletionDeferral::Scope keepWindow(*deletionDeferral);
-    EchoGuardScope guard;
-    (this->*fill)(status);
+        sourcePage = new SOURCE_PAGE(pages.parent, hub);
 }
 
 void HubWindow::createFtbTimer()
@@ -410,16 +328,10 @@ void HubWindow::setPageOpen(QWidget *page, bool open)
         page->close();
 }
 
-void HubWindow::setPageOpen(const LazyPageBase &page, bool open)
+QWidget *HubWindow::functionPage(int id) const
 {
-    if (open || page.built())
-        setPageOpen(page.widget(), open);
-}
-
-const LazyPageBase *HubWindow::functionPage(int id) const
-{
-    const LazyPageBase *const pages[functionCount] = {&pipPage, &popPage, &lumaKeyPage,
-                                                      &chromaKeyPage, &patternPage};
+    QWidget *const pages[functionCount] = {pipPage, popPage, lumaKeyPage, chromaKeyPage,
+                                           patternPage};
     return id >= 1 && id <= functionCount ? pages[id - 1] : nullptr;
 }
 
@@ -434,10 +346,10 @@ void HubWindow::set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool ke
     // active window.
     for (QAbstractButton *member : functionGroup->buttons()) {
         if (functionGroup->id(member) != lit)
-            setPageOpen(*functionPage(functionGroup->id(member)), false);
+            setPageOpen(functionPage(functionGroup->id(member)), false);
     }
     if (lit != 0)
-        setPageOpen(*functionPage(lit), true);
+        setPageOpen(functionPage(lit), true);
 }
 
 // ---- FTB and STILL ----------------------------------------------------------------
@@ -523,7 +435,6 @@ void HubWindow::getDate(QByteArray by)
     statusCopy = status;
     if (!status.isFullStatus())
         return;
-    latestFullStatus = status;
     DeletionDeferral::Scope keepWindow(*deletionDeferral);
     EchoGuardScope guard;
     applyFullStatus(status);
@@ -549,11 +460,10 @@ void HubWindow::applyFullStatus(const StatusFrame &s)
     applyPopAndKeys(s);
     applyPattern(s);
     applyCamera(s);
-    if (mainMenu.built())
-        applyMenu(s);
+    applyMenu(s);
     if (profile.hdrAndMic == HdrAndMic::Read)
         applyHdrAndMic(s);
-    if (audioPage.built())
+    if (audioPage)
         applyAudioPage(s);
     applyTail(s);
     if (trailerApplies())
@@ -579,8 +489,7 @@ void HubWindow::applyTransitionsAndPip(const StatusFrame &s)
                             s.effectGroup(9), s.effectGroup(10));
     setFTBState(s.ftb());
     hub->update_Function_Enable(s.pipOn(), s.popOn(), s.lumaKeyOn(), s.chromaKeyOn(), s.patternOn());
-    if (pipPage.built())
-        applyPipPage(s);
+    applyPipPage(s);
 }
 
 void HubWindow::applyPipPage(const StatusFrame &s)
@@ -602,15 +511,13 @@ void HubWindow::applyPopAndKeys(const StatusFrame &s)
     popPage->setSizeFromDevice(s.popSize());
     popPage->setHPositionFromDevice(s.popHPosition() >> 8, s.popHPosition() & 0xFF);
     popPage->setVPositionFromDevice(s.popVPosition() >> 8, s.popVPosition() & 0xFF);
-    for (KEY_PAGE *page : {lumaKeyPage.get(), chromaKeyPage.get()})
+    for (KEY_PAGE *page : {lumaKeyPage, chromaKeyPage})
         page->setKeyFromDevice(s.chromaKeyBackground(), s.lumaKeyLevel(), s.chromaKeyLevelBlue(),
                                s.chromaKeyLevelGreen());
 }
 
 void HubWindow::applyPattern(const StatusFrame &s)
 {
-    if (!patternPage.built())
-        return;
     patternPage->setPatternByte(PATTERN_PAGE::Pattern, s.pattern());
     const struct {
         PATTERN_PAGE::Field field;
@@ -628,8 +535,7 @@ void HubWindow::applyPattern(const StatusFrame &s)
 void HubWindow::applyCamera(const StatusFrame &s)
 {
     hub->update_CAMMENU_Style(s.camMenuOn(), s.camAddress());
-    if (camPage.built())
-        applyCamPage(s);
+    applyCamPage(s);
 }
 
 void HubWindow::applyCamPage(const StatusFrame &s)
@@ -659,12 +565,6 @@ void HubWindow::applyMenu(const StatusFrame &s)
 void HubWindow::applyHdrAndMic(const StatusFrame &s)
 {
     hub->update_HDR_ON_Enable(s.hdrOn());
-    if (mainMenu.built())
-        applyMenuHdrAndMic(s);
-}
-
-void HubWindow::applyMenuHdrAndMic(const StatusFrame &s)
-{
     mainMenu->setHdrCfgFromDevice(s.hdrConfig());
     mainMenu->setMicFromDevice(s.micVolumeCode());
 }
@@ -694,21 +594,10 @@ void HubWindow::applyTrailer(const StatusFrame &s)
     const std::optional<StatusTrailer> decoded = s.trailer();
     if (!decoded)
         return;
-    // Past its wait the menu page asks for a slot the trailer changes: one
-    // not yet built is built first, with what it showed so far.
-    const uint8_t shownSlot = trailerSeen ? trailer.slotIndex : 0;
-    if (!mainMenu.built() && menuReadsStreamSlots() && decoded->slotIndex != shownSlot)
-        mainMenu.widget();
     trailer = *decoded;
-    trailerSeen = true;
     hub->update_Rec_Pause_Stream(trailer.rec, trailer.recordState, trailer.stream);
-    if (mainMenu.built())
-        applyMenuStream(trailer);
-}
-
-void HubWindow::applyMenuStream(const StatusTrailer &t)
-{
-    mainMenu->setStreamFromDevice(t.slotIndex, t.rtmpRate, t.videoQuality, t.encoding, t.storage);
+    mainMenu->setStreamFromDevice(trailer.slotIndex, trailer.rtmpRate, trailer.videoQuality,
+                                  trailer.encoding, trailer.storage);
 }
 
 // ---- short replies ----------------------------------------------------------------
@@ -738,8 +627,7 @@ void HubWindow::getDevVersionState(QByteArray by)
     statusCopy = StatusFrame(by);
     // Used only when the reply holds all nine version bytes.
     const std::optional<VersionReply> reply = VersionReply::fromDatagram(by);
-    // The menu page shows nothing of it; one not yet built misses nothing.
-    if (!reply || !mainMenu.built())
+    if (!reply)
         return;
     EchoGuardScope guard;
     const auto &v = reply->version;

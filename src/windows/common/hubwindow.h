@@ -3,8 +3,7 @@
 // through a command hub (onlyFun): the edition windows and the hub model
 // windows.
 //
-// It owns the hub and the settings pages (each built when first reached,
-// lazypage.h), the button groups and the faces,
+// It owns the hub and the settings pages, the button groups and the faces,
 // runs the press feedback of every key (pressfeedback.h), blinks FTB, opens
 // the menu page, holds back its own deletion while one of its slots waits,
 // and reads the four kinds of device reply. A window builds its form, then
@@ -14,17 +13,14 @@
 
 #include <QButtonGroup>
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
-#include <optional>
 
 #include "buttonface.h"
 #include "facerow.h"
-#include "lazypage.h"
 #include "pressfeedback.h"
 #include "statusframe.h"
 #include "statustrailer.h"
@@ -104,10 +100,8 @@ public:
     // The hub's AUTO signal: the AUTO face, and where the window says so
     // CUT and AUTO usable only with the lever at an end.
     void autoFaceHandler(bool bl);
-    // Shows or closes a settings page, only when that changes it; a page not
-    // yet built is closed already.
+    // Shows or closes a settings page, only when that changes it.
     static void setPageOpen(QWidget *page, bool open);
-    static void setPageOpen(const LazyPageBase &page, bool open);
 
     // ---- face steps of the keys every window has (run by the press rows) ----
     void on_btn_ftb_clicked();
@@ -124,15 +118,17 @@ public:
 
     // ---- members the pages, the device list and the tests reach -------------
     onlyFun *hub = nullptr;
-    LazyPage<PIP_PAGE> pipPage;
-    LazyPage<POP_PAGE> popPage;
-    LazyPage<KEY_PAGE> lumaKeyPage;
-    LazyPage<KEY_PAGE> chromaKeyPage;
-    LazyPage<PATTERN_PAGE> patternPage;
-    LazyPage<CAM_PAGE> camPage;
-    LazyPage<AUDIO_PAGE> audioPage;
-    LazyPage<MainMenu> mainMenu;
-    LazyPage<SOURCE_PAGE> sourcePage;
+    // Built with the window: keys and the hub read what the pages take from
+    // every status (the menu page's output format and HDR configuration).
+    PIP_PAGE *pipPage = nullptr;
+    POP_PAGE *popPage = nullptr;
+    KEY_PAGE *lumaKeyPage = nullptr;
+    KEY_PAGE *chromaKeyPage = nullptr;
+    PATTERN_PAGE *patternPage = nullptr;
+    CAM_PAGE *camPage = nullptr;
+    AUDIO_PAGE *audioPage = nullptr;
+    MainMenu *mainMenu = nullptr;
+    SOURCE_PAGE *sourcePage = nullptr;
     QButtonGroup *transGroup = nullptr;
     QButtonGroup *pgmGroup = nullptr;
     QButtonGroup *pvwGroup = nullptr;
@@ -216,9 +212,6 @@ protected:
     virtual void applyAfterRate(const StatusFrame &) {}    // after 52
     virtual void applyTail(const StatusFrame &) {}         // after the audio page
 
-    // The window's connections to its menu page, made as the page is built.
-    virtual void menuBuilt(MainMenu *) {}
-
     // Waits while events are handled, the window held back from deletion
     // meanwhile. False when the window is gone or on its way out after the
     // wait: the caller must then do nothing more.
@@ -240,10 +233,7 @@ private:
     // A group's face step, which may hold a face for a while; false as for
     // runFace.
     bool runSelect(SelectStep face, int id);
-    const LazyPageBase *functionPage(int id) const;
-    // A page just built gets the latest full status, as the reader gives it.
-    using PageFill = void (HubWindow::*)(const StatusFrame &s);
-    void fillPage(PageFill fill);
+    QWidget *functionPage(int id) const;
 
     void applyFullStatus(const StatusFrame &s);
     void applyTransitionsAndPip(const StatusFrame &s);
@@ -254,15 +244,6 @@ private:
     void applyCamPage(const StatusFrame &s);
     void applyMenu(const StatusFrame &s);
     void applyHdrAndMic(const StatusFrame &s);
-    void applyMenuHdrAndMic(const StatusFrame &s);
-    void applyMenuStream(const StatusTrailer &t);
-    // The menu page as it would have been built with the window, and what it
-    // would have shown since.
-    MainMenu *buildMenu();
-    void fillMenu();
-    void applyMenuPage(const StatusFrame &s);
-    bool menuReadsStreamSlots() const;
-    void streamReplyForMenu(const QByteArray &data);
     void applyAudioPage(const StatusFrame &s);
     void applyTrailer(const StatusFrame &s);
     bool trailerApplies() const;
@@ -270,14 +251,4 @@ private:
     const ReaderProfile profile;
     QHash<QString, ButtonFace> faces;
     mutable QHash<QString, QSlider *> sliders;
-    // The last full status, for the pages built after it.
-    std::optional<StatusFrame> latestFullStatus;
-    bool trailerSeen = false;
-    // For a menu page built later: since when and for which model the pages
-    // are, the device's address, and whether the page still waits before it
-    // reads the stream slots.
-    QElapsedTimer pagesAge;
-    int pagesModelId = 0;
-    std::optional<QString> deviceIp;
-    bool menuConnectsLater = true;
 };

@@ -168,16 +168,9 @@ void EditionWindow::connectEditionSignals()
         setLightUPStyle(bl);
         setLightDownStyle(!bl);
     });
-    // The audio page is built when one of them first reaches it.
-    connect(this, &HubWindow::show_lnge_cfg, this,
-            [this](bool enable) { audioPage->setLineControlsEnabled(enable); });
-    connect(this, &HubWindow::show_mic_cfg, this,
-            [this](bool enable) { audioPage->setMicControlsEnabled(enable); });
-}
-
-void EditionWindow::menuBuilt(MainMenu *menu)
-{
-    connect(menu, &MainMenu::goBack, this, &EditionWindow::do_btnBack_clicked);
+    connect(this, &HubWindow::show_lnge_cfg, audioPage, &AUDIO_PAGE::setLineControlsEnabled);
+    connect(this, &HubWindow::show_mic_cfg, audioPage, &AUDIO_PAGE::setMicControlsEnabled);
+    connect(mainMenu, &MainMenu::goBack, this, &EditionWindow::do_btnBack_clicked);
 }
 
 // ---- faces --------------------------------------------------------------------

@@ -67,7 +67,6 @@ protected:
 
     // The menu page takes the window's place, in the middle of the screen.
     void openMenuPage() override;
-    void menuBuilt(MainMenu *menu) override;
     void applyAudioMode(uint8_t mode) override;
     void applyLever(const QByteArray &reply) override;
 

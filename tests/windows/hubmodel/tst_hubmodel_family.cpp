@@ -291,7 +291,7 @@ private slots:
                                               : fx.openOnStatus(window, opening, ready);
         QPointer<AUDIO_PAGE> page;
         if (audioPageGoes)
-            page = w->audioPage.get();
+            page = w->audioPage;
         if (!first.isEmpty())
             fx.click(first);
         const auto dispose = [w] {
