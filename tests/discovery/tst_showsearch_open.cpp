@@ -47,10 +47,14 @@ QString lineOf(uint8_t modelId)
         + deviceAddress;
 }
 
+// Centred by the size of the primary screen's available area, but the
+// top-left corner never left of or above that area: on the 800 x 600 test
+// screen a larger window keeps its title bar, with its keys, on the screen.
 QPoint screenCentreFor(const QSize &size)
 {
-    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
-    return QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    return QPoint(qMax(available.left(), (available.width() - size.width()) / 2),
+                  qMax(available.top(), (available.height() - size.height()) / 2));
 }
 
 // Parentless windows that still exist, shown or not: the device list, the

@@ -52,10 +52,11 @@ StripDialog::StripDialog(QWidget *parent, bool *tbarAtEnd, const StripMaker &mak
     buildLayout(makeStrips);
 }
 
-QRect StripDialog::centredOnDesktop(const QSize &size)
+QRect StripDialog::centredOnDesktop(const QSize &size) const
 {
     const QSize desktop = ScreenFit::desktopSize();
-    return QRect(QPoint((desktop.width() - size.width()) / 2, (desktop.height() - size.height()) / 2), size);
+    const QPoint centred((desktop.width() - size.width()) / 2, (desktop.height() - size.height()) / 2);
+    return QRect(ScreenFit::keptInside(centred, size, screen()->availableGeometry()), size);
 }
 
 void StripDialog::buildLayout(const StripMaker &makeStrips)

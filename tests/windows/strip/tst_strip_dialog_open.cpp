@@ -41,10 +41,13 @@ bool commandPortFree()
     return probe.bind(QHostAddress(QStringLiteral("127.0.0.1")), 7000, QUdpSocket::DontShareAddress);
 }
 
+// Centred by the size of the primary screen's available area, but the
+// top-left corner never left of or above that area.
 QPoint screenCentreFor(const QSize &size)
 {
-    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
-    return QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    return QPoint(qMax(available.left(), (available.width() - size.width()) / 2),
+                  qMax(available.top(), (available.height() - size.height()) / 2));
 }
 
 } // namespace

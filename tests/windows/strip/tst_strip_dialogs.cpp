@@ -57,10 +57,15 @@ QPushButton *titleButton(StripDialog &dialog, const char *image)
     return nullptr;
 }
 
+// Centred on the desktop, but the top-left corner never left of or above the
+// screen's available area: on the 800 x 600 test screen the dialog keeps
+// its title strip, with its keys, on the screen.
 QRect centredOnDesktop(int width)
 {
     const QSize desktop = ScreenFit::desktopSize();
-    return QRect((desktop.width() - width) / 2, (desktop.height() - 800) / 2, width, 800);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    return QRect(qMax(available.left(), (desktop.width() - width) / 2),
+                 qMax(available.top(), (desktop.height() - 800) / 2), width, 800);
 }
 
 } // namespace
