@@ -10,6 +10,7 @@
 #include "plane_top.h"
 #include "qslider_left.h"
 #include "qslider_right.h"
+#include "removedefaultkeys.h"
 #include "screenfit.h"
 #include "statusframe.h"
 #include "upper_widget.h"
@@ -50,6 +51,7 @@ StripDialog::StripDialog(QWidget *parent, bool *tbarAtEnd, const StripMaker &mak
     setObjectName(QStringLiteral("dialog"));
     setStyleSheet(QStringLiteral("QDialog#dialog{background-color:rgb(8,8,8);}"));
     buildLayout(makeStrips);
+    removeDefaultKeys(this);
 }
 
 QRect StripDialog::centredOnDesktop(const QSize &size) const
