@@ -21,11 +21,9 @@
 #include "top_page.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QNetworkInterface>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -45,16 +43,6 @@ QString lineOf(uint8_t modelId)
 {
     return (modelId == modelId4KEdition ? QStringLiteral("KX-Travix-4K: ") : QStringLiteral("KX-Travix-Kel: "))
         + deviceAddress;
-}
-
-// Centred by the size of the primary screen's available area, but the
-// top-left corner never left of or above that area: on the 800 x 600 test
-// screen a larger window keeps its title bar, with its keys, on the screen.
-QPoint screenCentreFor(const QSize &size)
-{
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    return QPoint(qMax(available.left(), (available.width() - size.width()) / 2),
-                  qMax(available.top(), (available.height() - size.height()) / 2));
 }
 
 // Parentless windows that still exist, shown or not: the device list, the

@@ -4,6 +4,7 @@
 // its link, so nothing of it keeps polling or holds port 7000.
 #include "belmicui.h"
 #include "below_widget.h"
+#include "devicelistprobe.h"
 #include "dravon_upper_widget.h"
 #include "dravonui.h"
 #include "estrin_workdata.h"
@@ -12,11 +13,9 @@
 #include "upper_widget.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QUdpSocket>
 #include <QtTest>
@@ -39,15 +38,6 @@ bool commandPortFree()
 {
     QUdpSocket probe;
     return probe.bind(QHostAddress(QStringLiteral("127.0.0.1")), 7000, QUdpSocket::DontShareAddress);
-}
-
-// Centred by the size of the primary screen's available area, but the
-// top-left corner never left of or above that area.
-QPoint screenCentreFor(const QSize &size)
-{
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    return QPoint(qMax(available.left(), (available.width() - size.width()) / 2),
-                  qMax(available.top(), (available.height() - size.height()) / 2));
 }
 
 } // namespace
@@ -146,7 +136,7 @@ void tst_strip_dialog_open::openAndReturn()
 
     QCOMPARE(activeTimersOnReturn, 0);
     QVERIFY(list.isVisible());
-    QCOMPARE(list.pos(), screenCentreFor(list.size()));
+    QCOMPARE(list.pos(), DeviceListProbe::screenCentreFor(list.size()));
     QCOMPARE(listWidget->count(), 0);
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(commandPortFree());
