@@ -73,8 +73,11 @@ void setSpinReadOnly(QAbstractSpinBox *spin, bool readOnly)
     if (spin->isReadOnly() == readOnly)
         return;
     spin->setReadOnly(readOnly);
-    spin->style()->unpolish(spin);
-    spin->style()->polish(spin);
+    // A box not yet polished reads the property when it is.
+    if (spin->testAttribute(Qt::WA_WState_Polished)) {
+        spin->style()->unpolish(spin);
+        spin->style()->polish(spin);
+    }
 }
 
 bool isKelEdition(int modelId)
