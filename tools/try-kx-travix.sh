@@ -11,13 +11,19 @@
 #   --model HEX         model id reported in discovery (default 69, the 4K
 #                       edition; 28 or 27 for the Kel edition)
 #   --name TEXT         device name reported in discovery (default
-#                       KX-Travix-4K; the list shows only names with "KX")
+#                       KX-Travix-4K). The list shows a switcher only when
+#                       its name, up to the first '-', contains "KX"; it
+#                       shows the two editions under their own labels,
+#                       whatever their name
 #   --no-heartbeat      do not answer heartbeat requests (the window reports
 #                       "Device offline" and goes back to the list)
 #   --status-file FILE  raw full-status datagram to start from
+# The list shows the switcher; a double-click on it opens its window.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
+# The command line as given, for the advice to run it again with sudo.
+again=$(printf ' %q' "$0" "$@")
 build=$repo/build
 if [[ $# -gt 0 && $1 != -* ]]; then
   build=$1
@@ -38,14 +44,43 @@ for argument in "$@"; do
   fi
 done
 
-[[ $(id -u) -eq 0 ]] || die "needs root to create network namespaces (try: sudo -E $0 $*)"
-[[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] ||
-  die "the program opens a window and needs a display (X11 or Wayland), but neither DISPLAY nor WAYLAND_DISPLAY is set"
-command -v ip >/dev/null || die "the ip tool (iproute2) is missing"
+# The switcher's options are checked here too: a wrong one would otherwise
+# end the switcher only after the namespaces were made.
+wrong() { die "$* (see: $0 --help)"; }
+check_value() {
+  local option=$1 value=$2
+  case $option in
+    --model) [[ $value =~ ^(0[xX])?[0-9a-fA-F]{1,2}$ ]] || wrong "--model takes a model id in hexadecimal, not '$value'" ;;
+    --status-file) [[ -f $value && -r $value ]] || wrong "--status-file: cannot read '$value'" ;;
+  esac
+}
+arguments=("$@")
+for ((i = 0; i < ${#arguments[@]}; i++)); do
+  argument=${arguments[i]}
+  case $argument in
+    --no-heartbeat) ;;
+    --model=* | --name=* | --status-file=*) check_value "${argument%%=*}" "${argument#*=}" ;;
+    --model | --name | --status-file)
+      ((i + 1 < ${#arguments[@]})) || wrong "$argument needs a value"
+      i=$((i + 1))
+      check_value "$argument" "${arguments[i]}"
+      ;;
+    *) wrong "unknown option '$argument'" ;;
+  esac
+done
+
+configure() { echo "cmake -S $repo -B $1 && cmake --build $1 --target kx-travix kx-test-switcher"; }
+[[ -d $build ]] || die "the build folder $build does not exist; build it with: $(configure "$build")"
+[[ -f $build/CMakeCache.txt ]] ||
+  die "$build is no build folder (it has no CMakeCache.txt); name one, or make one with: $(configure "$repo/build")"
 for binary in "$program" "$switcher"; do
   [[ -x $binary ]] ||
     die "$binary not found: build it first (cmake --build $build --target kx-travix kx-test-switcher)"
 done
+[[ $(id -u) -eq 0 ]] || die "needs root to create network namespaces (try: sudo -E$again)"
+[[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] ||
+  die "the program opens a window and needs a display (X11 or Wayland), but neither DISPLAY nor WAYLAND_DISPLAY is set"
+command -v ip >/dev/null || die "the ip tool (iproute2) is missing"
 
 pc_ns=kxtry-$$-pc
 sw_ns=kxtry-$$-sw
@@ -94,7 +129,8 @@ if [[ -z ${XDG_RUNTIME_DIR:-} || ( ! -O $XDG_RUNTIME_DIR && -z ${WAYLAND_DISPLAY
   export XDG_RUNTIME_DIR=$runtime
 fi
 
-echo "Starting kx-travix on 10.77.0.1: its list should show the switcher at 10.77.0.2."
+echo "Starting kx-travix on 10.77.0.1: its list should show the switcher at 10.77.0.2;"
+echo "a double-click on it opens its window."
 status=0
 ip netns exec "$pc_ns" "$program" || status=$?
 exit "$status"

@@ -16,12 +16,11 @@
 #include "nolvix.h"
 #include "orvane.h"
 #include "programwide.h"
+#include "screenfit.h"
 #include "switcher_data.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QListView>
-#include <QScreen>
 
 namespace {
 
@@ -65,17 +64,6 @@ const struct
     {0x27, &showsearch::openDravon_NEW},
     {modelId4KEdition, &showsearch::openKestiv},
 };
-
-// Centred by the size of the primary screen's available area alone, so the
-// position counts from the screen's origin, not from that of the area.
-void moveToScreenCentre(QWidget *widget)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QSize available = screen->availableGeometry().size();
-    widget->move((available.width() - widget->width()) / 2, (available.height() - widget->height()) / 2);
-}
 
 } // namespace
 
@@ -326,7 +314,7 @@ void showsearch::showInListsPlace(Window *window, const Opening &how, ReturnSign
         window->setWindowIcon(QIcon(QStringLiteral(":/images/StyleSheet/DEVapplication.png")));
     hide();
     if (how.centred)
-        moveToScreenCentre(window);
+        ScreenFit::centreOnPrimaryScreen(window);
     window->show();
     // The window owns the connection, so it goes when the window goes; the
     // handler runs inside the window's own emission.
@@ -366,7 +354,7 @@ void showsearch::returnFromWindow(QWidget *window, const Opening &how)
 
 void showsearch::reshowAndRescan()
 {
-    moveToScreenCentre(this);
+    ScreenFit::centreOnPrimaryScreen(this);
     show();
     m_on_SendCMD_Scan();
 }

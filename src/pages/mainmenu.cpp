@@ -36,6 +36,18 @@ constexpr char lineEditStyle[] =
     "background-color: rgba(0,0,0,0);font-family: Arial;font-size: 14px;font-weight: 500;"
     "line-height: 16px;text-align: center;color: #FFFFFF;}";
 
+// A field the user cannot change takes the grey of its label, its text and
+// its arrows; a field that can be changed keeps its look. Qt reads a spin
+// box's readOnly only as it polishes the box (setSpinReadOnly).
+constexpr char fixedFieldStyle[] =
+    "QSpinBox:disabled,QSpinBox[readOnly=\"true\"],QLineEdit:disabled,QLineEdit:read-only,"
+    "QComboBox:disabled{color:#787878;}"
+    "QSpinBox::up-button:disabled,QSpinBox[readOnly=\"true\"]::up-button"
+    "{background-image:url(:/images/4k/grey/setting/VectorRight.png);}"
+    "QSpinBox::down-button:disabled,QSpinBox[readOnly=\"true\"]::down-button"
+    "{background-image:url(:/images/4k/grey/setting/VectorLeft.png);}"
+    "QComboBox::down-arrow:disabled{background-image:url(:/images/4k/grey/setting/Vector 1.png);}";
+
 constexpr char addressPattern[] =
     R"(((2[0-4]\d|25[0-5]|[01]?\d\d?)\.){3}(2[0-4]\d|25[0-5]|[01]?\d\d?))";
 
@@ -54,6 +66,18 @@ std::optional<bool> twoWayChoice(const QString &text, const char *first, const c
     if (text == QLatin1String(second))
         return false;
     return std::nullopt;
+}
+
+void setSpinReadOnly(QAbstractSpinBox *spin, bool readOnly)
+{
+    if (spin->isReadOnly() == readOnly)
+        return;
+    spin->setReadOnly(readOnly);
+    // A box not yet polished reads the property when it is.
+    if (spin->testAttribute(Qt::WA_WState_Polished)) {
+        spin->style()->unpolish(spin);
+        spin->style()->polish(spin);
+    }
 }
 
 bool isKelEdition(int modelId)
@@ -146,9 +170,9 @@ MainMenu::MainMenu(QWidget *parent, onlyFun *fun)
     auto *validator = new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(addressPattern)), this);
     for (QLineEdit *field : {ui->lineIP, ui->lineMask, ui->lineGateWay, ui->lineDNS})
         field->setValidator(validator);
-    ui->spinBoxMIC->setReadOnly(true);
+    setSpinReadOnly(ui->spinBoxMIC, true);
     ui->label_6->setStyleSheet(QString::fromLatin1(greyLabelStyle));
-    ui->spinBox_fanSpeed->setReadOnly(true);
+    setSpinReadOnly(ui->spinBox_fanSpeed, true);
 
     if (const ModelCapability *row = currentModelCapability())
         applyCapabilities(*row);
@@ -170,7 +194,7 @@ void MainMenu::applyEditionLook()
         setStyleSheet(QStringLiteral("QWidget#MainMenu{background-image:url(:/images/4k/default/%1);}")
                           .arg(QString::fromLatin1(look.background))
                       + QString::fromLatin1(PageStyle::pageSpin) + QString::fromLatin1(lineEditStyle)
-                      + QString::fromLatin1(PageStyle::pageCombo));
+                      + QString::fromLatin1(PageStyle::pageCombo) + QString::fromLatin1(fixedFieldStyle));
         // The controls read the form's sheet as they were built, and Qt keeps
         // its parsed copy of it until the page has been polished with rules
         // of its own (setStyleSheet restyles only a polished page). Polishing
@@ -467,7 +491,7 @@ void MainMenu::on_comboBox_fanCtrl_currentTextChanged(QString arg1)
     if (!choice)
         return;
     const bool custom = *choice;
-    ui->spinBox_fanSpeed->setReadOnly(!custom);
+    setSpinReadOnly(ui->spinBox_fanSpeed, !custom);
     ui->label_6->setStyleSheet(QString::fromLatin1(custom ? whiteLabelStyle : greyLabelStyle));
 }
 

@@ -21,11 +21,9 @@
 #include "top_page.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QNetworkInterface>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -45,12 +43,6 @@ QString lineOf(uint8_t modelId)
 {
     return (modelId == modelId4KEdition ? QStringLiteral("KX-Travix-4K: ") : QStringLiteral("KX-Travix-Kel: "))
         + deviceAddress;
-}
-
-QPoint screenCentreFor(const QSize &size)
-{
-    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
-    return QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
 }
 
 // Parentless windows that still exist, shown or not: the device list, the

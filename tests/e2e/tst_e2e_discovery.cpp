@@ -45,6 +45,8 @@ class TestE2eDiscovery : public QObject
 private slots:
     void initTestCase();
     void programBroadcastsThePcClock();
+    void programKeepsToTheLogRulesOfItsEnvironment_data();
+    void programKeepsToTheLogRulesOfItsEnvironment();
     void kxAnswerIsListedAndOtherNamesAreNot();
 };
 
@@ -78,6 +80,41 @@ void TestE2eDiscovery::programBroadcastsThePcClock()
     QCOMPARE(bcd(frame.bytes, 20), sent.date().dayOfWeek());
     // Still up: the unknown options did not end it.
     QVERIFY(!program->waitForFinished(500));
+}
+
+void TestE2eDiscovery::programKeepsToTheLogRulesOfItsEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("rules");
+    QTest::addColumn<bool>("framesLogged");
+    QTest::newRow("no rules") << QByteArray() << true;
+    QTest::newRow("frames quieted") << QByteArray("kx.link.debug=false") << false;
+    QTest::newRow("all debug off") << QByteArray("*.debug=false") << false;
+}
+
+// The tests drop the environment's logging rules for themselves; the
+// program, as an operator starts it, still keeps to them.
+void TestE2eDiscovery::programKeepsToTheLogRulesOfItsEnvironment()
+{
+    QFETCH(QByteArray, rules);
+    QFETCH(bool, framesLogged);
+    NetNamespace net(pcCidr, switcherCidr);
+    QVERIFY2(net.isReady(), qPrintable(net.errorString()));
+    SwitcherOutput switcher(net.start(NetNamespace::B, TestSwitcher::programPath()));
+    QVERIFY(switcher.waitUntilListening());
+
+    if (!rules.isEmpty())
+        qputenv("QT_LOGGING_RULES", rules);
+    QProcess *program = net.start(NetNamespace::A, QStringLiteral(KX_TRAVIX_PROGRAM));
+    qunsetenv("QT_LOGGING_RULES");
+    QVERIFY(program->waitForStarted());
+    // The scan is logged before it is sent: once it has arrived, its line
+    // has been written, if at all.
+    PrintedFrame scan;
+    QVERIFY(switcher.waitForCode(TestSwitcher::codeDiscovery, &scan));
+    program->terminate();
+    QVERIFY(program->waitForFinished());
+    const QByteArray log = program->readAllStandardError();
+    QCOMPARE(log.contains("SendBroadcastBuf"), framesLogged);
 }
 
 void TestE2eDiscovery::kxAnswerIsListedAndOtherNamesAreNot()

@@ -9,6 +9,7 @@
 
 #include <QAbstractSpinBox>
 #include <QDesktopServices>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -76,6 +77,51 @@ void saveGrab(QWidget *page, const QString &name)
     QVERIFY(GrabSaver::save(page, name));
 }
 
+// How a field shows on the page's dark ground: how many pixels are light
+// (white text and arrows, antialiased) and how many are the labels' grey.
+struct FieldInk
+{
+    int light = 0;
+    int grey = 0;
+};
+
+FieldInk inkOf(const QImage &image)
+{
+    FieldInk ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qMin(c.red(), qMin(c.green(), c.blue())) > 0x90)
+                ++ink.light;
+            if (qAbs(c.red() - 0x78) <= 3 && qAbs(c.green() - 0x78) <= 3 && qAbs(c.blue() - 0x78) <= 3)
+                ++ink.grey;
+        }
+    }
+    return ink;
+}
+
+// The spin boxes, combo boxes and line edits the page shows.
+QList<QWidget *> shownFields(QWidget *page)
+{
+    QList<QWidget *> fields;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        const bool field = qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)
+                           || (qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()));
+        if (field && w->isVisible())
+            fields << w;
+    }
+    return fields;
+}
+
+bool canBeChanged(const QWidget *field)
+{
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(field))
+        return spin->isEnabled() && !spin->isReadOnly();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(field))
+        return edit->isEnabled() && !edit->isReadOnly();
+    return field->isEnabled();
+}
+
 
 } // namespace
 
@@ -95,6 +141,8 @@ private slots:
     void deviceFrames();
     void resetReturnsToList();
     void ipAcquisitionLocksFields();
+    void fixedFieldsTakeTheGreyOfTheirLabels_data();
+    void fixedFieldsTakeTheGreyOfTheirLabels();
     void save_data();
     void save();
     void saveReaimsLink();
@@ -394,6 +442,79 @@ void tst_MainMenu::ipAcquisitionLocksFields()
     check(true);
     QCOMPARE(h.child<QLineEdit>("lineDNS")->text(), QStringLiteral("1.1.1.1"));
     QVERIFY(h.settingFramesAfterQuiet().isEmpty());
+}
+
+void tst_MainMenu::fixedFieldsTakeTheGreyOfTheirLabels_data()
+{
+    QTest::addColumn<int>("modelId");
+    QTest::addColumn<PageAction>("apply");
+    QTest::addColumn<QStringList>("fixed");
+
+    const PageAction asBuilt = [](MenuHarness &) {};
+    const PageAction afterStatus = [](MenuHarness &h) {
+        EchoGuardScope guard;
+        h.page->setAudioDelayFromDevice(0);
+        h.page->setLineGainFromDevice(0);
+        h.page->setStreamFromDevice(0, 2, 1, 1, 0);
+    };
+    const PageAction staticCustom = [afterStatus](MenuHarness &h) {
+        afterStatus(h);
+        h.chooseStatic();
+        EchoGuardScope guard;
+        h.page->setFanModeFromDevice(1);
+    };
+    const QStringList dynamicAddress{"lineIP", "lineMask", "lineGateWay"};
+    const QStringList deviceValues{"spinBoxAudioDelay", "spinBoxLineGain"};
+    const QStringList kelStream{"combStreamType", "combEncoding", "combStorageType"};
+    const QStringList autoFan{"spinBox_fanSpeed"};
+    const QStringList mic{"spinBoxMIC"};
+    QTest::newRow("4K as built") << 0x69 << asBuilt << mic + autoFan + dynamicAddress;
+    QTest::newRow("4K after a status") << 0x69 << afterStatus << mic + autoFan + dynamicAddress + deviceValues;
+    QTest::newRow("4K static, fan custom") << 0x69 << staticCustom << mic + deviceValues;
+    QTest::newRow("Kel 0x28 after a status")
+        << 0x28 << afterStatus << mic + autoFan + dynamicAddress + QStringList{"lineDNS"} + deviceValues + kelStream;
+    QTest::newRow("Kel 0x28 static, fan custom") << 0x28 << staticCustom << mic + deviceValues + kelStream;
+    QTest::newRow("Kel 0x27 after a status") << 0x27 << afterStatus
+                                             << mic + autoFan + dynamicAddress + QStringList{"lineDNS", "comboBoxIPA"}
+                                                    + deviceValues + kelStream;
+}
+
+// A field the user cannot change shows its text and its arrows in the grey
+// of its label, with nothing light left; a field the user can change keeps
+// its light text and arrows.
+void tst_MainMenu::fixedFieldsTakeTheGreyOfTheirLabels()
+{
+    QFETCH(int, modelId);
+    QFETCH(PageAction, apply);
+    QFETCH(QStringList, fixed);
+
+    MenuHarness h(modelId);
+    apply(h);
+    QVERIFY(QTest::qWaitForWindowExposed(h.page.get()));
+    // Every field shows a text, so that an empty one cannot pass for grey.
+    for (QLineEdit *edit : h.page->findChildren<QLineEdit *>()) {
+        if (edit->text().isEmpty())
+            edit->setText(QStringLiteral("10.0.0.9"));
+    }
+    h.page->setFocus();
+    const QImage page = h.page->grab().toImage();
+    saveGrab(h.page.get(), QStringLiteral("pages/mainmenu_fields_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+
+    QStringList seenFixed;
+    for (QWidget *field : shownFields(h.page.get())) {
+        const QString name = field->objectName();
+        const FieldInk ink = inkOf(page.copy(field->geometry()));
+        if (canBeChanged(field)) {
+            QVERIFY2(ink.light > 20, qPrintable(name));
+            continue;
+        }
+        seenFixed << name;
+        QVERIFY2(ink.light == 0, qPrintable(QStringLiteral("%1: %2 light pixels").arg(name).arg(ink.light)));
+        QVERIFY2(ink.grey > 20, qPrintable(QStringLiteral("%1: %2 grey pixels").arg(name).arg(ink.grey)));
+    }
+    seenFixed.sort();
+    fixed.sort();
+    QCOMPARE(seenFixed, fixed);
 }
 
 void tst_MainMenu::save_data()

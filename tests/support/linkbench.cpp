@@ -2,6 +2,15 @@
 
 #include "estrin_workdata.h"
 
+namespace {
+constexpr quint8 markerCode = 0xD7; // F8
+
+QString codeAndParameters(const ReceivedFrame &frame)
+{
+    return QString::fromLatin1(frame.bytes.mid(16, frame.bytes.size() - 19).toHex(' ').toUpper());
+}
+} // namespace
+
 LinkBench::~LinkBench()
 {
     closeLink();
@@ -39,6 +48,18 @@ QStringList LinkBench::received(const TestSwitcher &switcher)
 {
     QStringList frames;
     for (const ReceivedFrame &frame : switcher.frames())
-        frames << QString::fromLatin1(frame.bytes.mid(16, frame.bytes.size() - 19).toHex(' ').toUpper());
+        frames << codeAndParameters(frame);
+    return frames;
+}
+
+QStringList LinkBench::receivedBeforeMarker(Estrin_workdata *sender)
+{
+    sender->sendF8();
+    if (!switcher->waitForFrameWithCode(markerCode))
+        return {QStringLiteral("no marker")};
+    QStringList frames;
+    for (const ReceivedFrame &frame : switcher->framesBefore(markerCode))
+        frames << codeAndParameters(frame);
+    switcher->clear();
     return frames;
 }

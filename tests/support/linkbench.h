@@ -22,6 +22,10 @@ public:
 
     // Code and parameters of every frame the switcher got, in hex ("A3 01").
     static QStringList received(const TestSwitcher &switcher);
+    // Sends a marker frame (F8, which no strip or strip dialog sends) through
+    // the sender's link and returns, as received() does, what the switcher
+    // got before it; the switcher is cleared for the next look.
+    QStringList receivedBeforeMarker(Estrin_workdata *sender);
 
 protected:
     // False when the switcher could not bind its port (linkError says why).

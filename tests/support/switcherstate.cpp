@@ -48,39 +48,59 @@ void put(QByteArray &status, int offset, quint8 value)
         status[offset] = char(value);
 }
 
-void swapBuses(QByteArray &status, quint8)
+quint8 param(const QByteArray &command, int index = 0)
+{
+    return byteAt(command, paramOffset + index);
+}
+
+bool swapBuses(QByteArray &status, const QByteArray &)
 {
     const quint8 program = byteAt(status, pgmOffset);
     put(status, pgmOffset, byteAt(status, pvwOffset));
     put(status, pvwOffset, program);
+    return true;
 }
 
-void selectEffect(QByteArray &status, quint8 code)
+// The windows send position 128 when a lever stroke arrives at its end; the
+// positions on the way there change nothing.
+constexpr quint8 strokeEnd = 128;
+
+bool completeStroke(QByteArray &status, const QByteArray &command)
 {
+    return param(command, 1) >= strokeEnd && swapBuses(status, command);
+}
+
+bool selectEffect(QByteArray &status, const QByteArray &command)
+{
+    const quint8 code = param(command);
     put(status, transitionOffset, effectTransition);
     if (code >= firstGroupCode && code <= lastGroupCode)
         put(status, effectOffset, byteAt(status, firstGroupOffset + code - firstGroupCode));
     else if (code >= firstWipeCode && code <= lastWipeCode)
         put(status, effectOffset, quint8(code - firstWipeCode));
+    return true;
 }
 
+// Applies one command to the status; false when it changed nothing.
 struct Rule
 {
     quint8 code;
-    bool takesParam;
-    void (*apply)(QByteArray &status, quint8 param);
+    int paramCount;
+    bool (*apply)(QByteArray &status, const QByteArray &command);
 };
 
 const Rule rules[] = {
-    {0x80, true, [](QByteArray &s, quint8 source) { put(s, pgmOffset, source); }},
-    {0x81, true, [](QByteArray &s, quint8 source) { put(s, pvwOffset, source); }},
-    // AUTO runs its transition at once: the stand-in has no picture to mix.
-    {0x83, false, &swapBuses},
-    {0x84, false, &swapBuses},
-    {0x85, false, [](QByteArray &s, quint8) { put(s, ftbOffset, byteAt(s, ftbOffset) ? 0 : 1); }},
-    {0x8D, false, [](QByteArray &s, quint8) { put(s, transitionOffset, mix); }},
-    {0x8E, false, [](QByteArray &s, quint8) { put(s, transitionOffset, fade); }},
-    {0x92, true, &selectEffect},
+    {0x80, 1, [](QByteArray &s, const QByteArray &c) { put(s, pgmOffset, param(c)); return true; }},
+    {0x81, 1, [](QByteArray &s, const QByteArray &c) { put(s, pvwOffset, param(c)); return true; }},
+    // The T-bar at the end of its stroke, like AUTO, runs the transition at
+    // once: the stand-in has no picture to mix.
+    {0x82, 2, &completeStroke},
+    {0x83, 0, &swapBuses},
+    {0x84, 0, &swapBuses},
+    {0x85, 0, [](QByteArray &s, const QByteArray &) { put(s, ftbOffset, byteAt(s, ftbOffset) ? 0 : 1); return true; }},
+    {0x8D, 0, [](QByteArray &s, const QByteArray &) { put(s, transitionOffset, mix); return true; }},
+    {0x8E, 0, [](QByteArray &s, const QByteArray &) { put(s, transitionOffset, fade); return true; }},
+    {0x92, 1, &selectEffect},
 };
 
 const Rule *ruleFor(const QByteArray &command)
@@ -90,7 +110,7 @@ const Rule *ruleFor(const QByteArray &command)
     const quint8 code = quint8(command.at(codeOffset));
     for (const Rule &rule : rules) {
         if (rule.code == code)
-            return rule.takesParam && command.size() <= envelopeSize ? nullptr : &rule;
+            return command.size() < envelopeSize + rule.paramCount ? nullptr : &rule;
     }
     return nullptr;
 }
@@ -100,9 +120,8 @@ const Rule *ruleFor(const QByteArray &command)
 bool SwitcherState::follow(const QByteArray &command, QByteArray &status)
 {
     const Rule *rule = ruleFor(command);
-    if (!rule)
+    if (!rule || !rule->apply(status, command))
         return false;
-    rule->apply(status, byteAt(command, paramOffset));
     status = TestSwitcher::sealed(status);
     return true;
 }

@@ -357,6 +357,20 @@ void TestTestSwitcher::followsCommands_data()
                                << hexBytes("01 02 04 06 00");
     QTest::newRow("MIX after an effect") << QList<QByteArray>{request(0x92, hexBytes("7d")), request(0x8D)} << 2
                                          << hexBytes("01 02 01 59 00");
+    // A lever stroke runs the transition when it reaches its end (128), as
+    // AUTO does; on its way it changes nothing and is not answered.
+    const QByteArray leverOnItsWay = request(0x82, hexBytes("00 7e"));
+    QTest::newRow("T-bar on its way") << QList<QByteArray>{request(0x82, hexBytes("00 01")), leverOnItsWay} << 0
+                                      << hexBytes("01 02 01 00 00");
+    QTest::newRow("T-bar stroke to its end swaps")
+        << QList<QByteArray>{request(0x82, hexBytes("00 01")), leverOnItsWay, request(0x82, hexBytes("00 80"))} << 1
+        << hexBytes("02 01 01 00 00");
+    QTest::newRow("T-bar stroke back swaps again")
+        << QList<QByteArray>{request(0x82, hexBytes("00 80")), request(0x82, hexBytes("01 01")),
+                             request(0x82, hexBytes("01 80"))}
+        << 2 << hexBytes("01 02 01 00 00");
+    QTest::newRow("T-bar without its position") << QList<QByteArray>{request(0x82, hexBytes("80"))} << 0
+                                                << hexBytes("01 02 01 00 00");
     QTest::newRow("PGM without its source") << QList<QByteArray>{request(0x80)} << 0 << hexBytes("01 02 01 00 00");
     QTest::newRow("other commands leave it") << QList<QByteArray>{request(0xB8, hexBytes("00 4b")), request(0x8F)}
                                              << 0 << hexBytes("01 02 01 00 00");

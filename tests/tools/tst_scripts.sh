@@ -11,8 +11,12 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 notes=$scratch/notes
-mkdir -p "$scratch/repo/tools" "$scratch/bin" "$scratch/build/src/app" "$scratch/build/tests/support"
+mkdir -p "$scratch/repo/tools" "$scratch/bin" "$scratch/user" "$scratch/build/src/app" "$scratch/build/tests/support"
 cp "$source_dir/tools/setup.sh" "$source_dir/tools/try-kx-travix.sh" "$scratch/repo/tools/"
+cp "$source_dir/README.md" "$scratch/repo/"
+touch "$scratch/build/CMakeCache.txt"
+# The repository's own build folder, as the README's commands expect it.
+ln -s "$scratch/build" "$scratch/repo/build"
 for stand_in in bin/cmake build/src/app/kx-travix build/tests/support/kx-test-switcher; do
   printf '#!/bin/sh\necho "%s $*" >> "%s"\n' "${stand_in##*/}" "$notes" > "$scratch/$stand_in"
   chmod +x "$scratch/$stand_in"
@@ -20,6 +24,11 @@ done
 # Every package counts as installed, so that nothing is fetched.
 printf '#!/bin/sh\necho "install ok installed"\n' > "$scratch/bin/dpkg-query"
 chmod +x "$scratch/bin/dpkg-query"
+# A user who is not root: the try script stops at its root check, after it
+# has checked its arguments and the build folder, and before it starts anything.
+printf '#!/bin/sh\necho 1000\n' > "$scratch/user/id"
+chmod +x "$scratch/user/id"
+try_as_user() { PATH="$scratch/user:$PATH" bash "$scratch/repo/tools/try-kx-travix.sh" "$@" 2>&1; }
 
 # try-kx-travix.sh answers --help itself, in any place, and starts nothing.
 for args in "--help" "-h" "--model 28 --help"; do
@@ -33,6 +42,46 @@ for args in "--help" "-h" "--model 28 --help"; do
   done
   [[ ! -e $notes ]] || fail "try-kx-travix.sh $args started: $(cat "$notes")"
 done
+
+# What is wrong with the command line is said before anything starts, with
+# the way to the help.
+for args in "--bogus" "--model" "--model zz" "--model=1ff" "--status-file $scratch/none" "--name KX extra"; do
+  rm -f "$notes"
+  # shellcheck disable=SC2086
+  out=$(try_as_user "$scratch/build" $args)
+  status=$?
+  [[ $status -ne 0 ]] || fail "try-kx-travix.sh $args: exit 0"
+  [[ $out == *"--help"* ]] || fail "try-kx-travix.sh $args points to no help: $out"
+  [[ $out != *"needs root"* ]] || fail "try-kx-travix.sh $args took its arguments: $out"
+  [[ ! -e $notes ]] || fail "try-kx-travix.sh $args started: $(cat "$notes")"
+done
+
+# A build folder that is not there is named as such, with the command that
+# makes it.
+out=$(try_as_user "$scratch/nosuch")
+[[ $? -ne 0 ]] || fail "try-kx-travix.sh nosuch: exit 0"
+[[ $out == *"$scratch/nosuch does not exist"* && $out == *"cmake -S $scratch/repo -B $scratch/nosuch && cmake --build $scratch/nosuch"* ]] ||
+  fail "try-kx-travix.sh nosuch said: $out"
+[[ ! -e $notes ]] || fail "try-kx-travix.sh nosuch started: $(cat "$notes")"
+
+# The advice to use sudo repeats the command line as given.
+out=$(cd "$scratch/repo" && PATH="$scratch/user:$PATH" bash tools/try-kx-travix.sh 2>&1)
+[[ $out == *"(try: sudo -E tools/try-kx-travix.sh)" ]] || fail "try-kx-travix.sh as a user said: $out"
+out=$(try_as_user "$scratch/build" --model 28)
+[[ $out == *"(try: sudo -E $scratch/repo/tools/try-kx-travix.sh $scratch/build --model 28)" ]] ||
+  fail "try-kx-travix.sh build --model 28 as a user said: $out"
+
+# Every try command the README shows is taken as it stands (run as a user,
+# it gets as far as the root check, or answers its help).
+readme_commands=$(grep -E '^    (QT_LOGGING_RULES=[^ ]+ )?tools/try-kx-travix\.sh' "$scratch/repo/README.md" | sed 's/#.*//')
+[[ -n $readme_commands ]] || fail "the README shows no try command"
+while read -r command; do
+  [[ -n $command ]] || continue
+  rm -f "$notes"
+  out=$(cd "$scratch/repo" && PATH="$scratch/user:$PATH" eval "$command" 2>&1)
+  [[ $out == *"needs root"* || $out == *"--status-file FILE"* ]] || fail "README's $command said: $out"
+  [[ ! -e $notes ]] || fail "README's $command started: $(cat "$notes")"
+done <<< "$readme_commands"
 
 # setup.sh run without a display says what it needs and builds nothing.
 rm -f "$notes"

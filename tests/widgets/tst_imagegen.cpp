@@ -135,6 +135,8 @@ private slots:
     void backgroundIsAPlainFill();
     void arrowPointsItsWay_data();
     void arrowPointsItsWay();
+    void arrowTakesItsFolderColour_data();
+    void arrowTakesItsFolderColour();
     void lampShowsItsState_data();
     void lampShowsItsState();
     void programImagesStandOutWhereTheySit_data();
@@ -388,6 +390,36 @@ void tst_imagegen::arrowPointsItsWay()
     }
 }
 
+void tst_imagegen::arrowTakesItsFolderColour_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QColor>("ink");
+    QTest::newRow("idle folder") << "4k/default/setting/A.png" << QColor(0xe6, 0xe6, 0xe6);
+    QTest::newRow("grey folder") << "4k/grey/setting/A.png" << QColor(0x78, 0x78, 0x78);
+    QTest::newRow("no state folder") << "StyleSheet/A.png" << QColor(0xe6, 0xe6, 0xe6);
+}
+
+// Grey is the settings pages' colour for what cannot be changed: the arrows
+// of a fixed field are drawn in it.
+void tst_imagegen::arrowTakesItsFolderColour()
+{
+    QFETCH(QString, path);
+    QFETCH(QColor, ink);
+    const QImage image = drawOne(path + QStringLiteral("\t10x16\t\tarrow-right"));
+    QVERIFY(!image.isNull());
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() == 0)
+                continue;
+            ++inked;
+            QCOMPARE(c, ink);
+        }
+    }
+    QVERIFY(inked > 10);
+}
+
 void tst_imagegen::lampShowsItsState_data()
 {
     QTest::addColumn<QString>("line");
@@ -479,6 +511,9 @@ void tst_imagegen::programStatesOfOneControlDiffer_data()
         {"EXIT", "4k/default/search/EXIT_D.png", "4k/default/search/EXIT_G.png"},
         {"drop-down closed and open", "4k/default/setting/Vector 1.png", "4k/default/setting/Vector 2.png"},
         {"spin box minus and plus", "4k/default/setting/VectorLeft.png", "4k/default/setting/VectorRight.png"},
+        {"spin box plus, changeable and fixed", "4k/default/setting/VectorRight.png",
+         "4k/grey/setting/VectorRight.png"},
+        {"drop-down, changeable and fixed", "4k/default/setting/Vector 1.png", "4k/grey/setting/Vector 1.png"},
         {"classic spin box minus and plus", "StyleSheet/toleft.png", "StyleSheet/toright.png"},
         {"joystick base", "Mavrel/StyleSheet/KX.png", "Mavrel/StyleSheet/KX_S.png"},
         {"bottom bar set key", "StyleSheet/set_1.png", "StyleSheet/set_black.png"},

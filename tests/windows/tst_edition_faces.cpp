@@ -293,7 +293,8 @@ private slots:
 
     // The menu page swaps the form's sheet for the edition's after its
     // controls were built; opened from the window, the controls wear the
-    // edition's fields (Arial 14 px, white text), not the plain ones.
+    // edition's fields (Arial 14 px, white text, or the labels' grey where
+    // the user cannot change the value), not the plain ones.
     void menuPageTakesTheEditionLook_data()
     {
         QTest::addColumn<QString>("which");
@@ -315,7 +316,9 @@ private slots:
         for (QWidget *field : fields) {
             const QFont font = field->font();
             const QColor text = field->palette().color(QPalette::Text);
-            if (font.family() != QLatin1String("Arial") || font.pixelSize() != 14 || text != QColor(Qt::white))
+            const bool fixed = !field->isEnabled() || field->property("readOnly").toBool();
+            const QColor look = fixed ? QColor(0x78, 0x78, 0x78) : QColor(Qt::white);
+            if (font.family() != QLatin1String("Arial") || font.pixelSize() != 14 || text != look)
                 faults << QStringLiteral("%1: %2 %3px %4").arg(field->objectName(), font.family())
                               .arg(font.pixelSize()).arg(text.name());
         }

@@ -493,9 +493,12 @@ private slots:
     {
         QFETCH(QString, which);
         EditionWindow *w = openWindow(which);
+        // Centred, but never with the top-left corner off the screen's
+        // available area: both are larger than the 800 x 600 test screen.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         auto centre = [&](QWidget *x) {
-            return QPoint((screen.width() - x->width()) / 2, (screen.height() - x->height()) / 2);
+            return QPoint(qMax(screen.left(), (screen.width() - x->width()) / 2),
+                          qMax(screen.top(), (screen.height() - x->height()) / 2));
         };
         QTest::mouseClick(fx.widget(QStringLiteral("btnSet")), Qt::LeftButton);
         QVERIFY(w->isHidden());

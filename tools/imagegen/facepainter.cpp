@@ -84,7 +84,7 @@ QImage FacePainter::paint(const ImageEntry &entry) const
     case ImageLook::Kind::ArrowDown:
     case ImageLook::Kind::ArrowLeft:
     case ImageLook::Kind::ArrowRight:
-        return arrow(entry.size, kind);
+        return arrow(entry.size, kind, state.isValid() ? state : QColor(arrowInk));
     }
     return background(entry.size);
 }
@@ -163,11 +163,11 @@ QImage FacePainter::lamp(const QSize &size, const QColor &state)
     return image;
 }
 
-// A filled triangle with its point the way the arrow points, one pixel in
-// from the image's edges.
-QImage FacePainter::arrow(const QSize &size, ImageLook::Kind direction)
+// A filled triangle in the ink with its point the way the arrow points, one
+// pixel in from the image's edges.
+QImage FacePainter::arrow(const QSize &size, ImageLook::Kind direction, const QColor &ink)
 {
-    QImage image = canvas(size, {transparent, arrowInk});
+    QImage image = canvas(size, {transparent, ink.rgb()});
     const bool vertical = direction == ImageLook::Kind::ArrowUp || direction == ImageLook::Kind::ArrowDown;
     const bool towardsEnd = direction == ImageLook::Kind::ArrowDown || direction == ImageLook::Kind::ArrowRight;
     const int along = (vertical ? size.height() : size.width()) - 2;

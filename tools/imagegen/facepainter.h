@@ -8,8 +8,9 @@ struct ImageEntry;
 
 // Draws one image of the tree as what it is: a key face in the state colour
 // of its folder with its label, a plain background, a panel, a slider handle
-// or groove, a lamp, an arrow or the logo. Every image is a small palette
-// image drawn pixel by pixel, so that window-sized backgrounds stay cheap.
+// or groove, a lamp, an arrow (in its folder's state colour, if any) or the
+// logo. Every image is a small palette image drawn pixel by pixel, so that
+// window-sized backgrounds stay cheap.
 class FacePainter
 {
 public:
@@ -22,7 +23,7 @@ private:
     static QImage handle(const QSize &size);
     static QImage groove(const QSize &size);
     static QImage lamp(const QSize &size, const QColor &state);
-    static QImage arrow(const QSize &size, ImageLook::Kind direction);
+    static QImage arrow(const QSize &size, ImageLook::Kind direction, const QColor &ink);
     static QImage logo(const QSize &size);
 
     static void drawLabel(QImage &image, const QString &label, int ink);

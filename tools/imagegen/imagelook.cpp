@@ -23,9 +23,11 @@ struct StateColour {
 };
 
 // State name -> face colour: idle faces light, selected green, pressed or
-// programme red, auxiliary yellow; black for the dark hover faces.
+// programme red, auxiliary yellow; black for the dark hover faces; grey, the
+// pages' grey labels, for what cannot be changed.
 const StateColour stateColours[] = {
     {"default", qRgb(0xe6, 0xe6, 0xe6)},
+    {"grey", qRgb(0x78, 0x78, 0x78)},
     {"white", qRgb(0xf4, 0xf4, 0xf4)},
     {"green", qRgb(0x2e, 0xa0, 0x43)},
     {"red", qRgb(0xc8, 0x2a, 0x2a)},

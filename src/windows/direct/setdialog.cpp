@@ -4,6 +4,7 @@
 #include "directcodes.h"
 #include "estrin_workdata.h"
 #include "panelpress.h"
+#include "removedefaultkeys.h"
 #include "serialnumberline.h"
 
 #include <QKeyEvent>
@@ -25,11 +26,10 @@ SetDialog::SetDialog(QWidget *parent, Estrin_workdata *link)
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Set"));
-    // No default key: Enter would press the focused key, RESET first of all.
-    for (QPushButton *button : findChildren<QPushButton *>()) {
+    for (QPushButton *button : findChildren<QPushButton *>())
         button->setStyleSheet(PanelPress::idleFace());
-        button->setAutoDefault(false);
-    }
+    // Enter would press the focused key, RESET first of all.
+    removeDefaultKeys(this);
 }
 
 SetDialog::~SetDialog()

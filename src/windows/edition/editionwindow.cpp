@@ -2,8 +2,6 @@
 
 #include <QAbstractButton>
 #include <QDebug>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSlider>
 #include <iterator>
 
@@ -13,6 +11,7 @@
 #include "mainmenu.h"
 #include "onlyfun.h"
 #include "programwide.h"
+#include "screenfit.h"
 
 namespace {
 
@@ -214,13 +213,6 @@ void EditionWindow::set_Rec_Enable(bool bl)
 
 // ---- menu page ------------------------------------------------------------------
 
-QPoint EditionWindow::centredOnPrimaryScreen(const QSize &size)
-{
-    // Relative to the screen's origin, not to that of its available area.
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    return QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
-}
-
 void EditionWindow::openMenuPage()
 {
     if (mainMenu->isActiveWindow()) {
@@ -228,14 +220,14 @@ void EditionWindow::openMenuPage()
         return;
     }
     hide();
-    mainMenu->move(centredOnPrimaryScreen(mainMenu->size()));
+    ScreenFit::centreOnPrimaryScreen(mainMenu.get());
     mainMenu->show();
 }
 
 void EditionWindow::do_btnBack_clicked()
 {
     mainMenu->close();
-    move(centredOnPrimaryScreen(size()));
+    ScreenFit::centreOnPrimaryScreen(this);
     show();
 }
 

@@ -76,7 +76,6 @@ private:
     void initSliders();
     void initRateGroup();
     void initAfvMixGroup();
-    static QPoint centredOnPrimaryScreen(const QSize &size);
 
     const EditionWindowLook &look;
 };

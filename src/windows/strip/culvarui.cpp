@@ -10,13 +10,13 @@
 #include "pip.h"
 #include "pop.h"
 #include "pvw.h"
+#include "removedefaultkeys.h"
 #include "restyle.h"
 #include "screenfit.h"
 #include "stripface.h"
 #include "transitions.h"
 #include "warningbox.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -49,14 +49,6 @@ void CulvarUI::setDeviceInfo(const QString &ip, uint8_t b4, uint8_t b5)
     workdata->setMainTarget(ip, b4, b5);
 }
 
-void CulvarUI::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        event->ignore();
-    else
-        QDialog::keyPressEvent(event);
-}
-
 void CulvarUI::initWindow()
 {
     setWindowTitle(QStringLiteral("Velk"));
@@ -69,6 +61,7 @@ void CulvarUI::initWindow()
     setStyleSheet(QStringLiteral("background-color: rgb(58, 58,58);"));
     createChildren();
     placeChildren();
+    removeDefaultKeys(this);
     ScreenFit::place(this, pos(), this);
 }
 

@@ -13,7 +13,6 @@ class PGM;
 class PIP;
 class POP;
 class PVW;
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -33,11 +32,6 @@ public:
 
     // Aims the link's main board at the device; sends nothing.
     void setDeviceInfo(const QString &ip, uint8_t b4, uint8_t b5);
-
-protected:
-    // Esc does not end the dialog: the return key and the title bar's close
-    // are the ways out.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void setslider0(int value);

@@ -10,6 +10,7 @@
 #include "plane_top.h"
 #include "qslider_left.h"
 #include "qslider_right.h"
+#include "removedefaultkeys.h"
 #include "screenfit.h"
 #include "statusframe.h"
 #include "upper_widget.h"
@@ -50,12 +51,14 @@ StripDialog::StripDialog(QWidget *parent, bool *tbarAtEnd, const StripMaker &mak
     setObjectName(QStringLiteral("dialog"));
     setStyleSheet(QStringLiteral("QDialog#dialog{background-color:rgb(8,8,8);}"));
     buildLayout(makeStrips);
+    removeDefaultKeys(this);
 }
 
-QRect StripDialog::centredOnDesktop(const QSize &size)
+QRect StripDialog::centredOnDesktop(const QSize &size) const
 {
     const QSize desktop = ScreenFit::desktopSize();
-    return QRect(QPoint((desktop.width() - size.width()) / 2, (desktop.height() - size.height()) / 2), size);
+    const QPoint centred((desktop.width() - size.width()) / 2, (desktop.height() - size.height()) / 2);
+    return QRect(ScreenFit::keptInside(centred, size, screen()->availableGeometry()), size);
 }
 
 void StripDialog::buildLayout(const StripMaker &makeStrips)

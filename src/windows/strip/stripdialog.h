@@ -103,7 +103,8 @@ private:
     void leaveForList();
     void stopTimers();
     int currentWidth() const;
-    static QRect centredOnDesktop(const QSize &size);
+    // Centred on the whole desktop, kept inside this dialog's screen.
+    QRect centredOnDesktop(const QSize &size) const;
 
     Plane_Top *topStrip = nullptr;
     Plane_Right *rightPanel = nullptr;

@@ -80,7 +80,10 @@ private slots:
     void ipDialog();
     void newAddressTakesTheNextCommands();
     void openCulvarUIRunsTheDialogModally();
-    void escapeDoesNotEndTheModalRun();
+    void escapeEndsTheModalRun_data();
+    void escapeEndsTheModalRun();
+    void returnAndEnterPressNoKey_data();
+    void returnAndEnterPressNoKey();
     void grabs();
 
 private:
@@ -468,25 +471,65 @@ void tst_culvarui::openCulvarUIRunsTheDialogModally()
     QCOMPARE(received(*switcher), QStringList{"80 02"});
 }
 
-// Only the return key (or the title bar's close) ends the run.
-void tst_culvarui::escapeDoesNotEndTheModalRun()
+void tst_culvarui::escapeEndsTheModalRun_data()
 {
+    QTest::addColumn<QString>("focus"); // the dialog itself when empty
+    QTest::newRow("on the dialog") << QString();
+    QTest::newRow("on CUT") << "btnCut";
+    QTest::newRow("on the T-bar") << "tbarSlider";
+}
+
+// Esc ends the modal run as the return key does, and the device list comes
+// back in the dialog's place.
+void tst_culvarui::escapeEndsTheModalRun()
+{
+    QFETCH(QString, focus);
     delete dialog.data();
     showsearch list;
-    bool stayed = false;
+    bool endedByEscape = false;
     whenShown<CulvarUI>(this, [&](CulvarUI *shown) {
         dialog = shown;
-        QTest::keyClick(shown, Qt::Key_Escape);
-        find<QWidget>("btnCut")->setFocus();
-        QTest::keyClick(find<QWidget>("btnCut"), Qt::Key_Escape);
-        QTest::qWait(100);
-        stayed = shown->isVisible() && !list.isVisible();
-        click("btnReturn");
+        QWidget *target = focus.isEmpty() ? shown : find<QWidget>(qPrintable(focus));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        endedByEscape = !shown->isVisible();
+        if (!endedByEscape)
+            click("btnReturn");
     });
     list.openCulvarUI(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
-    QVERIFY(stayed);
+    QVERIFY(endedByEscape);
     QVERIFY(list.isVisible());
     QVERIFY(dialog.isNull());
+}
+
+void tst_culvarui::returnAndEnterPressNoKey_data()
+{
+    QTest::addColumn<QString>("key"); // clicked first; none when empty
+    QTest::newRow("nothing focused") << QString();
+    for (const char *key : {"btnCut", "btnPip", "btnPop", "btnSource2"})
+        QTest::newRow(key) << QString::fromLatin1(key);
+}
+
+// The keys are for the mouse: Return and Enter neither press the key last
+// clicked again nor, with none focused, the first key of the dialog.
+void tst_culvarui::returnAndEnterPressNoKey()
+{
+    QFETCH(QString, key);
+    Estrin_workdata *workdata = dialog->findChild<Estrin_workdata *>();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    if (!key.isEmpty()) {
+        click(qPrintable(key));
+        QVERIFY(!receivedBeforeMarker(workdata).isEmpty());
+    }
+    const QRect placed = dialog->geometry();
+    for (const Qt::Key pressed : {Qt::Key_Return, Qt::Key_Enter}) {
+        QWidget *focused = dialog->focusWidget();
+        QTest::keyClick(focused ? focused : dialog.data(), pressed);
+    }
+    QCOMPARE(receivedBeforeMarker(workdata), QStringList());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isMinimized());
+    QCOMPARE(dialog->geometry(), placed);
 }
 
 void tst_culvarui::grabs()

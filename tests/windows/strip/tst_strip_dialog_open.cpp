@@ -4,6 +4,7 @@
 // its link, so nothing of it keeps polling or holds port 7000.
 #include "belmicui.h"
 #include "below_widget.h"
+#include "devicelistprobe.h"
 #include "dravon_upper_widget.h"
 #include "dravonui.h"
 #include "estrin_workdata.h"
@@ -12,11 +13,9 @@
 #include "upper_widget.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QUdpSocket>
 #include <QtTest>
@@ -39,12 +38,6 @@ bool commandPortFree()
 {
     QUdpSocket probe;
     return probe.bind(QHostAddress(QStringLiteral("127.0.0.1")), 7000, QUdpSocket::DontShareAddress);
-}
-
-QPoint screenCentreFor(const QSize &size)
-{
-    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
-    return QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
 }
 
 } // namespace
@@ -143,7 +136,7 @@ void tst_strip_dialog_open::openAndReturn()
 
     QCOMPARE(activeTimersOnReturn, 0);
     QVERIFY(list.isVisible());
-    QCOMPARE(list.pos(), screenCentreFor(list.size()));
+    QCOMPARE(list.pos(), DeviceListProbe::screenCentreFor(list.size()));
     QCOMPARE(listWidget->count(), 0);
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(commandPortFree());

@@ -57,10 +57,15 @@ QPushButton *titleButton(StripDialog &dialog, const char *image)
     return nullptr;
 }
 
+// Centred on the desktop, but the top-left corner never left of or above the
+// screen's available area: on the 800 x 600 test screen the dialog keeps
+// its title strip, with its keys, on the screen.
 QRect centredOnDesktop(int width)
 {
     const QSize desktop = ScreenFit::desktopSize();
-    return QRect((desktop.width() - width) / 2, (desktop.height() - 800) / 2, width, 800);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    return QRect(qMax(available.left(), (desktop.width() - width) / 2),
+                 qMax(available.top(), (desktop.height() - 800) / 2), width, 800);
 }
 
 } // namespace
@@ -77,6 +82,8 @@ private slots:
     void setDeviceInfoAsksForTheStateOnce_data();
     void setDeviceInfoAsksForTheStateOnce();
     void fadersSendNothing();
+    void returnAndEnterPressNoKey_data();
+    void returnAndEnterPressNoKey();
     void fullLeverStroke_data();
     void fullLeverStroke();
     void leverPaths_data();
@@ -230,6 +237,43 @@ void tst_strip_dialogs::fadersSendNothing()
         QCOMPARE(fader->value(), 127);
     }
     QCOMPARE(settledFrames(), QStringList());
+}
+
+void tst_strip_dialogs::returnAndEnterPressNoKey_data()
+{
+    QTest::addColumn<bool>("dravon");
+    QTest::addColumn<QString>("key"); // clicked first; none when empty
+    for (const bool dravon : {false, true}) {
+        const char *name = dravon ? "DravonUI" : "BelmicUI";
+        QTest::addRow("%s, nothing focused", name) << dravon << QString();
+        for (const char *key : {"btn_cut", "btn_pgm_2", "btn_rate_2", "btn_mix_tx"})
+            QTest::addRow("%s, after %s", name, key) << dravon << QString::fromLatin1(key);
+    }
+}
+
+// The keys are for the mouse: Return and Enter neither press the key last
+// clicked again nor, with none focused, the title strip's first key.
+void tst_strip_dialogs::returnAndEnterPressNoKey()
+{
+    QFETCH(bool, dravon);
+    QFETCH(QString, key);
+    open(dravon);
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    if (!key.isEmpty()) {
+        auto *button = dialog->findChild<QPushButton *>(key);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!receivedBeforeMarker(dialog->link()).isEmpty());
+    }
+    const QRect placed = dialog->geometry();
+    for (const Qt::Key pressed : {Qt::Key_Return, Qt::Key_Enter}) {
+        QWidget *focused = dialog->focusWidget();
+        QTest::keyClick(focused ? focused : dialog.get(), pressed);
+    }
+    QCOMPARE(receivedBeforeMarker(dialog->link()), QStringList());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isMinimized());
+    QCOMPARE(dialog->geometry(), placed);
 }
 
 void tst_strip_dialogs::fullLeverStroke_data()

@@ -23,3 +23,13 @@ QSize ScreenFit::desktopSize()
 {
     return QApplication::desktop()->geometry().size();
 }
+
+void ScreenFit::centreOnPrimaryScreen(QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QPoint centred((available.width() - window->width()) / 2, (available.height() - window->height()) / 2);
+    window->move(keptInside(centred, window->size(), available));
+}

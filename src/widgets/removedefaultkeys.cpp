@@ -1,0 +1,9 @@
+#include "removedefaultkeys.h"
+
+#include <QPushButton>
+
+void removeDefaultKeys(QWidget *dialog)
+{
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        button->setAutoDefault(false);
+}
