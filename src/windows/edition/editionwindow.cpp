@@ -220,7 +220,7 @@ void EditionWindow::openMenuPage()
         return;
     }
     hide();
-    ScreenFit::centreOnPrimaryScreen(mainMenu.get());
+    ScreenFit::centreOnPrimaryScreen(mainMenu);
     mainMenu->show();
 }
 
