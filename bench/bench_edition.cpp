@@ -23,7 +23,7 @@
 #include "kestiv.h"
 #include "programwide.h"
 #include "sheetyardstick.h"
-#include "statusflood.h"
+#include "loopflood.h"
 #include "showsearch.h"
 
 namespace {
@@ -152,7 +152,7 @@ void BM_StatusFlood(benchmark::State &state)
 {
     ShownWindow shown;
     for (auto _ : state) {
-        const StatusFlood::Outcome outcome = StatusFlood::aimAtLoop(
+        const LoopFlood::Outcome outcome = LoopFlood::aim(
             BenchStatus::alternating(), switcherAddress, int(state.range(0)), double(state.range(1)));
         state.counters["sent"] = outcome.sent;
         state.counters["stall_ms"] = double(outcome.longestStallMs);

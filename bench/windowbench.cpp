@@ -82,7 +82,7 @@ void flood(benchmark::State &state, Estrin_workdata *link)
     const QMetaObject::Connection counting =
         QObject::connect(link, &Estrin_workdata::on_signals_allData, [&applied] { ++applied; });
     for (auto _ : state) {
-        const StatusFlood::Outcome outcome = StatusFlood::aimAtLoop(
+        const LoopFlood::Outcome outcome = LoopFlood::aim(
             BenchStatus::alternating(), switcherAddress, int(state.range(0)), double(state.range(1)));
         state.counters["sent"] = outcome.sent;
         state.counters["applied"] = applied;

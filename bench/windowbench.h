@@ -10,7 +10,7 @@
 #include "benchstatus.h"
 #include "estrin_workdata.h"
 #include "sheetyardstick.h"
-#include "statusflood.h"
+#include "loopflood.h"
 
 #include <QAbstractButton>
 #include <QHostAddress>

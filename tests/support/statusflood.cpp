@@ -1,11 +1,6 @@
 #include "statusflood.h"
 
-#include "loopstallmeter.h"
-#include "residentmemory.h"
-
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QUdpSocket>
 
 StatusFlood::StatusFlood(QVector<QByteArray> datagrams, const QHostAddress &from,
@@ -32,24 +27,4 @@ void StatusFlood::run()
         socket.writeDatagram(m_datagrams[int(i % m_datagrams.size())], m_to, 7000);
         ++m_sent;
     }
-}
-
-StatusFlood::Outcome StatusFlood::aimAtLoop(const QVector<QByteArray> &datagrams,
-                                            const QHostAddress &from, int perSecond,
-                                            double seconds, int drainMs)
-{
-    const long before = residentKilobytes();
-    LoopStallMeter meter;
-    StatusFlood flood(datagrams, from, QHostAddress::LocalHost, perSecond, seconds);
-    meter.start();
-    flood.start();
-    while (!flood.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QElapsedTimer drain;
-    drain.start();
-    while (drain.elapsed() < drainMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    meter.stop();
-    flood.wait();
-    return {flood.sent(), meter.longestGapMs(), residentKilobytes() - before};
 }
