@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QUdpSocket>
 
+#include <sched.h>
+
 StatusFlood::StatusFlood(QVector<QByteArray> datagrams, const QHostAddress &from,
                          const QHostAddress &to, int perSecond, double seconds)
     : m_datagrams(std::move(datagrams)), m_from(from), m_to(to), m_perSecond(perSecond),
@@ -12,6 +14,13 @@ StatusFlood::StatusFlood(QVector<QByteArray> datagrams, const QHostAddress &from
 
 void StatusFlood::run()
 {
+    // The flood stands for a switcher, another machine: it takes no share of
+    // the processor the window is pinned to, if it is.
+    cpu_set_t everyCpu;
+    CPU_ZERO(&everyCpu);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        CPU_SET(cpu, &everyCpu);
+    sched_setaffinity(0, sizeof everyCpu, &everyCpu);
     QUdpSocket socket;
     if (!socket.bind(m_from, 0))
         return;
