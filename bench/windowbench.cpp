@@ -87,6 +87,7 @@ void flood(benchmark::State &state, Estrin_workdata *link)
         state.counters["sent"] = outcome.sent;
         state.counters["applied"] = applied;
         state.counters["stall_ms"] = double(outcome.longestStallMs);
+        state.counters["cpu_pct"] = outcome.cpuPercent;
         state.counters["grown_MB"] = double(outcome.memoryGrowthKb) / 1024.0;
     }
     QObject::disconnect(counting);

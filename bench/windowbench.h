@@ -64,7 +64,8 @@ void clickToDatagram(benchmark::State &state, const std::function<QAbstractButto
 void plainClickToDatagram(benchmark::State &state);
 
 // Floods the window's link and reports what was sent, how many of them the
-// window applied, its longest stall and the memory the flood left.
+// window applied, its longest stall, its processor share and the memory the
+// flood left.
 void flood(benchmark::State &state, Estrin_workdata *link);
 
 // "<name>/FaceSheet", "<name>/FullStatusUnchanged", "<name>/FullStatusAlternating",
