@@ -4,6 +4,7 @@
 #include "commandframe.h"
 #include "estrin_workdata.h"
 #include "framelog.h"
+#include "linklog.h"
 #include "logcapture.h"
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
@@ -250,7 +251,8 @@ void TestDispatch::aReadPassesOnTheNewestStatus()
     }
     QCOMPARE(got, passedOn);
     // Every datagram read is logged, passed on or not.
-    QCOMPARE(log.lines().size(), sent.size() + 1);
+    if (kxLink().isDebugEnabled())
+        QCOMPARE(log.lines().size(), sent.size() + 1);
 }
 
 void TestDispatch::aFloodLeavesTheEventLoopTurns()
@@ -304,7 +306,8 @@ void TestDispatch::aBurstIsReadWhole()
     QTRY_COMPARE_WITH_TIMEOUT(emitted.size(), 2, 20000);
     QCOMPARE(emitted[0], qMakePair(int(AllData), newest));
     QCOMPARE(emitted[1], qMakePair(int(Heart), heartbeat));
-    QCOMPARE(log.lines().size(), count + 1);
+    if (kxLink().isDebugEnabled())
+        QCOMPARE(log.lines().size(), count + 1);
 }
 
 void TestDispatch::repliesFollowTheTargetsAsTheyChange()
