@@ -2,9 +2,9 @@
 // The replies of one read of the command socket, in arrival order. A full
 // status carries the switcher's whole state, so one that a later full status
 // of the same read supersedes would change nothing an operator can see: it is
-// left out, and however fast statuses come, a read passes on only the newest.
-// Every other reply is passed on, each at its place in the order, so a
-// heartbeat reply never waits behind stale statuses.
+// left out, and however fast statuses come, a read passes on one of each
+// status kind, the newest. Every other reply is passed on, each at its place
+// in the order, so a heartbeat reply never waits behind stale statuses.
 
 #include <QByteArray>
 #include <QVector>
