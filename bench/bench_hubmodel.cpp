@@ -2,8 +2,8 @@
 // hub model windows, the Kel edition window and, for the same yardstick and
 // flood in one run, the 4K edition window. For each: a full-status reply
 // applied to a shown window when nothing changed and when it alternates, and
-// a flood of alternating statuses over UDP from the switcher's address, with
-// a stand-in switcher on 127.0.0.2:7000 that answers the heartbeats.
+// floods of random statuses over UDP from the switcher's address, with a
+// stand-in switcher on 127.0.0.2:7000 that answers the heartbeats.
 //
 // The program moves itself into a private network namespace before anything
 // else; run it as root. The status benchmarks report their time per reply as
@@ -26,7 +26,7 @@
 #include "orvane.h"
 #include "programwide.h"
 #include "sheetyardstick.h"
-#include "statusflood.h"
+#include "loopflood.h"
 #include "testswitcher.h"
 #include "benchmain.h"
 
@@ -87,9 +87,13 @@ void BM_FullStatusAlternating(benchmark::State &state)
     });
 }
 
-// Alternating statuses at range(0) a second for range(1) seconds: the longest
-// the event loop stood still, the replies applied of those sent, whether the
-// window gave the switcher up as offline, and the memory the flood left.
+// Random statuses at range(0) a second for range(1) seconds, with the
+// switcher answering every heartbeat: the longest the event loop stood still,
+// this thread's processor share while the flood ran, the statuses applied of
+// those sent, whether the window gave the live switcher up as offline, whether
+// a second after the flood it had applied the last status sent (no backlog
+// left), and the memory the flood left. bench/flood_sharing_cpu.sh runs these
+// on one processor shared with a busy loop.
 template <class Window>
 void BM_StatusFlood(benchmark::State &state)
 {
@@ -98,20 +102,28 @@ void BM_StatusFlood(benchmark::State &state)
         state.SkipWithError("cannot bind 127.0.0.2:7000");
         return;
     }
+    const int perSecond = int(state.range(0));
+    const QVector<QByteArray> statuses = BenchStatus::random(perSecond * int(state.range(1)));
     ShownWindow<Window> shown;
     // The answer to the window's request for the full state comes first.
     QTest::qWait(200);
     int applied = 0;
+    QByteArray lastApplied;
     bool offline = false;
-    QObject::connect(shown.window.hub, &onlyFun::getDateSignals, [&applied] { ++applied; });
+    QObject::connect(shown.window.hub, &onlyFun::getDateSignals, [&](const QByteArray &by) {
+        ++applied;
+        lastApplied = by;
+    });
     QObject::connect(&shown.window, &HubWindow::ExitSignals, [&offline] { offline = true; });
     for (auto _ : state) {
-        const StatusFlood::Outcome outcome = StatusFlood::aimAtLoop(
-            BenchStatus::alternating(), switcherAddress, int(state.range(0)), double(state.range(1)));
+        const LoopFlood::Outcome outcome =
+            LoopFlood::aim(statuses, switcherAddress, perSecond, double(state.range(1)), 1000);
         state.counters["sent"] = outcome.sent;
         state.counters["applied"] = applied;
         state.counters["offline"] = offline ? 1 : 0;
+        state.counters["caught_up"] = lastApplied == statuses.last() ? 1 : 0;
         state.counters["stall_ms"] = double(outcome.longestStallMs);
+        state.counters["cpu_pct"] = outcome.cpuPercent;
         state.counters["grown_MB"] = double(outcome.memoryGrowthKb) / 1024.0;
     }
 }
@@ -119,7 +131,8 @@ void BM_StatusFlood(benchmark::State &state)
 #define KX_WINDOW_BENCHMARKS(Window)                                                              \
     BENCHMARK_TEMPLATE(BM_FullStatusUnchanged, Window)->Unit(benchmark::kMicrosecond);            \
     BENCHMARK_TEMPLATE(BM_FullStatusAlternating, Window)->Unit(benchmark::kMicrosecond);          \
-    BENCHMARK_TEMPLATE(BM_StatusFlood, Window)->Args({1000, 3})->Iterations(1)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_TEMPLATE(BM_StatusFlood, Window)->Args({1000, 10})->Iterations(1)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_TEMPLATE(BM_StatusFlood, Window)->Args({5000, 10})->Iterations(1)->Unit(benchmark::kMillisecond); \
     BENCHMARK_TEMPLATE(BM_StatusFlood, Window)->Args({1000, 120})->Iterations(1)->Unit(benchmark::kMillisecond)
 
 KX_WINDOW_BENCHMARKS(Kestiv);

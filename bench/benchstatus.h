@@ -14,4 +14,9 @@ QByteArray steady();
 // changes all of them.
 QVector<QByteArray> alternating();
 
+// `count` statuses, each with every field a window applies drawn at random
+// from its range (the same draw in every run) and its own position in bytes
+// 121 to 124, which no reader uses: no two are alike.
+QVector<QByteArray> random(int count);
+
 } // namespace BenchStatus

@@ -82,11 +82,12 @@ void flood(benchmark::State &state, Estrin_workdata *link)
     const QMetaObject::Connection counting =
         QObject::connect(link, &Estrin_workdata::on_signals_allData, [&applied] { ++applied; });
     for (auto _ : state) {
-        const StatusFlood::Outcome outcome = StatusFlood::aimAtLoop(
+        const LoopFlood::Outcome outcome = LoopFlood::aim(
             BenchStatus::alternating(), switcherAddress, int(state.range(0)), double(state.range(1)));
         state.counters["sent"] = outcome.sent;
         state.counters["applied"] = applied;
         state.counters["stall_ms"] = double(outcome.longestStallMs);
+        state.counters["cpu_pct"] = outcome.cpuPercent;
         state.counters["grown_MB"] = double(outcome.memoryGrowthKb) / 1024.0;
     }
     QObject::disconnect(counting);

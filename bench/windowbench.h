@@ -10,7 +10,7 @@
 #include "benchstatus.h"
 #include "estrin_workdata.h"
 #include "sheetyardstick.h"
-#include "statusflood.h"
+#include "loopflood.h"
 
 #include <QAbstractButton>
 #include <QHostAddress>
@@ -64,7 +64,8 @@ void clickToDatagram(benchmark::State &state, const std::function<QAbstractButto
 void plainClickToDatagram(benchmark::State &state);
 
 // Floods the window's link and reports what was sent, how many of them the
-// window applied, its longest stall and the memory the flood left.
+// window applied, its longest stall, its processor share and the memory the
+// flood left.
 void flood(benchmark::State &state, Estrin_workdata *link);
 
 // "<name>/FaceSheet", "<name>/FullStatusUnchanged", "<name>/FullStatusAlternating",

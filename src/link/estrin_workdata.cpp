@@ -3,8 +3,10 @@
 #include "commandframe.h"
 #include "framelog.h"
 #include "linklog.h"
+#include "replybatch.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QUdpSocket>
 #include <algorithm>
 #include <cstring>
@@ -88,6 +90,32 @@ const ReplyKind ReplyKinds[] = {
     {0xA5, 0xFF, 0x06, &Estrin_workdata::on_signals_heartData},
     {0xE0, 0xFF, 0x6A, &Estrin_workdata::on_signals_StreamData},
 };
+const ReplyKind &FullStatusKind = ReplyKinds[0];
+
+// The row of the datagram's kind, chosen by bytes 4, 5 and 16; none when no
+// row matches.
+const ReplyKind *replyKindOf(const QByteArray &datagram)
+{
+    if (datagram.size() <= CommandFrame::CodeOffset)
+        return nullptr;
+    const auto a1 = uint8_t(datagram[CommandFrame::AddressByte1Offset]);
+    const auto a2 = uint8_t(datagram[CommandFrame::AddressByte2Offset]);
+    const auto code = uint8_t(datagram[CommandFrame::CodeOffset]);
+    for (const ReplyKind &kind : ReplyKinds) {
+        if (kind.addressByte1 == a1 && kind.addressByte2 == a2 && kind.code == code)
+            return &kind;
+    }
+    return nullptr;
+}
+
+// What a reply of at least 20 bytes is to the replies after it in one read.
+ReplyBatch::Kind batchKind(const QByteArray &reply)
+{
+    if (replyKindOf(reply) != &FullStatusKind)
+        return ReplyBatch::Kind::Other;
+    return reply[CommandFrame::ParamOffset] == 0 ? ReplyBatch::Kind::FullStatus
+                                                 : ReplyBatch::Kind::UnmarkedStatus;
+}
 }
 
 Estrin_workdata::Estrin_workdata(QObject *parent)
@@ -489,12 +517,26 @@ void Estrin_workdata::sendReset() { send(Command::Reset, {}); }
 
 void Estrin_workdata::ReceiveData()
 {
-    // What fails a test is dropped and the next datagram is read.
-    readEveryDatagram(commandSocket, [this](const QHostAddress &sender, const QByteArray &datagram) {
+    // Every datagram read is logged; what fails a test is dropped, the rest
+    // is passed on once the read is done, superseded statuses left out.
+    ReplyBatch batch;
+    readEveryDatagram(commandSocket, ReplyReadBatchSize, [&](const QHostAddress &sender, const QByteArray &datagram) {
         qCDebug(kxLink) << "接收到buf的数据" << FrameLog::receivedText(datagram);
-        if (isTargetSender(sender))
-            handleReply(datagram);
+        if (isTargetSender(sender) && hasReplySize(datagram))
+            batch.add(datagram, batchKind(datagram));
     });
+    passOn(batch);
+}
+
+void Estrin_workdata::passOn(const ReplyBatch &batch)
+{
+    // A slot that handles a reply may close the window and with it this link.
+    const QPointer<Estrin_workdata> alive(this);
+    for (const QByteArray &reply : batch.toPassOn()) {
+        if (!alive)
+            return;
+        dispatchReply(reply);
+    }
 }
 
 bool Estrin_workdata::isTargetSender(const QHostAddress &sender) const
@@ -512,25 +554,19 @@ bool Estrin_workdata::isTargetSender(const QHostAddress &sender) const
     return false;
 }
 
+bool Estrin_workdata::hasReplySize(const QByteArray &datagram)
+{
+    return datagram.size() >= CommandFrame::MinimumSize && datagram.size() <= CommandFrame::MaximumReplySize;
+}
+
 void Estrin_workdata::handleReply(const QByteArray &datagram)
 {
-    if (datagram.size() < CommandFrame::MinimumSize
-        || datagram.size() > CommandFrame::MaximumReplySize)
-        return;
-    dispatchReply(datagram);
+    if (hasReplySize(datagram))
+        dispatchReply(datagram);
 }
 
 void Estrin_workdata::dispatchReply(const QByteArray &datagram)
 {
-    if (datagram.size() <= CommandFrame::CodeOffset)
-        return;
-    const auto a1 = uint8_t(datagram[CommandFrame::AddressByte1Offset]);
-    const auto a2 = uint8_t(datagram[CommandFrame::AddressByte2Offset]);
-    const auto code = uint8_t(datagram[CommandFrame::CodeOffset]);
-    for (const ReplyKind &kind : ReplyKinds) {
-        if (kind.addressByte1 == a1 && kind.addressByte2 == a2 && kind.code == code) {
-            emit (this->*kind.signal)(datagram);
-            return;
-        }
-    }
+    if (const ReplyKind *kind = replyKindOf(datagram))
+        emit (this->*kind->signal)(datagram);
 }

@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 class QUdpSocket;
+class ReplyBatch;
 
 class Estrin_workdata : public SWITCHER_DATA
 {
@@ -26,6 +27,11 @@ public:
     // or more of full statuses at a thousand a second; the system may grant
     // less.
     static constexpr int ReceiveBufferBytes = 4 << 20;
+    // The most replies read in one turn of the event loop. Reading one is
+    // cheap, and a read applies the newest of the full statuses it holds
+    // (ReplyBatch), so one read takes in what a flood brought while the last
+    // status was applied: a tenth of a second at five thousand a second.
+    static constexpr int ReplyReadBatchSize = 512;
 
     explicit Estrin_workdata(QObject *parent = nullptr);
     ~Estrin_workdata() override;
@@ -204,6 +210,9 @@ private:
 
     void openCommandSocket();
     bool isTargetSender(const QHostAddress &sender) const;
+    static bool hasReplySize(const QByteArray &datagram);
+    // Emits the batch's replies in order; stops when a slot deleted the link.
+    void passOn(const ReplyBatch &batch);
 
     // The send path: build, log, deliver. send serves every row of the
     // command table; its parameter bytes are the row's length.

@@ -131,13 +131,13 @@ void SWITCHER_DATA::sendScan()
 }
 
 void SWITCHER_DATA::readEveryDatagram(
-    QUdpSocket *socket, const std::function<void(const QHostAddress &, const QByteArray &)> &handle)
+    QUdpSocket *socket, int most, const std::function<void(const QHostAddress &, const QByteArray &)> &handle)
 {
     // An empty datagram is read like any other, so none can stay at the head
     // of the queue and wake the loop again and again. A slot that handles a
     // reply may close the window and with it this link: then stop reading.
     const QPointer<QUdpSocket> alive(socket);
-    for (int n = 0; n < ReadBatchSize && alive && socket->hasPendingDatagrams(); ++n) {
+    for (int n = 0; n < most && alive && socket->hasPendingDatagrams(); ++n) {
         QByteArray datagram(int(std::max<qint64>(socket->pendingDatagramSize(), 0)),
                             Qt::Uninitialized);
         QHostAddress sender;
@@ -151,7 +151,7 @@ void SWITCHER_DATA::readEveryDatagram(
 
 void SWITCHER_DATA::ReceiveDatagram()
 {
-    readEveryDatagram(discoverySocket, [this](const QHostAddress &sender, const QByteArray &datagram) {
+    readEveryDatagram(discoverySocket, ReadBatchSize, [this](const QHostAddress &sender, const QByteArray &datagram) {
         handleDatagram(sender, datagram);
     });
 }

@@ -25,7 +25,8 @@ public:
     static constexpr quint16 SwitcherPort = 7000;
     static constexpr int ClockFrameSize = 27;
     static constexpr uint8_t DiscoveryCode = 0xFF;
-    // The most datagrams read in one turn of the event loop.
+    // The most discovery replies read in one turn of the event loop: each
+    // one may rebuild the device list.
     static constexpr int ReadBatchSize = 64;
 
     explicit SWITCHER_DATA(QObject *parent = nullptr);
@@ -80,15 +81,15 @@ signals:
 
 protected:
     // Reads the socket's pending datagrams, empty ones included, at most
-    // ReadBatchSize of them, and hands each with its sender to handle; a
-    // failed read ends the turn, and so does the socket's deletion inside
-    // handle. A reply may take longer to apply than the gap to the next one:
-    // read while any were pending, a flood would keep the event loop from
-    // every timer, redraw, click and heartbeat until it stopped. What is left
-    // is read on the socket's next readyRead, which comes in the loop's next
-    // turn while datagrams are pending, so the order stays the arrival order.
+    // `most` of them, and hands each with its sender to handle; a failed
+    // read ends the turn, and so does the socket's deletion inside handle.
+    // Read while any were pending, a flood faster than the reading would
+    // keep the event loop from every timer, redraw, click and heartbeat
+    // until it stopped. What is left is read on the socket's next readyRead,
+    // which comes in the loop's next turn while datagrams are pending, so the
+    // order stays the arrival order.
     static void readEveryDatagram(
-        QUdpSocket *socket,
+        QUdpSocket *socket, int most,
         const std::function<void(const QHostAddress &sender, const QByteArray &datagram)> &handle);
 
     // Size and code test of one discovery datagram, then acceptance.

@@ -4,13 +4,16 @@
 #include "commandframe.h"
 #include "estrin_workdata.h"
 #include "framelog.h"
+#include "linklog.h"
 #include "logcapture.h"
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
 
 #include <QFile>
+#include <QHash>
 #include <QUdpSocket>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -38,13 +41,16 @@ private slots:
     void replyKinds_data();
     void replyKinds();
     void pendingDatagramsInOrder();
+    void aReadPassesOnTheNewestStatus_data();
+    void aReadPassesOnTheNewestStatus();
     void aFloodLeavesTheEventLoopTurns();
-    void aBurstWaitsInTheQueue();
+    void aBurstIsReadWhole();
     void repliesFollowTheTargetsAsTheyChange();
     void receivedLogMasksStreamSlots();
     void largestDatagramLogsItsHeadAndLength();
     void failedBindWarnsOnce();
     void twoLinksShareThePortSilently();
+    void linkDeletedByItsOwnReplySlot_data();
     void linkDeletedByItsOwnReplySlot();
     void signalsCarryTheDatagramAsBy();
 
@@ -174,12 +180,88 @@ void TestDispatch::pendingDatagramsInOrder()
     QVERIFY(lines[2].contains(QString::fromLatin1(lever.toHex(' '))));
 }
 
+namespace {
+// The datagrams of the table below by name; a name that starts with "~" is
+// sent by the stranger.
+QByteArray named(const QString &name)
+{
+    const QString plain = name.startsWith(QLatin1Char('~')) ? name.mid(1) : name;
+    const QByteArray byte18(1, char(plain.right(1).toInt()));
+    if (plain.startsWith(QLatin1Char('S')))
+        return StatusReplyBuilder().setByte(18, quint8(byte18[0])).build();
+    if (plain.startsWith(QLatin1Char('X')))
+        return sealed(TestSwitcher::frame(0xA5, 0xFF, 0x0A, QByteArray::fromHex("01") + byte18));
+    const QHash<QString, QByteArray> others{
+        {"heartbeat", TestSwitcher::heartbeatReply()},
+        {"lever", TestSwitcher::leverReply(1, 64)},
+        {"POP", TestSwitcher::popStateReply(2)},
+        {"version", TestSwitcher::versionReply(QByteArray(9, '\1'))},
+        {"slot", TestSwitcher::streamSlotReply(1, "cam", "rtmp://k")},
+        {"short status", TestSwitcher::frame(0xA5, 0xFF, 0x0A).left(19)},
+        {"long status", sealed(TestSwitcher::frame(0xA5, 0xFF, 0x0A, QByteArray(1037, '\0')))},
+        {"E0 FF 0A", TestSwitcher::frame(0xE0, 0xFF, 0x0A)},
+        {"A5 FE 0A", TestSwitcher::frame(0xA5, 0xFE, 0x0A)},
+    };
+    return others.value(plain);
+}
+}
+
+void TestDispatch::aReadPassesOnTheNewestStatus_data()
+{
+    // S<n>: a full status (bytes 16 and 17 = 0A 00); X<n>: code 0A with byte
+    // 17 = 01, which the link emits as full status and the hub windows'
+    // readers ignore; n goes to byte 18.
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QStringList>("passedOn");
+    QTest::newRow("statuses") << QStringList{"S1", "S2", "S3"} << QStringList{"S3"};
+    QTest::newRow("the other replies keep their places")
+        << QStringList{"S1", "heartbeat", "S2", "lever", "S3", "POP"} << QStringList{"heartbeat", "lever", "S3", "POP"};
+    QTest::newRow("a status before the others stays before them")
+        << QStringList{"S1", "heartbeat", "version"} << QStringList{"S1", "heartbeat", "version"};
+    QTest::newRow("no other kind is superseded")
+        << QStringList{"heartbeat", "heartbeat", "lever", "lever", "POP", "POP", "version", "version", "slot", "slot"}
+        << QStringList{"heartbeat", "heartbeat", "lever", "lever", "POP", "POP", "version", "version", "slot", "slot"};
+    QTest::newRow("byte 17 set hides no full status") << QStringList{"S1", "X2"} << QStringList{"S1", "X2"};
+    QTest::newRow("nor does a full status hide it") << QStringList{"X1", "S2"} << QStringList{"X1", "S2"};
+    QTest::newRow("each keeps its newest")
+        << QStringList{"S1", "X1", "X2", "S2", "X3", "heartbeat", "S3"} << QStringList{"X3", "heartbeat", "S3"};
+    QTest::newRow("what is dropped supersedes nothing")
+        << QStringList{"S1", "~S2", "short status", "long status", "E0 FF 0A", "A5 FE 0A"} << QStringList{"S1"};
+}
+
+void TestDispatch::aReadPassesOnTheNewestStatus()
+{
+    QFETCH(QStringList, sent);
+    QFETCH(QStringList, passedOn);
+    LogCapture log;
+    // Written before the event loop runs, so all wait for one read.
+    for (const QString &name : sent) {
+        TestSwitcher *from = name.startsWith(QLatin1Char('~')) ? stranger.get() : mainBoard.get();
+        QVERIFY(from->sendReply(named(name), LinkAddress, 7000));
+    }
+    const QByteArray fence = TestSwitcher::popStateReply(0xEE);
+    QVERIFY(mainBoard->sendReply(fence, LinkAddress, 7000));
+    QTRY_VERIFY(!emitted.isEmpty() && emitted.last().second == fence);
+    emitted.removeLast();
+
+    QStringList got;
+    for (const auto &e : emitted) {
+        const auto name = std::find_if(sent.begin(), sent.end(), [&](const QString &n) { return named(n) == e.second; });
+        got << (name == sent.end() ? QStringLiteral("?") : *name);
+    }
+    QCOMPARE(got, passedOn);
+    // Every datagram read is logged, passed on or not.
+    if (kxLink().isDebugEnabled())
+        QCOMPARE(log.lines().size(), sent.size() + 1);
+}
+
 void TestDispatch::aFloodLeavesTheEventLoopTurns()
 {
-    // Far more replies than one batch, all queued before the link reads: a
-    // zero-time timer started while the first one is handled runs before the
-    // last one is handled, and every reply still comes, in the order sent.
-    constexpr int count = 20 * SWITCHER_DATA::ReadBatchSize;
+    // Far more replies than one read takes, all queued before the link
+    // reads: a zero-time timer started while the first one is handled runs
+    // before the last one is handled, and every reply still comes, in the
+    // order sent.
+    constexpr int count = 4 * Estrin_workdata::ReplyReadBatchSize;
     int handledWhenTimerRan = -1;
     connect(link.get(), &Estrin_workdata::on_signals_heartData, this, [&] {
         if (emitted.size() == 1)
@@ -203,21 +285,29 @@ void TestDispatch::aFloodLeavesTheEventLoopTurns()
     QTRY_COMPARE(emitted.size(), count + 1);
 }
 
-void TestDispatch::aBurstWaitsInTheQueue()
+void TestDispatch::aBurstIsReadWhole()
 {
     // Half a second of the largest statuses at a thousand a second, all come
-    // while the window is busy: every one is still read, and the heartbeat
-    // reply behind them too.
+    // while the window is busy: they wait in the queue and are read in one
+    // go, every one logged; the newest is passed on, and the heartbeat reply
+    // behind them right after it.
     QFile limit(QStringLiteral("/proc/sys/net/core/rmem_max"));
     if (!limit.open(QIODevice::ReadOnly) || limit.readAll().trimmed().toInt() < Estrin_workdata::ReceiveBufferBytes)
         QSKIP("this system grants a socket less room than the link asks for");
     constexpr int count = 500;
-    const QByteArray status = StatusReplyBuilder(CommandFrame::MaximumReplySize).build();
-    for (int i = 0; i < count; ++i)
-        QVERIFY(mainBoard->sendReply(status, LinkAddress, 7000));
-    QVERIFY(mainBoard->sendReply(TestSwitcher::heartbeatReply(), LinkAddress, 7000));
-    QTRY_COMPARE_WITH_TIMEOUT(emitted.size(), count + 1, 20000);
-    QCOMPARE(emitted.last().first, int(Heart));
+    LogCapture log;
+    QByteArray newest;
+    for (int i = 0; i < count; ++i) {
+        newest = StatusReplyBuilder(CommandFrame::MaximumReplySize).setWord(121, quint16(i)).build();
+        QVERIFY(mainBoard->sendReply(newest, LinkAddress, 7000));
+    }
+    const QByteArray heartbeat = TestSwitcher::heartbeatReply();
+    QVERIFY(mainBoard->sendReply(heartbeat, LinkAddress, 7000));
+    QTRY_COMPARE_WITH_TIMEOUT(emitted.size(), 2, 20000);
+    QCOMPARE(emitted[0], qMakePair(int(AllData), newest));
+    QCOMPARE(emitted[1], qMakePair(int(Heart), heartbeat));
+    if (kxLink().isDebugEnabled())
+        QCOMPARE(log.lines().size(), count + 1);
 }
 
 void TestDispatch::repliesFollowTheTargetsAsTheyChange()
@@ -306,21 +396,35 @@ void TestDispatch::failedBindWarnsOnce()
     QVERIFY2(warnings.first().contains(blocked.commandPortError()), qPrintable(warnings.first()));
 }
 
+void TestDispatch::linkDeletedByItsOwnReplySlot_data()
+{
+    QTest::addColumn<QVector<QByteArray>>("replies");
+    const QByteArray heartbeat = TestSwitcher::heartbeatReply();
+    QTest::newRow("heartbeats") << QVector<QByteArray>{heartbeat, heartbeat, heartbeat};
+    QTest::newRow("a status before the others")
+        << QVector<QByteArray>{StatusReplyBuilder().build(), heartbeat, TestSwitcher::leverReply(0, 1)};
+}
+
 void TestDispatch::linkDeletedByItsOwnReplySlot()
 {
     // A window may close (and delete its link) while it applies a reply; the
-    // replies still pending must not be read through the deleted link.
+    // replies read with it and those still pending must not be passed on or
+    // read through the deleted link.
+    QFETCH(QVector<QByteArray>, replies);
     int handled = 0;
     LogCapture log;
-    connect(link.get(), &Estrin_workdata::on_signals_heartData, this, [&] {
-        ++handled;
-        link.reset();
-    });
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(mainBoard->sendReply(TestSwitcher::heartbeatReply(), LinkAddress, 7000));
+    for (auto signal : {&Estrin_workdata::on_signals_allData, &Estrin_workdata::on_signals_heartData}) {
+        connect(link.get(), signal, this, [&] {
+            ++handled;
+            link.reset();
+        });
+    }
+    for (const QByteArray &reply : replies)
+        QVERIFY(mainBoard->sendReply(reply, LinkAddress, 7000));
     QTRY_VERIFY(!link);
     QTest::qWait(50);
     QCOMPARE(handled, 1);
+    QCOMPARE(emitted.size(), 1);
     // Reading on through the freed socket shows up as Qt's complaint about it.
     for (const QString &line : log.lines())
         QVERIFY2(!line.contains(QStringLiteral("QUdpSocket")), qPrintable(line));

@@ -5,6 +5,7 @@
 #include "statusframe.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 namespace {
 // The trailer's first byte lies this far before the frame's end.
@@ -45,7 +46,10 @@ void DravonUI::applyOwnFields(const StatusFrame &status)
     dravonUpper()->setF8FromDevice(status.byte(first + 2));
 }
 
+// The dump is written in the default category; its hexadecimal is made only
+// when that category's debug messages are on.
 void DravonUI::statusApplied(const QByteArray &data)
 {
-    qDebug() << "data" << data.toHex(' ').constData();
+    if (QLoggingCategory::defaultCategory()->isDebugEnabled())
+        qDebug() << "data" << data.toHex(' ').constData();
 }

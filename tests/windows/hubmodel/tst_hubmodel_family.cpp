@@ -225,9 +225,12 @@ private slots:
         HubModelWindow *w = fx.openHubModel(window);
         int applied = 0;
         connect(w->hub, &onlyFun::getDateSignals, this, [&applied] { ++applied; });
-        for (const Bytes &bytes : replies)
-            fx.reply(status(bytes));
-        QTRY_COMPARE(applied, replies.size());
+        // One read each: of the statuses one read holds, only the newest is
+        // applied.
+        for (int sent = 1; sent <= replies.size(); ++sent) {
+            fx.reply(status(replies.at(sent - 1)));
+            QTRY_COMPARE(applied, sent);
+        }
         QTRY_COMPARE(fx.probes(expected), expected);
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
     }

@@ -1,25 +1,30 @@
 // What every hub model window has from the frame, one row per window: the
 // window as built, its bottom bar, what it sends before and after it is
 // given its device, the CUT pulse and the FTB blink, SET, SYNC. STATUS and
-// EXIT, the readers' kind test, and a status applied without an echo.
+// EXIT, the readers' kind test, a status applied without an echo, and a
+// flood of statuses that leaves the live switcher live.
 
 #include <algorithm>
 
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QThread>
 
 #include "cam_page.h"
 #include "hubmodelfixture.h"
 #include "key_page.h"
 #include "mainmenu.h"
+#include "modalboxcloser.h"
 #include "onlyfun.h"
 #include "pip_page.h"
 #include "programwide.h"
+#include "statusflood.h"
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
 
@@ -359,6 +364,37 @@ private slots:
         QCOMPARE(w->camPage->isVisible(), showsCameraPage);
         QCOMPARE(w->camPage->findChild<QLineEdit *>()->text(), QStringLiteral("3"));
         QVERIFY(w->pipPage->isVisible());
+    }
+
+    // A switcher that answers every heartbeat and sends a thousand statuses
+    // a second for ten seconds, to a window that takes 20 ms over each status
+    // (a busy machine): the window hears the answers through the flood, so it
+    // neither warns nor leaves, and it ends on the last status sent.
+    void statusFloodKeepsTheSwitcherLive()
+    {
+        ModalBoxCloser boxes;
+        HubModelWindow *w = fx.openHubModel(QStringLiteral("Lornak"));
+        bool left = false;
+        connect(w, &HubWindow::ExitSignals, this, [&left] { left = true; });
+        connect(w->hub, &onlyFun::getDateSignals, this, [] { QThread::msleep(20); });
+        constexpr int perSecond = 1000;
+        constexpr int seconds = 10;
+        const QByteArray one = status({{18, 1}, {23, 10}});
+        const QByteArray other = status({{18, 2}, {23, 20}});
+        QVector<QByteArray> statuses;
+        for (int i = 0; i < perSecond * seconds - 1; ++i)
+            statuses << (i % 2 ? other : one);
+        statuses << status({{18, 3}, {23, 77}});
+        StatusFlood flood(statuses, QHostAddress(QStringLiteral("127.0.0.2")), QHostAddress::LocalHost,
+                          perSecond, seconds);
+        flood.start();
+        QVERIFY(QTest::qWaitFor([&] { return flood.isFinished(); }, 3 * seconds * 1000));
+        QCOMPARE(flood.sent(), perSecond * seconds);
+        QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(QStringLiteral(", "))));
+        QVERIFY(!left);
+        QVERIFY(w->isVisible());
+        QTRY_COMPARE(fx.probe(QStringLiteral("slider verticalSlider_1")), QStringLiteral("77"));
+        QCOMPARE(fx.faceOf(QStringLiteral("btn_pgm_3")), QStringLiteral("red/png/3.png"));
     }
 };
 

@@ -1,12 +1,9 @@
 #include "statusflood.h"
 
-#include "loopstallmeter.h"
-#include "residentmemory.h"
-
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QUdpSocket>
+
+#include <sched.h>
 
 StatusFlood::StatusFlood(QVector<QByteArray> datagrams, const QHostAddress &from,
                          const QHostAddress &to, int perSecond, double seconds)
@@ -17,6 +14,13 @@ StatusFlood::StatusFlood(QVector<QByteArray> datagrams, const QHostAddress &from
 
 void StatusFlood::run()
 {
+    // The flood stands for a switcher, another machine: it takes no share of
+    // the processor the window is pinned to, if it is.
+    cpu_set_t everyCpu;
+    CPU_ZERO(&everyCpu);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        CPU_SET(cpu, &everyCpu);
+    sched_setaffinity(0, sizeof everyCpu, &everyCpu);
     QUdpSocket socket;
     if (!socket.bind(m_from, 0))
         return;
@@ -32,24 +36,4 @@ void StatusFlood::run()
         socket.writeDatagram(m_datagrams[int(i % m_datagrams.size())], m_to, 7000);
         ++m_sent;
     }
-}
-
-StatusFlood::Outcome StatusFlood::aimAtLoop(const QVector<QByteArray> &datagrams,
-                                            const QHostAddress &from, int perSecond,
-                                            double seconds, int drainMs)
-{
-    const long before = residentKilobytes();
-    LoopStallMeter meter;
-    StatusFlood flood(datagrams, from, QHostAddress::LocalHost, perSecond, seconds);
-    meter.start();
-    flood.start();
-    while (!flood.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QElapsedTimer drain;
-    drain.start();
-    while (drain.elapsed() < drainMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    meter.stop();
-    flood.wait();
-    return {flood.sent(), meter.longestGapMs(), residentKilobytes() - before};
 }

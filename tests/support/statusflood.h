@@ -17,18 +17,6 @@ public:
 
     int sent() const { return m_sent.load(); }
 
-    // What a flood did to the window it was aimed at, run on the calling
-    // (GUI) thread's event loop, which keeps turning for `drainMs` after
-    // the last datagram so that the window can catch up.
-    struct Outcome
-    {
-        int sent = 0;
-        qint64 longestStallMs = 0;
-        long memoryGrowthKb = 0;
-    };
-    static Outcome aimAtLoop(const QVector<QByteArray> &datagrams, const QHostAddress &from,
-                             int perSecond, double seconds, int drainMs = 500);
-
 protected:
     void run() override;
 
