@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QSlider>
-#include <QTimer>
 #include <QWidget>
 #include <iterator>
 #include <optional>
@@ -26,7 +25,6 @@
 
 namespace {
 
-const int ftbBlinkMs = 400;
 const int functionCount = 5;
 const int leverCode = 0x82;
 const int leverMinimumSize = 22;
@@ -38,7 +36,10 @@ const int popStateOffset = 18;
 HubWindow::HubWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile)
     // The window flags go in at construction: set once the form is built,
     // they would restyle the whole tree again.
-    : QWidget(parent, flags), deletionDeferral(new DeletionDeferral(this)), profile(profile)
+    : QWidget(parent, flags),
+      ftbBlink(this, &HubWindow::m_on_timerour_FTB),
+      deletionDeferral(new DeletionDeferral(this)),
+      profile(profile)
 {
     // The slots' index and state parameters go by this name.
     qRegisterMetaType<uint8_t>("uint8_t");
@@ -82,12 +83,6 @@ void HubWindow::createPages(const PageSet &pages)
     mainMenu = new MainMenu(nullptr, hub);
     if (pages.source)
         sourcePage = new SOURCE_PAGE(pages.parent, hub);
-}
-
-void HubWindow::createFtbTimer()
-{
-    ftbTimer = new QTimer(this);
-    connect(ftbTimer, &QTimer::timeout, this, &HubWindow::m_on_timerour_FTB);
 }
 
 void HubWindow::addFace(const FaceRow &row, const FaceScheme &scheme)
@@ -354,28 +349,29 @@ void HubWindow::set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool ke
 
 // ---- FTB and STILL ----------------------------------------------------------------
 
-void HubWindow::setFTBState(uint8_t state)
+void HubWindow::setBlinkState(Blink &blink, const QString &key, uint8_t state)
 {
     if (state == 1) {
-        ftbBlinking = true;
-        ftbTimer->start(ftbBlinkMs);
+        blink.start();
     } else if (state == 0) {
-        ftbBlinking = false;
-        setFTBStyle(false);
-        ftbTimer->stop();
+        showFace(key, false);
+        blink.stop();
     }
+}
+
+void HubWindow::setFTBState(uint8_t state)
+{
+    setBlinkState(ftbBlink, QStringLiteral("btn_ftb"), state);
 }
 
 void HubWindow::on_btn_ftb_clicked()
 {
-    setFTBState(ftbBlinking ? 0 : 1);
+    setFTBState(ftbBlink.isRunning() ? 0 : 1);
 }
 
 void HubWindow::m_on_timerour_FTB()
 {
-    // The phase is never reset: a new blink goes on from the last one.
-    ftbPhase = !ftbPhase;
-    setFTBStyle(!ftbPhase);
+    setFTBStyle(ftbBlink.nextFace());
 }
 
 void HubWindow::setStillState(uint8_t state)

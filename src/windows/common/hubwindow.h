@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "blink.h"
 #include "buttonface.h"
 #include "facerow.h"
 #include "pressfeedback.h"
@@ -35,7 +36,6 @@ class PIP_PAGE;
 class POP_PAGE;
 class QAbstractButton;
 class QSlider;
-class QTimer;
 class SOURCE_PAGE;
 class onlyFun;
 
@@ -136,9 +136,7 @@ public:
     QButtonGroup *camGroup = nullptr;
     QButtonGroup *functionGroup = nullptr;
     QButtonGroup *afvMixGroup = nullptr;
-    QTimer *ftbTimer = nullptr;
-    bool ftbBlinking = false;
-    bool ftbPhase = false; // true after a tick that showed the idle face
+    Blink ftbBlink;
     bool stillOn = false;
     StatusFrame statusCopy; // the last reply of any kind
     StatusTrailer trailer;  // the last trailer applied
@@ -164,8 +162,6 @@ protected:
     // ---- building blocks ------------------------------------------------------
     // The hub (child of the window), then the pages in the order of PageSet.
     void createPages(const PageSet &pages);
-    // The FTB blink timer (child of the window).
-    void createFtbTimer();
     // The row's face, its sheets drawn in the window's scheme.
     void addFace(const FaceRow &row, const FaceScheme &scheme);
     void showIdle(const QStringList &objects);
@@ -211,6 +207,10 @@ protected:
     virtual void applyAfterFaders(const StatusFrame &) {}  // after 28
     virtual void applyAfterRate(const StatusFrame &) {}    // after 52
     virtual void applyTail(const StatusFrame &) {}         // after the audio page
+
+    // 1 starts the key's blink, 0 stops it with the key idle; other values
+    // change nothing.
+    void setBlinkState(Blink &blink, const QString &key, uint8_t state);
 
     // Waits while events are handled, the window held back from deletion
     // meanwhile. False when the window is gone or on its way out after the

@@ -92,7 +92,6 @@ void EditionWindow::build(QWidget *pageParent, const ButtonId *functions, int fu
 {
     bindFaces();
     createPages({pageParent, "Luma Key", "Chroma Key", true, true});
-    createFtbTimer();
     initFaces();
     initWindowAttributes();
     initTransGroup(look.effectGroupCount);

@@ -259,7 +259,6 @@ void HubModelWindow::createPagesAndStyles()
     if (description.panel.joystick)
         findChild<Joystick_PAGE *>(QLatin1String(description.panel.joystick))->setJoystickHub(hub);
     pagesCreated();
-    createFtbTimer();
     auto *setBtn = findChild<MyButton *>(QStringLiteral("btnSet"));
     auto *syncBtn = findChild<MyButton *>(QStringLiteral("btn_ds"));
     auto *exitBtn = findChild<MyButton *>(QStringLiteral("btn_exit"));

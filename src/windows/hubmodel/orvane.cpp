@@ -2,14 +2,12 @@
 #include "ui_orvane.h"
 
 #include <QAbstractButton>
-#include <QTimer>
 
 #include "cam_page.h"
 #include "onlyfun.h"
 
 namespace {
 
-const int presetBlinkMs = 400;
 // The camera menu numbers cameras 1 to 12; the second six share the keys.
 const uint8_t menuCameraKeys = 6;
 const uint8_t menuCameraCount = 12;
@@ -59,7 +57,12 @@ HubModelWindow::Description Orvane::describe()
     return d;
 }
 
-Orvane::Orvane(QWidget *parent) : HubModelWindow(parent, describe()), ui(new Ui::Orvane)
+Orvane::Orvane(QWidget *parent)
+    : HubModelWindow(parent, describe()),
+      setPresetBlink(this, [this] { blinkTick(setPresetBlink, "btn_set_preset"); }),
+      clearPresetBlink(this, [this] { blinkTick(clearPresetBlink, "btn_clear_preset"); }),
+      gotoPresetBlink(this, [this] { blinkTick(gotoPresetBlink, "btn_goto_preset"); }),
+      ui(new Ui::Orvane)
 {
     ui->setupUi(this);
     build();
@@ -77,12 +80,6 @@ void Orvane::pagesCreated()
 
 void Orvane::addOwnFaces()
 {
-    setPresetTimer = new QTimer(this);
-    clearPresetTimer = new QTimer(this);
-    gotoPresetTimer = new QTimer(this);
-    connect(setPresetTimer, &QTimer::timeout, this, &Orvane::onSetPresetTick);
-    connect(clearPresetTimer, &QTimer::timeout, this, &Orvane::onClearPresetTick);
-    connect(gotoPresetTimer, &QTimer::timeout, this, &Orvane::onGotoPresetTick);
     for (int input = 1; input <= inputs; ++input) {
         const ButtonFace face = yellowPreviewFace(input);
         auxFaces.insert(face.widget()->objectName(), face);
@@ -143,51 +140,34 @@ void Orvane::setGroupSwitchStyle(bool bl)
 
 // ---- preset keys ------------------------------------------------------------------
 
-void Orvane::setBlink(QTimer *timer, bool &blinking, const char *key, uint8_t state)
+void Orvane::blinkTick(Blink &blink, const char *key)
 {
-    if (state == 1) {
-        blinking = true;
-        timer->start(presetBlinkMs);
-    } else if (state == 0) {
-        blinking = false;
-        showFace(QLatin1String(key), false);
-        timer->stop();
-    }
+    showFace(QLatin1String(key), blink.nextFace());
 }
 
-void Orvane::blinkTick(bool &phase, const char *key)
-{
-    // The phase is never reset: a new blink goes on from the last one.
-    phase = !phase;
-    showFace(QLatin1String(key), !phase);
-}
-
-void Orvane::setSetPresetBlink(uint8_t state) { setBlink(setPresetTimer, setPresetBlinking, "btn_set_preset", state); }
-void Orvane::setClearPresetBlink(uint8_t state) { setBlink(clearPresetTimer, clearPresetBlinking, "btn_clear_preset", state); }
-void Orvane::setGotoPresetBlink(uint8_t state) { setBlink(gotoPresetTimer, gotoPresetBlinking, "btn_goto_preset", state); }
-void Orvane::onSetPresetTick() { blinkTick(setPresetPhase, "btn_set_preset"); }
-void Orvane::onClearPresetTick() { blinkTick(clearPresetPhase, "btn_clear_preset"); }
-void Orvane::onGotoPresetTick() { blinkTick(gotoPresetPhase, "btn_goto_preset"); }
+void Orvane::setSetPresetBlink(uint8_t state) { setBlinkState(setPresetBlink, QStringLiteral("btn_set_preset"), state); }
+void Orvane::setClearPresetBlink(uint8_t state) { setBlinkState(clearPresetBlink, QStringLiteral("btn_clear_preset"), state); }
+void Orvane::setGotoPresetBlink(uint8_t state) { setBlinkState(gotoPresetBlink, QStringLiteral("btn_goto_preset"), state); }
 
 void Orvane::on_btn_set_preset_clicked()
 {
     setClearPresetBlink(0);
     setGotoPresetBlink(0);
-    setSetPresetBlink(setPresetBlinking ? 0 : 1);
+    setSetPresetBlink(setPresetBlink.isRunning() ? 0 : 1);
 }
 
 void Orvane::on_btn_clear_preset_clicked()
 {
     setSetPresetBlink(0);
     setGotoPresetBlink(0);
-    setClearPresetBlink(clearPresetBlinking ? 0 : 1);
+    setClearPresetBlink(clearPresetBlink.isRunning() ? 0 : 1);
 }
 
 void Orvane::on_btn_goto_preset_clicked()
 {
     setSetPresetBlink(0);
     setClearPresetBlink(0);
-    setGotoPresetBlink(gotoPresetBlinking ? 0 : 1);
+    setGotoPresetBlink(gotoPresetBlink.isRunning() ? 0 : 1);
 }
 
 // ---- status reader hooks ------------------------------------------------------------
