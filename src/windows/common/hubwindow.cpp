@@ -145,13 +145,13 @@ void HubWindow::initFunctionGroup(const ButtonId *members, int count)
 using namespace PressColumns;
 
 const KeyPress HubWindow::everyWindowKeys[] = {
-    {"btn_cut", Clicked, 300, nullptr, &onlyFun::m_on_SendCMD_CUT, FaceFirst},
-    {"btn_auto", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_AUTO, FaceFirst},
-    {"btn_ftb", Clicked, 0, &HubWindow::on_btn_ftb_clicked, &onlyFun::m_on_SendCMD_FTB, FaceFirst},
+    {"btn_cut", Clicked, 300, nullptr, &onlyFun::m_on_SendCMD_CUT},
+    {"btn_auto", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_AUTO},
+    {"btn_ftb", Clicked, 0, &HubWindow::on_btn_ftb_clicked, &onlyFun::m_on_SendCMD_FTB},
     // The plain STILL command, without a bus.
-    {"btn_still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL, FaceFirst},
-    {"btn_src1", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC1, FaceFirst},
-    {"btn_src2", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC2, FaceFirst},
+    {"btn_still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL},
+    {"btn_src1", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC1},
+    {"btn_src2", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC2},
 };
 const int HubWindow::everyWindowKeyCount = int(std::size(everyWindowKeys));
 

@@ -69,18 +69,18 @@ using namespace PressColumns;
 // The keys of the Kel window alone. Recording, pause and streaming: the
 // faces follow the device's state.
 const KeyPress kelKeys[] = {
-    {"btn_F3", Clicked, 0, faceStep(&Dravon_NEW::on_btn_F3_clicked), &onlyFun::m_on_SendCMD_F3, FaceFirst},
-    {"btn_F4", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC, FaceFirst},
-    {"btn_F5", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_Pause, FaceFirst},
-    {"btn_F6", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_RTMP, FaceFirst},
-    {"btn_F7", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_F7, FaceFirst},
-    {"btn_F8", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_MIC, FaceFirst},
+    {"btn_F3", Clicked, 0, faceStep(&Dravon_NEW::on_btn_F3_clicked), &onlyFun::m_on_SendCMD_F3},
+    {"btn_F4", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC},
+    {"btn_F5", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_Pause},
+    {"btn_F6", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_RTMP},
+    {"btn_F7", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_F7},
+    {"btn_F8", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_MIC},
 };
 
 // The hub picks the effect number first; the window lights the button after.
 const GroupPress kelTransitions = {&HubWindow::transGroup,
                                    selectStep(&Dravon_NEW::m_on_btnGrp_TRANSITONS_clicked),
-                                   &onlyFun::m_on_SendCMD_TRANSITIONS, PressOrder::CommandFirst};
+                                   &onlyFun::m_on_SendCMD_TRANSITIONS, CommandFirst};
 
 const HubWindow::ReaderProfile kelReader = {HubWindow::HdrAndMic::Read, HubWindow::TrailerRule::Always, 0};
 

@@ -37,31 +37,31 @@ using namespace PressColumns;
 // The keys both windows have beyond those of every window: the face (held
 // lit for a pulse, or the face step), then the hub's command.
 const KeyPress editionKeys[] = {
-    {"btn_ch1_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolAdd, FaceFirst},
-    {"btn_ch1_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolSub, FaceFirst},
-    {"btn_ch2_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolAdd, FaceFirst},
-    {"btn_ch2_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolSub, FaceFirst},
-    {"btn_F1", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_F1, FaceFirst},
-    {"btn_F2", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_CAM_1, FaceFirst},
-    {"btn_menu", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Menu_pressed, FaceFirst},
-    {"btn_menu", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Menu_released, FaceFirst},
-    {"btn_up", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Up_pressed, FaceFirst},
-    {"btn_up", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Up_released, FaceFirst},
-    {"btn_right", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Right_pressed, FaceFirst},
-    {"btn_right", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Right_released, FaceFirst},
-    {"btn_down", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Down_pressed, FaceFirst},
-    {"btn_down", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Down_released, FaceFirst},
-    {"btn_left", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Left_pressed, FaceFirst},
-    {"btn_left", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Left_released, FaceFirst},
+    {"btn_ch1_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolAdd},
+    {"btn_ch1_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolSub},
+    {"btn_ch2_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolAdd},
+    {"btn_ch2_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolSub},
+    {"btn_F1", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_F1},
+    {"btn_F2", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_CAM_1},
+    {"btn_menu", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Menu_pressed},
+    {"btn_menu", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Menu_released},
+    {"btn_up", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Up_pressed},
+    {"btn_up", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Up_released},
+    {"btn_right", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Right_pressed},
+    {"btn_right", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Right_released},
+    {"btn_down", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Down_pressed},
+    {"btn_down", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Down_released},
+    {"btn_left", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Left_pressed},
+    {"btn_left", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Left_released},
 };
 
 const GroupPress editionGroups[] = {
-    {&HubWindow::pgmGroup, &HubWindow::m_on_btnGrp_PGM_clicked, &onlyFun::m_on_SendCMD_PGM, FaceFirst},
-    {&HubWindow::pvwGroup, &HubWindow::m_on_btnGrp_PVW_clicked, &onlyFun::m_on_SendCMD_PVW, FaceFirst},
-    {&HubWindow::rateGroup, &HubWindow::m_on_btnGrp_Rate_clicked, &onlyFun::m_on_SendCMD_RATE, FaceFirst},
+    {&HubWindow::pgmGroup, &HubWindow::m_on_btnGrp_PGM_clicked, &onlyFun::m_on_SendCMD_PGM},
+    {&HubWindow::pvwGroup, &HubWindow::m_on_btnGrp_PVW_clicked, &onlyFun::m_on_SendCMD_PVW},
+    {&HubWindow::rateGroup, &HubWindow::m_on_btnGrp_Rate_clicked, &onlyFun::m_on_SendCMD_RATE},
     {&HubWindow::afvMixGroup, selectStep(&EditionWindow::m_on_btnGrp_AFVorMix_clicked),
-     &onlyFun::m_on_SendCMD_MIXorAFV, FaceFirst},
-    {&HubWindow::functionGroup, nullptr, &onlyFun::m_on_SendCMD_Function, FaceFirst},
+     &onlyFun::m_on_SendCMD_MIXorAFV},
+    {&HubWindow::functionGroup, nullptr, &onlyFun::m_on_SendCMD_Function},
 };
 
 const int leverTop = 127;

@@ -90,18 +90,18 @@ using namespace PressColumns;
 // The keys of the 4K window alone; the colour bar sends on press and
 // release, and its click pulses the face after that.
 const KeyPress kestivKeys[] = {
-    {"btn_mute", Clicked, 0, faceStep(&Kestiv::on_btn_mute_clicked), &onlyFun::m_on_SendCMD_F3, FaceFirst},
-    {"btn_F3", Clicked, 400, faceStep(&Kestiv::showMicSettings), &onlyFun::m_on_SendCMD_MIC, FaceFirst},
-    {"btn_F7", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_HDR_CFG_Next, FaceFirst},
-    {"btn_F8", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_HDR_ON, FaceFirst},
-    {"btn_key_pattern", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_COLORBAR_pressed, FaceFirst},
-    {"btn_key_pattern", Released, 0, nullptr, &onlyFun::m_on_SendCMD_COLORBAR_released, FaceFirst},
-    {"btn_key_pattern", Clicked, 200, nullptr, nullptr, FaceFirst},
+    {"btn_mute", Clicked, 0, faceStep(&Kestiv::on_btn_mute_clicked), &onlyFun::m_on_SendCMD_F3},
+    {"btn_F3", Clicked, 400, faceStep(&Kestiv::showMicSettings), &onlyFun::m_on_SendCMD_MIC},
+    {"btn_F7", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_HDR_CFG_Next},
+    {"btn_F8", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_HDR_ON},
+    {"btn_key_pattern", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_COLORBAR_pressed},
+    {"btn_key_pattern", Released, 0, nullptr, &onlyFun::m_on_SendCMD_COLORBAR_released},
+    {"btn_key_pattern", Clicked, 200, nullptr, nullptr},
 };
 
 // The effect buttons light through the hub's signal.
 const GroupPress kestivTransitions = {&HubWindow::transGroup, nullptr,
-                                      &onlyFun::m_on_SendCMD_TRANSITIONS, FaceFirst};
+                                      &onlyFun::m_on_SendCMD_TRANSITIONS};
 
 // The trailer is read only for the model of the capability table's fifth
 // row, which is not the 4K edition itself.

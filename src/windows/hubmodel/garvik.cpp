@@ -40,17 +40,17 @@ HubModelWindow::Description Garvik::describe()
     static const KeyPress keys[] = {
         // The hub steps the level, sends it and moves the fader, which then
         // sends nothing of its own.
-        {"btn_ch1_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolAdd, FaceFirst},
-        {"btn_ch1_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolSub, FaceFirst},
-        {"btn_ch2_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolAdd, FaceFirst},
-        {"btn_ch2_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolSub, FaceFirst},
+        {"btn_ch1_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolAdd},
+        {"btn_ch1_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolSub},
+        {"btn_ch2_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolAdd},
+        {"btn_ch2_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolSub},
         // RESO: the next output format of the model.
-        {"btn_F4", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_F1, FaceFirst},
+        {"btn_F4", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_F1},
         // MUTE selects the MASTER channel.
-        {"btn_mute", Clicked, 0, faceStep(&Garvik::on_btn_mute_clicked), &onlyFun::m_on_SendCMD_MASTER, FaceFirst},
+        {"btn_mute", Clicked, 0, faceStep(&Garvik::on_btn_mute_clicked), &onlyFun::m_on_SendCMD_MASTER},
     };
     static const GroupPress groups[] = {
-        {&HubWindow::afvMixGroup, selectStep(&Garvik::m_on_btnGrp_AFVorMix_clicked), &onlyFun::m_on_SendCMD_MIXorAFV, FaceFirst},
+        {&HubWindow::afvMixGroup, selectStep(&Garvik::m_on_btnGrp_AFVorMix_clicked), &onlyFun::m_on_SendCMD_MIXorAFV},
     };
     static const char *const whiteLabels[] = {"label_CH1", "label_CH2", "label_a_bus", "label_b_bus"};
     static const char *const framedBoxes[] = {"groupBox_audio", "groupBox_transition_type", "groupBox_function"};

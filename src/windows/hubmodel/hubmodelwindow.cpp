@@ -186,28 +186,28 @@ HubModelWindow::Rows<KeyPress> HubModelWindow::sharedKeys()
     // Beyond the keys of every window; a window's own row for a key and
     // signal replaces the row here or there.
     static const KeyPress keys[] = {
-        {"btn_src3", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC3, FaceFirst},
-        {"btn_ch1", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch1_clicked), &onlyFun::m_on_SendCMD_CH1, FaceFirst},
-        {"btn_ch2", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch2_clicked), &onlyFun::m_on_SendCMD_CH2, FaceFirst},
-        {"btn_ch3", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch3_clicked), &onlyFun::m_on_SendCMD_CH3, FaceFirst},
-        {"btn_master", Clicked, 0, faceStep(&HubModelWindow::on_btn_master_clicked), &onlyFun::m_on_SendCMD_MASTER, FaceFirst},
-        {"btn_afv_mix", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_MIXorAFV_Toggle, FaceFirst},
-        {"btn_lnge_cfg", Clicked, 400, faceStep(&HubModelWindow::on_btn_lnge_cfg_clicked), &onlyFun::m_on_SendCMD_LINE, FaceFirst},
-        {"btn_mic_cfg", Clicked, 400, faceStep(&HubModelWindow::on_btn_mic_cfg_clicked), &onlyFun::m_on_SendCMD_MIC, FaceFirst},
+        {"btn_src3", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC3},
+        {"btn_ch1", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch1_clicked), &onlyFun::m_on_SendCMD_CH1},
+        {"btn_ch2", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch2_clicked), &onlyFun::m_on_SendCMD_CH2},
+        {"btn_ch3", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch3_clicked), &onlyFun::m_on_SendCMD_CH3},
+        {"btn_master", Clicked, 0, faceStep(&HubModelWindow::on_btn_master_clicked), &onlyFun::m_on_SendCMD_MASTER},
+        {"btn_afv_mix", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_MIXorAFV_Toggle},
+        {"btn_lnge_cfg", Clicked, 400, faceStep(&HubModelWindow::on_btn_lnge_cfg_clicked), &onlyFun::m_on_SendCMD_LINE},
+        {"btn_mic_cfg", Clicked, 400, faceStep(&HubModelWindow::on_btn_mic_cfg_clicked), &onlyFun::m_on_SendCMD_MIC},
         // REC and STREAM ask for the device's state a second after their
         // command; their faces follow what the hub signals.
-        {"btn_rec", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC, FaceFirst},
-        {"btn_pause", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_Pause, FaceFirst},
-        {"btn_stream", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_RTMP, FaceFirst},
-        {"btn_cam_meun", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_CAM_MENU, FaceFirst},
-        {"btn_z_add", Pressed, 0, faceStep(&HubModelWindow::on_btn_z_add_pressed), &onlyFun::m_on_SendCMD_Zadd_pressed, FaceFirst},
-        {"btn_z_add", Released, 0, faceStep(&HubModelWindow::on_btn_z_add_released), &onlyFun::m_on_SendCMD_Zadd_released, FaceFirst},
-        {"btn_z_sub", Pressed, 0, faceStep(&HubModelWindow::on_btn_z_sub_pressed), &onlyFun::m_on_SendCMD_Zsub_pressed, FaceFirst},
-        {"btn_z_sub", Released, 0, faceStep(&HubModelWindow::on_btn_z_sub_released), &onlyFun::m_on_SendCMD_Zsub_released, FaceFirst},
-        {"btn_focus_add", Pressed, 0, faceStep(&HubModelWindow::on_btn_focus_add_pressed), &onlyFun::m_on_SendCMD_FOCUS_INC_pressed, FaceFirst},
-        {"btn_focus_add", Released, 0, faceStep(&HubModelWindow::on_btn_focus_add_released), &onlyFun::m_on_SendCMD_FOCUS_INC_released, FaceFirst},
-        {"btn_focus_sub", Pressed, 0, faceStep(&HubModelWindow::on_btn_focus_sub_pressed), &onlyFun::m_on_SendCMD_FOCUS_DEC_pressed, FaceFirst},
-        {"btn_focus_sub", Released, 0, faceStep(&HubModelWindow::on_btn_focus_sub_released), &onlyFun::m_on_SendCMD_FOCUS_DEC_released, FaceFirst},
+        {"btn_rec", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC},
+        {"btn_pause", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_Pause},
+        {"btn_stream", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_RTMP},
+        {"btn_cam_meun", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_CAM_MENU},
+        {"btn_z_add", Pressed, 0, faceStep(&HubModelWindow::on_btn_z_add_pressed), &onlyFun::m_on_SendCMD_Zadd_pressed},
+        {"btn_z_add", Released, 0, faceStep(&HubModelWindow::on_btn_z_add_released), &onlyFun::m_on_SendCMD_Zadd_released},
+        {"btn_z_sub", Pressed, 0, faceStep(&HubModelWindow::on_btn_z_sub_pressed), &onlyFun::m_on_SendCMD_Zsub_pressed},
+        {"btn_z_sub", Released, 0, faceStep(&HubModelWindow::on_btn_z_sub_released), &onlyFun::m_on_SendCMD_Zsub_released},
+        {"btn_focus_add", Pressed, 0, faceStep(&HubModelWindow::on_btn_focus_add_pressed), &onlyFun::m_on_SendCMD_FOCUS_INC_pressed},
+        {"btn_focus_add", Released, 0, faceStep(&HubModelWindow::on_btn_focus_add_released), &onlyFun::m_on_SendCMD_FOCUS_INC_released},
+        {"btn_focus_sub", Pressed, 0, faceStep(&HubModelWindow::on_btn_focus_sub_pressed), &onlyFun::m_on_SendCMD_FOCUS_DEC_pressed},
+        {"btn_focus_sub", Released, 0, faceStep(&HubModelWindow::on_btn_focus_sub_released), &onlyFun::m_on_SendCMD_FOCUS_DEC_released},
     };
     return keys;
 }
@@ -218,14 +218,14 @@ HubModelWindow::Rows<GroupPress> HubModelWindow::sharedGroups()
     // Each applies where the window has the group; a window's own row for a
     // group replaces the row here.
     static const GroupPress groups[] = {
-        {&HubWindow::pgmGroup, &HubWindow::m_on_btnGrp_PGM_clicked, &onlyFun::m_on_SendCMD_PGM, FaceFirst},
-        {&HubWindow::pvwGroup, &HubWindow::m_on_btnGrp_PVW_clicked, &onlyFun::m_on_SendCMD_PVW, FaceFirst},
-        {&HubWindow::rateGroup, &HubWindow::m_on_btnGrp_Rate_clicked, &onlyFun::m_on_SendCMD_RATE, FaceFirst},
-        {&HubWindow::transGroup, nullptr, &onlyFun::m_on_SendCMD_TRANSITIONS, FaceFirst},
-        {&HubWindow::functionGroup, nullptr, &onlyFun::m_on_SendCMD_Function, FaceFirst},
-        {&HubWindow::camGroup, selectStep(&HubModelWindow::m_on_btnGrp_Cam_clicked), &onlyFun::m_on_SendCMD_CAM, FaceFirst},
+        {&HubWindow::pgmGroup, &HubWindow::m_on_btnGrp_PGM_clicked, &onlyFun::m_on_SendCMD_PGM},
+        {&HubWindow::pvwGroup, &HubWindow::m_on_btnGrp_PVW_clicked, &onlyFun::m_on_SendCMD_PVW},
+        {&HubWindow::rateGroup, &HubWindow::m_on_btnGrp_Rate_clicked, &onlyFun::m_on_SendCMD_RATE},
+        {&HubWindow::transGroup, nullptr, &onlyFun::m_on_SendCMD_TRANSITIONS},
+        {&HubWindow::functionGroup, nullptr, &onlyFun::m_on_SendCMD_Function},
+        {&HubWindow::camGroup, selectStep(&HubModelWindow::m_on_btnGrp_Cam_clicked), &onlyFun::m_on_SendCMD_CAM},
         {static_cast<QButtonGroup *HubWindow::*>(&HubModelWindow::keypadGroup),
-         selectStep(&HubModelWindow::m_on_btnGrp_Cal_clicked), &onlyFun::m_on_SendCMD_NUMBER_KEY, FaceFirst},
+         selectStep(&HubModelWindow::m_on_btnGrp_Cal_clicked), &onlyFun::m_on_SendCMD_NUMBER_KEY},
     };
     return groups;
 }

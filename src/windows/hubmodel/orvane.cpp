@@ -36,11 +36,11 @@ HubModelWindow::Description Orvane::describe()
     };
     // SPEED, MENU and SHIFT do nothing.
     static const KeyPress keys[] = {
-        {"btn_aux", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_AUX, FaceFirst},
-        {"btn_grpsw", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_CAM_GROUP, FaceFirst},
-        {"btn_set_preset", Clicked, 0, faceStep(&Orvane::on_btn_set_preset_clicked), &onlyFun::m_on_SendCMD_Set_preset, FaceFirst},
-        {"btn_clear_preset", Clicked, 0, faceStep(&Orvane::on_btn_clear_preset_clicked), &onlyFun::m_on_SendCMD_Clear_preset, FaceFirst},
-        {"btn_goto_preset", Clicked, 0, faceStep(&Orvane::on_btn_goto_preset_clicked), &onlyFun::m_on_SendCMD_Goto_preset, FaceFirst},
+        {"btn_aux", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_AUX},
+        {"btn_grpsw", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_CAM_GROUP},
+        {"btn_set_preset", Clicked, 0, faceStep(&Orvane::on_btn_set_preset_clicked), &onlyFun::m_on_SendCMD_Set_preset},
+        {"btn_clear_preset", Clicked, 0, faceStep(&Orvane::on_btn_clear_preset_clicked), &onlyFun::m_on_SendCMD_Clear_preset},
+        {"btn_goto_preset", Clicked, 0, faceStep(&Orvane::on_btn_goto_preset_clicked), &onlyFun::m_on_SendCMD_Goto_preset},
     };
     static const ButtonId cameras[] = {{"btn_cam_p1", 1}, {"btn_cam_p2", 2}, {"btn_cam_p3", 3},
                                        {"btn_cam_p4", 4}, {"btn_cam_p5", 5}, {"btn_cam_p6", 6}};
