@@ -101,14 +101,14 @@ void Mavrel::addOwnFaces()
     addFace(afvMixFace, greenIdle);
 }
 
-void Mavrel::facesShown()
+void Mavrel::adaptToModel()
 {
     // Decided once: a window keeps its media block as built.
     if (currentModelId >= firstMediaModel && currentModelId <= lastMediaModel) {
         addFaces(mediaFaces);
         for (const FaceRow &row : mediaFaces)
             showFace(QLatin1String(row.object), false);
-        connectRecordingFaces();
+        connectRecordingFaces(recordingKeyNames);
         return;
     }
     for (const char *key : mediaKeys) {

@@ -183,13 +183,13 @@ void Nolvix::setStorageLamps(uint8_t v)
 
 // ---- full-status reader -----------------------------------------------------------
 
-void Nolvix::applyAfterRate(const StatusFrame &s)
+void Nolvix::applyKeyStates(const StatusFrame &s)
 {
     // PGM STILL took the whole of byte 51; PVW STILL is its high four bits.
     setPvwStillState(s.secondStill());
 }
 
-void Nolvix::applyTail(const StatusFrame &s)
+void Nolvix::applyOwnBytes(const StatusFrame &s)
 {
     applyCh3(s);
     hub->update_GROUP_Style(s.camGroupOn());

@@ -3,14 +3,12 @@
 
 #include <QAbstractButton>
 
-#include "cam_page.h"
 #include "onlyfun.h"
 
 namespace {
 
 // The camera menu numbers cameras 1 to 12; the second six share the keys.
-const uint8_t menuCameraKeys = 6;
-const uint8_t menuCameraCount = 12;
+const int menuCameras = 12;
 const int inputs = 12;
 
 } // namespace
@@ -49,10 +47,10 @@ HubModelWindow::Description Orvane::describe()
 
     Description d;
     d.reader = {HdrAndMic::Skipped, TrailerRule::Always, 0};
-    d.options = AudioPage | YellowFrames | AfvMixToggle | RecordingFaces | Keypad;
+    d.options = AudioPage | YellowFrames | AfvMixToggle | RecordingFaces | Keypad | CamPageWithoutZoom;
     d.panel = {inputs, 20, "widget_2"};
     d.tables = {faces, keys};
-    d.cameras = {cameras, cameraKeys};
+    d.cameras = {cameras, cameraKeys, menuCameras};
     d.look = {framedBoxes};
     return d;
 }
@@ -71,11 +69,6 @@ Orvane::Orvane(QWidget *parent)
 Orvane::~Orvane()
 {
     delete ui;
-}
-
-void Orvane::pagesCreated()
-{
-    camPage->hideZoomRow();
 }
 
 void Orvane::addOwnFaces()
@@ -116,11 +109,6 @@ void Orvane::setPVWStyle(uint8_t idx)
 }
 
 // ---- camera block -----------------------------------------------------------------
-
-uint8_t Orvane::menuCamera(uint8_t idx) const
-{
-    return idx > menuCameraKeys && idx <= menuCameraCount ? uint8_t(idx - menuCameraKeys) : idx;
-}
 
 void Orvane::setCameraKeysEnabled(bool b)
 {
@@ -183,7 +171,7 @@ void Orvane::applyBuses(const StatusFrame &s)
         setPVWStyle(s.pvw());
 }
 
-void Orvane::applyTail(const StatusFrame &s)
+void Orvane::applyOwnBytes(const StatusFrame &s)
 {
     applyCh3(s);
     setSetPresetBlink(s.setPresetState());

@@ -26,7 +26,6 @@ public:
     ~Orvane() override;
 
 protected:
-    void pagesCreated() override;
     void addOwnFaces() override;
     void connectOwnSignals() override;
 
@@ -50,11 +49,9 @@ protected:
     void setClearPresetBlink(uint8_t state);
     void setGotoPresetBlink(uint8_t state);
 
-    // Cameras 7 to 12 light the keys of cameras 1 to 6.
-    uint8_t menuCamera(uint8_t idx) const override;
     // The auxiliary output first, so the PVW row is drawn in its colour.
     void applyBuses(const StatusFrame &s) override;
-    void applyTail(const StatusFrame &s) override;
+    void applyOwnBytes(const StatusFrame &s) override;
 
     Blink setPresetBlink;
     Blink clearPresetBlink;
