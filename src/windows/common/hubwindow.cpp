@@ -1,10 +1,10 @@
 #include "hubwindow.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QSlider>
-#include <QTimer>
 #include <QWidget>
-#include <iterator>
+#include <algorithm>
 #include <optional>
 
 #include "audio_page.h"
@@ -13,32 +13,84 @@
 #include "deletiondeferral.h"
 #include "echoguardscope.h"
 #include "formchild.h"
+#include "framelog.h"
 #include "guardedwait.h"
 #include "key_page.h"
+#include "linklog.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
 #include "pattern_page.h"
 #include "pip_page.h"
 #include "pop_page.h"
 #include "programwide.h"
+#include "screenfit.h"
 #include "source_page.h"
 #include "versionreply.h"
 
 namespace {
 
-const int ftbBlinkMs = 400;
 const int functionCount = 5;
 const int leverCode = 0x82;
 const int leverMinimumSize = 22;
+const int leverDirectionOffset = 18;
+const int leverPositionOffset = 19;
 const int popStateCode = 0x6F;
 const int popStateOffset = 18;
+const int barId = 9;
+
+const ButtonId rateRow[] = {{"btn_rate1", 0}, {"btn_rate2", 1}, {"btn_rate3", 2}};
+// Ids as the hub's function member takes them.
+const ButtonId functionKeys[] = {{"btn_pip", 1}, {"btn_pop", 2}, {"btn_key1", 3}, {"btn_key2", 4}, {"btn_key3", 5}};
+const ButtonId afvMixPair[] = {{"btn_audio_afv", 0}, {"btn_audio_mix", 1}};
+
+using namespace PressColumns;
+
+// The keys of every window, each where the window has it.
+const KeyPress everyWindowKeys[] = {
+    {"btn_cut", Clicked, 300, nullptr, &onlyFun::m_on_SendCMD_CUT},
+    {"btn_auto", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_AUTO},
+    {"btn_ftb", Clicked, 0, &HubWindow::on_btn_ftb_clicked, &onlyFun::m_on_SendCMD_FTB},
+    // The plain STILL command, without a bus.
+    {"btn_still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL},
+    {"btn_src1", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC1},
+    {"btn_src2", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC2},
+    // The hub steps the level, sends it and moves the fader, which then
+    // sends nothing of its own.
+    {"btn_ch1_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolAdd},
+    {"btn_ch1_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolSub},
+    {"btn_ch2_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolAdd},
+    {"btn_ch2_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolSub},
+};
+
+// The groups of every window, each where the window has it. The effect
+// buttons light through the hub's signal.
+const GroupPress everyWindowGroups[] = {
+    {&HubWindow::pgmGroup, &HubWindow::m_on_btnGrp_PGM_clicked, &onlyFun::m_on_SendCMD_PGM},
+    {&HubWindow::pvwGroup, &HubWindow::m_on_btnGrp_PVW_clicked, &onlyFun::m_on_SendCMD_PVW},
+    {&HubWindow::rateGroup, &HubWindow::m_on_btnGrp_Rate_clicked, &onlyFun::m_on_SendCMD_RATE},
+    {&HubWindow::transGroup, nullptr, &onlyFun::m_on_SendCMD_TRANSITIONS},
+    {&HubWindow::functionGroup, nullptr, &onlyFun::m_on_SendCMD_Function},
+    {&HubWindow::afvMixGroup, &HubWindow::m_on_btnGrp_AFVorMix_clicked, &onlyFun::m_on_SendCMD_MIXorAFV},
+};
+
+// The faders and the lever and where their values go.
+const SliderLink sliderLinks[] = {
+    {"verticalSlider_1", &onlyFun::m_on_SendCMD_AudioFader_CH1},
+    {"verticalSlider_2", &onlyFun::m_on_SendCMD_AudioFader_CH2},
+    {"verticalSlider_3", &onlyFun::m_on_SendCMD_AudioFader_CH3},
+    {"verticalSlider_master", &onlyFun::m_on_SendCMD_AudioFader_MASTER},
+    {"verticalSlider_4", &onlyFun::m_on_SendCMD_VideoFader},
+};
 
 } // namespace
 
 HubWindow::HubWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile)
     // The window flags go in at construction: set once the form is built,
     // they would restyle the whole tree again.
-    : QWidget(parent, flags), deletionDeferral(new DeletionDeferral(this)), profile(profile)
+    : QWidget(parent, flags),
+      ftbBlink(this, &HubWindow::m_on_timerour_FTB),
+      deletionDeferral(new DeletionDeferral(this)),
+      profile(profile)
 {
     // The slots' index and state parameters go by this name.
     qRegisterMetaType<uint8_t>("uint8_t");
@@ -84,12 +136,6 @@ void HubWindow::createPages(const PageSet &pages)
         sourcePage = new SOURCE_PAGE(pages.parent, hub);
 }
 
-void HubWindow::createFtbTimer()
-{
-    ftbTimer = new QTimer(this);
-    connect(ftbTimer, &QTimer::timeout, this, &HubWindow::m_on_timerour_FTB);
-}
-
 void HubWindow::addFace(const FaceRow &row, const FaceScheme &scheme)
 {
     const QString object = QLatin1String(row.object);
@@ -116,78 +162,117 @@ QSlider *HubWindow::slider(const QString &object) const
     return found.value();
 }
 
-QButtonGroup *HubWindow::makeGroup(const ButtonId *members, int count)
+void HubWindow::setSheets(Rows<WidgetSheet> sheets)
+{
+    for (const WidgetSheet &own : sheets)
+        formChild<QWidget>(this, QLatin1String(own.object))->setStyleSheet(QLatin1String(own.sheet));
+}
+
+bool HubWindow::has(const char *object) const
+{
+    return findChild<QWidget *>(QLatin1String(object)) != nullptr;
+}
+
+QButtonGroup *HubWindow::makeGroup(Rows<ButtonId> members)
 {
     auto *group = new QButtonGroup(this);
-    for (int i = 0; i < count; ++i)
-        group->addButton(button(QLatin1String(members[i].object)), members[i].id);
+    for (const ButtonId &member : members)
+        group->addButton(button(QLatin1String(member.object)), member.id);
     return group;
 }
 
-QStringList HubWindow::transitionKeys(int effectGroups)
+QButtonGroup *HubWindow::makeBusGroup(const char *bus, int inputs, bool bar)
 {
-    QStringList keys{QStringLiteral("btn_mix"), QStringLiteral("btn_fade")};
-    for (int g = 1; g <= effectGroups; ++g)
-        keys << QStringLiteral("btnGroup%1").arg(g);
-    return keys;
+    auto *group = new QButtonGroup(this);
+    for (int input = 1; input <= inputs; ++input)
+        group->addButton(button(QStringLiteral("btn_%1_%2").arg(QLatin1String(bus)).arg(input)), input);
+    if (bar)
+        group->addButton(button(QStringLiteral("btn_%1_bar").arg(QLatin1String(bus))), barId);
+    return group;
 }
 
-void HubWindow::initTransGroup(int effectGroups)
+void HubWindow::makeGroups(Rows<ButtonId> transitions, int effectGroups, int inputs, bool bar)
 {
-    transGroup = new QButtonGroup(this);
-    const QStringList keys = transitionKeys(effectGroups);
-    for (int id = 0; id < keys.size(); ++id)
-        transGroup->addButton(button(keys[id]), id);
-}
-
-void HubWindow::initFunctionGroup(const ButtonId *members, int count)
-{
-    functionGroup = makeGroup(members, count);
+    if (transitions.isEmpty()) {
+        transGroup = new QButtonGroup(this);
+        transGroup->addButton(button(QStringLiteral("btn_mix")), 0);
+        transGroup->addButton(button(QStringLiteral("btn_fade")), 1);
+        for (int g = 1; g <= effectGroups; ++g)
+            transGroup->addButton(button(QStringLiteral("btnGroup%1").arg(g)), g + 1);
+    } else {
+        transGroup = makeGroup(transitions);
+    }
+    pgmGroup = makeBusGroup("pgm", inputs, bar);
+    pvwGroup = makeBusGroup("pvw", inputs, bar);
+    rateGroup = makeGroup(rateRow);
+    functionGroup = new QButtonGroup(this);
+    for (const ButtonId &key : functionKeys) {
+        if (has(key.object))
+            functionGroup->addButton(button(QLatin1String(key.object)), key.id);
+    }
+    if (has("btn_audio_afv"))
+        afvMixGroup = makeGroup(afvMixPair);
 }
 
 // ---- press feedback -------------------------------------------------------------
 
-using namespace PressColumns;
-
-const KeyPress HubWindow::everyWindowKeys[] = {
-    {"btn_cut", Clicked, 300, nullptr, &onlyFun::m_on_SendCMD_CUT, FaceFirst},
-    {"btn_auto", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_AUTO, FaceFirst},
-    {"btn_ftb", Clicked, 0, &HubWindow::on_btn_ftb_clicked, &onlyFun::m_on_SendCMD_FTB, FaceFirst},
-    // The plain STILL command, without a bus.
-    {"btn_still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL, FaceFirst},
-    {"btn_src1", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC1, FaceFirst},
-    {"btn_src2", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC2, FaceFirst},
-};
-const int HubWindow::everyWindowKeyCount = int(std::size(everyWindowKeys));
-
-void HubWindow::connectKeys(const KeyPress *rows, int count)
+void HubWindow::connectPresses(Rows<KeyPress> familyKeys, Rows<GroupPress> familyGroups,
+                               const Tables &own)
 {
-    for (int i = 0; i < count; ++i) {
-        const KeyPress *row = &rows[i];
-        QAbstractButton *key = button(QLatin1String(row->key));
-        const auto run = [this, row] { runKey(*row); };
-        if (row->signal == PressSignal::Clicked)
-            connect(key, &QAbstractButton::clicked, this, run);
-        else if (row->signal == PressSignal::Pressed)
-            connect(key, &QAbstractButton::pressed, this, run);
-        else
-            connect(key, &QAbstractButton::released, this, run);
+    const auto ownKey = [&own](const KeyPress &shared) {
+        return std::any_of(own.keys.begin(), own.keys.end(), [&shared](const KeyPress &row) {
+            return qstrcmp(row.key, shared.key) == 0 && row.signal == shared.signal;
+        });
+    };
+    for (Rows<KeyPress> shared : {Rows<KeyPress>(everyWindowKeys), familyKeys}) {
+        for (const KeyPress &row : shared) {
+            if (has(row.key) && !ownKey(row))
+                keyRows.push_back(row);
+        }
+    }
+    keyRows.insert(keyRows.end(), own.keys.begin(), own.keys.end());
+    for (const KeyPress &row : keyRows)
+        connectKey(&row);
+
+    const auto ownGroup = [&own](const GroupPress &shared) {
+        return std::any_of(own.groups.begin(), own.groups.end(),
+                           [&shared](const GroupPress &row) { return row.group == shared.group; });
+    };
+    for (Rows<GroupPress> shared : {Rows<GroupPress>(everyWindowGroups), familyGroups}) {
+        for (const GroupPress &row : shared) {
+            if (this->*row.group && !ownGroup(row))
+                groupRows.push_back(row);
+        }
+    }
+    groupRows.insert(groupRows.end(), own.groups.begin(), own.groups.end());
+    for (const GroupPress &row : groupRows) {
+        connect(this->*row.group, &QButtonGroup::idClicked, this,
+                [this, row = &row](int id) { runGroup(*row, id); });
     }
 }
 
-void HubWindow::connectGroups(const GroupPress *rows, int count)
+void HubWindow::connectKey(const KeyPress *row)
 {
-    for (int i = 0; i < count; ++i) {
-        const GroupPress *row = &rows[i];
-        connect(this->*row->group, &QButtonGroup::idClicked, this,
-                [this, row](int id) { runGroup(*row, id); });
-    }
+    QAbstractButton *key = button(QLatin1String(row->key));
+    const auto run = [this, row] { runKey(*row); };
+    if (row->signal == PressSignal::Clicked)
+        connect(key, &QAbstractButton::clicked, this, run);
+    else if (row->signal == PressSignal::Pressed)
+        connect(key, &QAbstractButton::pressed, this, run);
+    else
+        connect(key, &QAbstractButton::released, this, run);
 }
 
-void HubWindow::connectSliders(const SliderLink *rows, int count)
+void HubWindow::connectSliders()
 {
-    for (int i = 0; i < count; ++i)
-        connect(slider(QLatin1String(rows[i].slider)), &QSlider::valueChanged, hub, rows[i].command);
+    for (const SliderLink &row : sliderLinks) {
+        if (has(row.slider))
+            connect(slider(QLatin1String(row.slider)), &QSlider::valueChanged, hub, row.command);
+    }
+    if (!has("btn_ch1_vol_add"))
+        return;
+    connect(hub, &onlyFun::setSlider1Vol, slider(QStringLiteral("verticalSlider_1")), &QSlider::setValue);
+    connect(hub, &onlyFun::setSlider2Vol, slider(QStringLiteral("verticalSlider_2")), &QSlider::setValue);
 }
 
 void HubWindow::runKey(const KeyPress &row)
@@ -354,28 +439,29 @@ void HubWindow::set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool ke
 
 // ---- FTB and STILL ----------------------------------------------------------------
 
-void HubWindow::setFTBState(uint8_t state)
+void HubWindow::setBlinkState(Blink &blink, const QString &key, uint8_t state)
 {
     if (state == 1) {
-        ftbBlinking = true;
-        ftbTimer->start(ftbBlinkMs);
+        blink.start();
     } else if (state == 0) {
-        ftbBlinking = false;
-        setFTBStyle(false);
-        ftbTimer->stop();
+        showFace(key, false);
+        blink.stop();
     }
+}
+
+void HubWindow::setFTBState(uint8_t state)
+{
+    setBlinkState(ftbBlink, QStringLiteral("btn_ftb"), state);
 }
 
 void HubWindow::on_btn_ftb_clicked()
 {
-    setFTBState(ftbBlinking ? 0 : 1);
+    setFTBState(ftbBlink.isRunning() ? 0 : 1);
 }
 
 void HubWindow::m_on_timerour_FTB()
 {
-    // The phase is never reset: a new blink goes on from the last one.
-    ftbPhase = !ftbPhase;
-    setFTBStyle(!ftbPhase);
+    setFTBStyle(ftbBlink.nextFace());
 }
 
 void HubWindow::setStillState(uint8_t state)
@@ -395,16 +481,55 @@ void HubWindow::on_btn_still_clicked()
 
 void HubWindow::on_btnSet_clicked()
 {
-    openMenuPage();
+    if (mainMenu->isActiveWindow()) {
+        mainMenu->close();
+        return;
+    }
+    if (menuPageReplacesWindow) {
+        hide();
+        ScreenFit::centreOnPrimaryScreen(mainMenu);
+    }
+    mainMenu->show();
 }
 
-void HubWindow::openMenuPage()
+// ---- audio mode and recording ------------------------------------------------------
+
+void HubWindow::setBtnAFVorMIXStyle(uint8_t idx)
 {
-    if (mainMenu->isActiveWindow())
-        mainMenu->close();
-    else
-        mainMenu->show();
+    showGroupChoice(afvMixGroup, idx);
+    if (idx > 1)
+        return;
+    // The audio-source keys only work in MIX mode.
+    button(QStringLiteral("btn_src1"))->setEnabled(idx == 1);
+    button(QStringLiteral("btn_src2"))->setEnabled(idx == 1);
 }
+
+void HubWindow::m_on_btnGrp_AFVorMix_clicked(uint8_t idx)
+{
+    setBtnAFVorMIXStyle(idx);
+}
+
+void HubWindow::connectRecordingFaces(const RecordingKeys &keys)
+{
+    recordingKeys = keys;
+    pauseKey = button(QLatin1String(keys.pause));
+    connect(hub, &onlyFun::m_on_Style_btnRec_Signals, this, &HubWindow::set_Rec_Enable);
+    connect(hub, &onlyFun::m_on_Style_btnPause_Signals, this, &HubWindow::setPauseStyle);
+    if (has(keys.stream))
+        connect(hub, &onlyFun::m_on_Style_btnStream_Signals, this, &HubWindow::setStreamStyle);
+}
+
+void HubWindow::set_Rec_Enable(bool bl)
+{
+    showFace(QLatin1String(recordingKeys.rec), bl);
+    if (!bl)
+        setPauseStyle(false);
+    // Pausing means something only while recording.
+    pauseKey->setEnabled(bl);
+}
+
+void HubWindow::setPauseStyle(bool bl) { showFace(QLatin1String(recordingKeys.pause), bl); }
+void HubWindow::setStreamStyle(bool bl) { showFace(QLatin1String(recordingKeys.stream), bl); }
 
 // ---- connections ------------------------------------------------------------------
 
@@ -452,11 +577,11 @@ void HubWindow::applyFullStatus(const StatusFrame &s)
     slider(QStringLiteral("verticalSlider_2"))->setValue(s.ch2Level());
     applyChannelOn(Channel::Master, s.masterOn());
     slider(QStringLiteral("verticalSlider_master"))->setValue(s.masterLevel());
-    applyAfterFaders(s);
+    applyAudioKeys(s);
     applyTransitionsAndPip(s);
     setStillState(s.still());
     setRateStyle(s.transitionRate());
-    applyAfterRate(s);
+    applyKeyStates(s);
     applyPopAndKeys(s);
     applyPattern(s);
     applyCamera(s);
@@ -465,7 +590,7 @@ void HubWindow::applyFullStatus(const StatusFrame &s)
         applyHdrAndMic(s);
     if (audioPage)
         applyAudioPage(s);
-    applyTail(s);
+    applyOwnBytes(s);
     if (trailerApplies())
         applyTrailer(s);
 }
@@ -478,7 +603,12 @@ void HubWindow::applyBuses(const StatusFrame &s)
 
 void HubWindow::applyAudioMode(uint8_t mode)
 {
-    hub->update_AFV_MIX_Enable(mode);
+    // A window with the AFV/MIX pair shows the mode itself; the others
+    // hand it to the hub, whose signal their AFV/MIX key follows.
+    if (afvMixGroup)
+        setBtnAFVorMIXStyle(mode);
+    else
+        hub->update_AFV_MIX_Enable(mode);
 }
 
 void HubWindow::applyTransitionsAndPip(const StatusFrame &s)
@@ -608,9 +738,12 @@ void HubWindow::getTXSliderDate(QByteArray by)
     if (statusCopy.byte(CommandFrame::CodeOffset) != leverCode || by.size() < leverMinimumSize)
         return;
     EchoGuardScope guard;
-    applyLever(by);
+    if (leverReplyLogged)
+        qCDebug(kxLink) << "by" << FrameLog::hex(by);
+    const uint8_t direction = statusCopy.byte(leverDirectionOffset);
+    applyLever(direction, statusCopy.byte(leverPositionOffset));
     // A lever the device moved is continued from where it stands.
-    hub->update_TBar_State(statusCopy.byte(18), uint8_t(slider(QStringLiteral("verticalSlider_4"))->value()));
+    hub->update_TBar_State(direction, uint8_t(slider(QStringLiteral("verticalSlider_4"))->value()));
 }
 
 void HubWindow::getPOPWinState(QByteArray by)

@@ -6,10 +6,11 @@
 // It owns the hub and the settings pages, the button groups and the faces,
 // runs the press feedback of every key (pressfeedback.h), blinks FTB, opens
 // the menu page, holds back its own deletion while one of its slots waits,
-// and reads the four kinds of device reply. A window builds its form, then
-// calls the building blocks below in its own order and hands over its tables
-// (faces, keys, groups, sliders); what it does differently it says through
-// the virtual hooks.
+// and reads the four kinds of device reply. Each family describes its
+// windows (a Description each, with the window's Tables) and builds them
+// from the blocks below in one order; the rows every window shares are
+// here and apply where the window's form has their widget. What a window
+// does that no row says, it does in the few virtual functions.
 
 #include <QButtonGroup>
 #include <QByteArray>
@@ -18,10 +19,13 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
+#include "blink.h"
 #include "buttonface.h"
 #include "facerow.h"
 #include "pressfeedback.h"
+#include "rows.h"
 #include "statusframe.h"
 #include "statustrailer.h"
 
@@ -35,7 +39,6 @@ class PIP_PAGE;
 class POP_PAGE;
 class QAbstractButton;
 class QSlider;
-class QTimer;
 class SOURCE_PAGE;
 class onlyFun;
 
@@ -61,6 +64,29 @@ public:
         HdrAndMic hdrAndMic;
         TrailerRule trailer;
         int trailerModel;       // ForModel: only while currentModelId is this
+    };
+
+    // A window's own rows: faces, keys and groups beyond the shared ones
+    // (a window's row for a key and signal, or for a group, replaces the
+    // shared one), and its transition buttons.
+    struct Tables {
+        Rows<FaceRow> faces = {};
+        Rows<KeyPress> keys = {};
+        Rows<GroupPress> groups = {};
+        Rows<ButtonId> transitions = {}; // empty: MIX, FADE, btnGroup1..N
+    };
+
+    // A widget given a sheet of its own, not a face.
+    struct WidgetSheet {
+        const char *object;
+        const char *sheet;
+    };
+
+    // The keys that show the hub's recording, pause and streaming states.
+    struct RecordingKeys {
+        const char *rec = nullptr; // nullptr: the window shows none of them
+        const char *pause = nullptr;
+        const char *stream = nullptr;
     };
 
     ~HubWindow() override;
@@ -103,13 +129,24 @@ public:
     // Shows or closes a settings page, only when that changes it.
     static void setPageOpen(QWidget *page, bool open);
 
+    // The audio-mode pair (AFV, MIX): 0 AFV, 1 MIX lit (the source keys
+    // usable in MIX only); other values leave both idle and the source keys
+    // as they are.
+    void setBtnAFVorMIXStyle(uint8_t idx);
+    // true: REC lit and PAUSE usable; false: REC and PAUSE idle, PAUSE
+    // unusable. REC and STREAM keep their enabled state.
+    void set_Rec_Enable(bool bl);
+    void setPauseStyle(bool bl);
+    void setStreamStyle(bool bl);
+
     // ---- face steps of the keys every window has (run by the press rows) ----
     void on_btn_ftb_clicked();
     void on_btn_still_clicked();
-    // The rows' selectors of the PGM, PVW and RATE groups.
+    // The rows' selectors of the PGM, PVW, RATE and AFV/MIX groups.
     void m_on_btnGrp_PGM_clicked(uint8_t idx);
     void m_on_btnGrp_PVW_clicked(uint8_t idx);
     void m_on_btnGrp_Rate_clicked(uint8_t idx);
+    void m_on_btnGrp_AFVorMix_clicked(uint8_t idx);
 
     // ---- readers of the short replies ------------------------------------------
     void getTXSliderDate(QByteArray by);
@@ -135,10 +172,8 @@ public:
     QButtonGroup *rateGroup = nullptr;
     QButtonGroup *camGroup = nullptr;
     QButtonGroup *functionGroup = nullptr;
-    QButtonGroup *afvMixGroup = nullptr;
-    QTimer *ftbTimer = nullptr;
-    bool ftbBlinking = false;
-    bool ftbPhase = false; // true after a tick that showed the idle face
+    QButtonGroup *afvMixGroup = nullptr; // where the form has the pair
+    Blink ftbBlink;
     bool stillOn = false;
     StatusFrame statusCopy; // the last reply of any kind
     StatusTrailer trailer;  // the last trailer applied
@@ -164,28 +199,34 @@ protected:
     // ---- building blocks ------------------------------------------------------
     // The hub (child of the window), then the pages in the order of PageSet.
     void createPages(const PageSet &pages);
-    // The FTB blink timer (child of the window).
-    void createFtbTimer();
     // The row's face, its sheets drawn in the window's scheme.
     void addFace(const FaceRow &row, const FaceScheme &scheme);
     void showIdle(const QStringList &objects);
-    QButtonGroup *makeGroup(const ButtonId *members, int count);
-    // MIX 0, FADE 1, then btnGroup1.. btnGroupN as ids 2 to N + 1.
-    void initTransGroup(int effectGroups);
-    // The transition buttons' names in id order.
-    static QStringList transitionKeys(int effectGroups);
-    // The function buttons, ids as the hub's function member takes them.
-    void initFunctionGroup(const ButtonId *members, int count);
-    // Each key's, group's and slider's signal connected once.
-    void connectKeys(const KeyPress *rows, int count);
-    // The keys every window has: CUT, AUTO, FTB, STILL and the two source
-    // keys.
-    static const KeyPress everyWindowKeys[];
-    static const int everyWindowKeyCount;
-    void connectGroups(const GroupPress *rows, int count);
-    void connectSliders(const SliderLink *rows, int count);
+    void setSheets(Rows<WidgetSheet> sheets);
+    // Whether the window's form has a widget of that name.
+    bool has(const char *object) const;
+    QButtonGroup *makeGroup(Rows<ButtonId> members);
+    // The groups every window has: the transition buttons (the rows given,
+    // or MIX 0, FADE 1 and btnGroup1..N as 2..N + 1), the PGM and PVW rows
+    // (inputs 1..N as their numbers, then BAR as 9 where the rows end with
+    // it), RATE, the function keys the form has, and the AFV/MIX pair where
+    // it has one.
+    void makeGroups(Rows<ButtonId> transitions, int effectGroups, int inputs, bool bar);
+    // Each key's and group's signal connected once: the rows every window
+    // has and those of the window's family, each where the window has its
+    // key or group and has no row of its own for the same key and signal or
+    // the same group; then the window's own rows.
+    void connectPresses(Rows<KeyPress> familyKeys, Rows<GroupPress> familyGroups, const Tables &own);
+    // Each fader and the lever the form has, to the hub; where the window
+    // has volume keys, the hub's levels back to the CH1 and CH2 faders.
+    void connectSliders();
+    // The hub's REC and PAUSE style signals to their keys, and STREAM's
+    // where the window has the key.
+    void connectRecordingFaces(const RecordingKeys &keys);
     // The hub's transition, function and AUTO signals.
     void connectTransitionsAndFunctions();
+    // The hub's signals the window alone takes (HDR, AUX, the F7 keyer ...).
+    virtual void connectOwnSignals() {}
     // The four readers and the hub's ExitSignals, the last connections made.
     void connectRepliesAndExit();
 
@@ -194,23 +235,29 @@ protected:
     // faders and the lever on every status.
     QSlider *slider(const QString &object) const;
 
-    // ---- hooks ------------------------------------------------------------------
-    // SET: the menu page shown, or closed when it is the active window.
-    virtual void openMenuPage();
+    // ---- what a window does itself -------------------------------------------
     // The effect button (its transition id) that the transition state's wipe
     // byte names: the first group whose byte equals it; -1 for none.
     virtual int wipeButton(uint8_t wipe, const uint8_t groups[10]) const;
-    // A lever reply of at least 22 bytes, already in statusCopy (byte 18
-    // the direction, 19 the position); the guard is raised.
-    virtual void applyLever(const QByteArray &reply) = 0;
-    // The full status's own bytes, each hook at its place in the order.
+    // A lever reply of at least 22 bytes, already in statusCopy; the guard
+    // is raised.
+    virtual void applyLever(uint8_t direction, uint8_t position) = 0;
+    // The full status's bytes that not every window reads alike, each at its
+    // place in the order.
     virtual void applyBuses(const StatusFrame &s);         // 18, 19
-    virtual void applyAudioMode(uint8_t mode);             // 20
     enum class Channel { Ch1, Ch2, Master };
     virtual void applyChannelOn(Channel, uint8_t) {}       // 21, 24, 27
-    virtual void applyAfterFaders(const StatusFrame &) {}  // after 28
-    virtual void applyAfterRate(const StatusFrame &) {}    // after 52
-    virtual void applyTail(const StatusFrame &) {}         // after the audio page
+    // The window's own audio keys, after the faders (the 4K mute key).
+    virtual void applyAudioKeys(const StatusFrame &) {}
+    // The window's own toggle keys, after STILL and RATE.
+    virtual void applyKeyStates(const StatusFrame &) {}
+    // The bytes the window alone reads, after the audio page and before the
+    // trailer (CH3, presets, the camera group, storage, the F7 keyer).
+    virtual void applyOwnBytes(const StatusFrame &) {}
+
+    // 1 starts the key's blink, 0 stops it with the key idle; other values
+    // change nothing.
+    void setBlinkState(Blink &blink, const QString &key, uint8_t state);
 
     // Waits while events are handled, the window held back from deletion
     // meanwhile. False when the window is gone or on its way out after the
@@ -221,9 +268,16 @@ protected:
     bool autoLocksCutAndAuto = true;
     // The key that shows the STILL state.
     QString stillKey = QStringLiteral("btn_still");
+    // SET closes the menu page when it is the active window and shows it
+    // otherwise; with this set, the page takes the window's place in the
+    // middle of the screen (the window comes back by the page's way back).
+    bool menuPageReplacesWindow = false;
+    // The lever reply written to the link's log before it is applied.
+    bool leverReplyLogged = false;
     DeletionDeferral *deletionDeferral;
 
 private:
+    void connectKey(const KeyPress *row);
     void runKey(const KeyPress &row);
     void runGroup(const GroupPress &row, int id);
     // Lit face, wait, the face step, idle face (or the face step alone).
@@ -233,9 +287,11 @@ private:
     // A group's face step, which may hold a face for a while; false as for
     // runFace.
     bool runSelect(SelectStep face, int id);
+    QButtonGroup *makeBusGroup(const char *bus, int inputs, bool bar);
     QWidget *functionPage(int id) const;
 
     void applyFullStatus(const StatusFrame &s);
+    void applyAudioMode(uint8_t mode);
     void applyTransitionsAndPip(const StatusFrame &s);
     void applyPipPage(const StatusFrame &s);
     void applyPopAndKeys(const StatusFrame &s);
@@ -251,4 +307,9 @@ private:
     const ReaderProfile profile;
     QHash<QString, ButtonFace> faces;
     mutable QHash<QString, QSlider *> sliders;
+    // The rows the keys and groups run, held while the window lives.
+    std::vector<KeyPress> keyRows;
+    std::vector<GroupPress> groupRows;
+    RecordingKeys recordingKeys;
+    QAbstractButton *pauseKey = nullptr;
 };

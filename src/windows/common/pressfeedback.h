@@ -2,9 +2,10 @@
 // Press feedback as data. A window lists every key it has: which signal of
 // the key counts, what the window shows (a face held lit for a pulse, and
 // the window's own face step) and which hub member sends the command, and
-// whether the face or the command comes first. HubWindow connects each
-// key's signal once, to the one helper that runs the row, so the order on
-// the wire is the row's, never that of connect() calls.
+// whether the face or the command comes first (the face, unless the row
+// says CommandFirst). HubWindow connects each key's signal once, to the one
+// helper that runs the row, so the order on the wire is the row's, never
+// that of connect() calls.
 
 #include <cstdint>
 
@@ -21,7 +22,7 @@ namespace PressColumns {
 constexpr PressSignal Clicked = PressSignal::Clicked;
 constexpr PressSignal Pressed = PressSignal::Pressed;
 constexpr PressSignal Released = PressSignal::Released;
-constexpr PressOrder FaceFirst = PressOrder::FaceFirst;
+constexpr PressOrder CommandFirst = PressOrder::CommandFirst;
 } // namespace PressColumns
 
 // A window member run as the face part of a key's press.
@@ -48,14 +49,14 @@ struct KeyPress {
     int pulseMs;                // > 0: the key's face is lit this long, then idle
     FaceStep face;              // run after the pulse's wait (or alone); may be none
     void (onlyFun::*command)(); // may be none
-    PressOrder order;
+    PressOrder order = PressOrder::FaceFirst;
 };
 
 struct GroupPress {
     QButtonGroup *HubWindow::*group;
     SelectStep face;               // may be none: the face follows the hub's signals
     void (onlyFun::*command)(int); // takes the clicked button's id
-    PressOrder order;
+    PressOrder order = PressOrder::FaceFirst;
 };
 
 // A fader or lever and the hub member its value goes to.

@@ -1,8 +1,6 @@
 #include "dravon_new.h"
 #include "ui_dravon_new.h"
 
-#include <iterator>
-
 #include "key_page.h"
 #include "onlyfun.h"
 #include "programwide.h"
@@ -59,41 +57,48 @@ const FaceRow dravonFaces[] = {
 
 const int kelEffectGroups = 4;
 
-const EditionWindowLook lookKel = {"Kel", "Rectangle 44.png", "KX-Travix-Kel", dravonFaces,
-                                   int(std::size(dravonFaces)), kelEffectGroups};
-
-const ButtonId functionButtons[] = {{"btn_pip", 1}};
-
 using namespace PressColumns;
 
 // The keys of the Kel window alone. Recording, pause and streaming: the
 // faces follow the device's state.
 const KeyPress kelKeys[] = {
-    {"btn_F3", Clicked, 0, faceStep(&Dravon_NEW::on_btn_F3_clicked), &onlyFun::m_on_SendCMD_F3, FaceFirst},
-    {"btn_F4", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC, FaceFirst},
-    {"btn_F5", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_Pause, FaceFirst},
-    {"btn_F6", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_RTMP, FaceFirst},
-    {"btn_F7", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_F7, FaceFirst},
-    {"btn_F8", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_MIC, FaceFirst},
+    {"btn_F3", Clicked, 0, faceStep(&Dravon_NEW::on_btn_F3_clicked), &onlyFun::m_on_SendCMD_F3},
+    {"btn_F4", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC},
+    {"btn_F5", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_Pause},
+    {"btn_F6", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_RTMP},
+    {"btn_F7", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_F7},
+    {"btn_F8", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_MIC},
 };
 
 // The hub picks the effect number first; the window lights the button after.
-const GroupPress kelTransitions = {&HubWindow::transGroup,
-                                   selectStep(&Dravon_NEW::m_on_btnGrp_TRANSITONS_clicked),
-                                   &onlyFun::m_on_SendCMD_TRANSITIONS, PressOrder::CommandFirst};
-
-const HubWindow::ReaderProfile kelReader = {HubWindow::HdrAndMic::Read, HubWindow::TrailerRule::Always, 0};
+const GroupPress kelGroups[] = {
+    {&HubWindow::transGroup, selectStep(&Dravon_NEW::m_on_btnGrp_TRANSITONS_clicked),
+     &onlyFun::m_on_SendCMD_TRANSITIONS, CommandFirst},
+};
 
 // The Kel status reports an effect transition by its code minus this.
 const int wipeCodeOffset = 35;
 
 } // namespace
 
-Dravon_NEW::Dravon_NEW(QWidget *parent)
-    : EditionWindow(parent, lookKel, kelReader), ui(new Ui::Dravon_NEW)
+EditionWindow::Description Dravon_NEW::describe()
+{
+    Description d;
+    d.folder = "Kel";
+    d.grooveFile = "Rectangle 44.png";
+    d.title = "KX-Travix-Kel";
+    d.reader = {HdrAndMic::Read, TrailerRule::Always, 0};
+    d.pagesInWindow = true;
+    d.effectGroups = kelEffectGroups;
+    d.recording = {"btn_F4", "btn_F5", "btn_F6"};
+    d.tables = {dravonFaces, kelKeys, kelGroups};
+    return d;
+}
+
+Dravon_NEW::Dravon_NEW(QWidget *parent) : EditionWindow(parent, describe()), ui(new Ui::Dravon_NEW)
 {
     ui->setupUi(this);
-    build(this, functionButtons, int(std::size(functionButtons)));
+    build();
 }
 
 Dravon_NEW::~Dravon_NEW()
@@ -101,28 +106,9 @@ Dravon_NEW::~Dravon_NEW()
     delete ui;
 }
 
-void Dravon_NEW::initFaces()
+void Dravon_NEW::connectOwnSignals()
 {
-    showIdle({QStringLiteral("btn_src1"), QStringLiteral("btn_src2"), QStringLiteral("btn_ch1_vol_add"),
-              QStringLiteral("btn_ch1_vol_sub"), QStringLiteral("btn_ch2_vol_add"),
-              QStringLiteral("btn_ch2_vol_sub"), QStringLiteral("btn_F1"), QStringLiteral("btn_F2"),
-              QStringLiteral("btn_F3"), QStringLiteral("btn_F4"), QStringLiteral("btn_F5"),
-              QStringLiteral("btn_F6"), QStringLiteral("btn_F7"), QStringLiteral("btn_F8")});
-    showIdle(transitionKeys(kelEffectGroups));
-    showIdle({QStringLiteral("btn_pip"), QStringLiteral("btn_still")});
-}
-
-void Dravon_NEW::connectSignals()
-{
-    connectEditionSignals();
-    connectKeys(kelKeys, int(std::size(kelKeys)));
-    connectGroups(&kelTransitions, 1);
-    connectTransitionsAndFunctions();
-    connect(hub, &onlyFun::m_on_Style_btnRec_Signals, this, &Dravon_NEW::set_Rec_Enable);
-    connect(hub, &onlyFun::m_on_Style_btnPause_Signals, this, &Dravon_NEW::setF5Style);
-    connect(hub, &onlyFun::m_on_Style_btnStream_Signals, this, &Dravon_NEW::setF6Style);
     connect(hub, &onlyFun::setF7Widget, this, &Dravon_NEW::setF7Widget);
-    connectRepliesAndExit();
 }
 
 // ---- F3 and F7 --------------------------------------------------------------------
@@ -173,12 +159,13 @@ void Dravon_NEW::m_on_btnGrp_TRANSITONS_clicked(uint8_t idx)
 
 // ---- full status ------------------------------------------------------------------
 
-void Dravon_NEW::applyAfterRate(const StatusFrame &s)
+void Dravon_NEW::applyKeyStates(const StatusFrame &s)
 {
+    // F3, the Kel counterpart of the 4K mute key, follows the mute byte.
     setF3State(s.mute());
 }
 
-void Dravon_NEW::applyTail(const StatusFrame &s)
+void Dravon_NEW::applyOwnBytes(const StatusFrame &s)
 {
     hub->update_F7Widget(s.f7KeyerPage());
 }

@@ -29,11 +29,11 @@ public:
     void setF7Widget(uint8_t idx, bool state1, bool state2);
 
 private:
-    void initFaces() override;
-    void connectSignals() override;
+    static Description describe();
+    void connectOwnSignals() override;
     int wipeButton(uint8_t wipe, const uint8_t groups[10]) const override;
-    void applyAfterRate(const StatusFrame &s) override;
-    void applyTail(const StatusFrame &s) override;
+    void applyKeyStates(const StatusFrame &s) override;
+    void applyOwnBytes(const StatusFrame &s) override;
 
     Ui::Dravon_NEW *ui;
 };

@@ -2,9 +2,7 @@
 #include "ui_kestiv.h"
 
 #include <QDesktopServices>
-#include <QPushButton>
 #include <QUrl>
-#include <iterator>
 
 #include "audio_page.h"
 #include "mainmenu.h"
@@ -75,48 +73,50 @@ const FaceRow kestivFaces[] = {
     {"btnGroup10", "default/special_effect/GROUP10/SFX%1.png", "green/special_effect/GROUP10/SFX%1.png", F::Semicolon, FaceFrame::None, 10},
 };
 
-const int effectGroups = 10;
-
-const EditionWindowLook look4K = {"4k", "Rectangle 46.png", "KX-Travix-4K", kestivFaces,
-                                  int(std::size(kestivFaces)), effectGroups};
-
-// Function buttons: PIP, POP, luma key, chroma key, pattern (hidden).
-const ButtonId functionButtons[] = {
-    {"btn_pip", 1}, {"btn_pop", 2}, {"btn_key1", 3}, {"btn_key2", 4}, {"btn_key3", 5},
-};
-
 using namespace PressColumns;
 
 // The keys of the 4K window alone; the colour bar sends on press and
 // release, and its click pulses the face after that.
 const KeyPress kestivKeys[] = {
-    {"btn_mute", Clicked, 0, faceStep(&Kestiv::on_btn_mute_clicked), &onlyFun::m_on_SendCMD_F3, FaceFirst},
-    {"btn_F3", Clicked, 400, faceStep(&Kestiv::showMicSettings), &onlyFun::m_on_SendCMD_MIC, FaceFirst},
-    {"btn_F7", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_HDR_CFG_Next, FaceFirst},
-    {"btn_F8", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_HDR_ON, FaceFirst},
-    {"btn_key_pattern", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_COLORBAR_pressed, FaceFirst},
-    {"btn_key_pattern", Released, 0, nullptr, &onlyFun::m_on_SendCMD_COLORBAR_released, FaceFirst},
-    {"btn_key_pattern", Clicked, 200, nullptr, nullptr, FaceFirst},
+    {"btn_mute", Clicked, 0, faceStep(&Kestiv::on_btn_mute_clicked), &onlyFun::m_on_SendCMD_F3},
+    {"btn_F3", Clicked, 400, faceStep(&Kestiv::showMicSettings), &onlyFun::m_on_SendCMD_MIC},
+    {"btn_F7", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_HDR_CFG_Next},
+    {"btn_F8", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_HDR_ON},
+    {"btn_key_pattern", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_COLORBAR_pressed},
+    {"btn_key_pattern", Released, 0, nullptr, &onlyFun::m_on_SendCMD_COLORBAR_released},
+    {"btn_key_pattern", Clicked, 200, nullptr, nullptr},
 };
 
-// The effect buttons light through the hub's signal.
-const GroupPress kestivTransitions = {&HubWindow::transGroup, nullptr,
-                                      &onlyFun::m_on_SendCMD_TRANSITIONS, FaceFirst};
-
-// The trailer is read only for the model of the capability table's fifth
-// row, which is not the 4K edition itself.
-const HubWindow::ReaderProfile kestivReader = {HubWindow::HdrAndMic::Read,
-                                               HubWindow::TrailerRule::ForModel, modelCapabilityTable[4].modelId};
+// The form's EXIT key and its old pattern key are never shown.
+const char *const hiddenKeys[] = {"btn_exit", "btn_key3"};
+const HubWindow::WidgetSheet ownSheets[] = {
+    {"btn_help", "border:0px;border-bottom-width:1px;"},
+};
 
 const uint8_t muteOnByte = 0xFF;
 
 } // namespace
 
-Kestiv::Kestiv(QWidget *parent)
-    : EditionWindow(parent, look4K, kestivReader), ui(new Ui::Kestiv)
+EditionWindow::Description Kestiv::describe()
+{
+    Description d;
+    d.folder = "4k";
+    d.grooveFile = "Rectangle 46.png";
+    d.title = "KX-Travix-4K";
+    // The trailer is read only for the model of the capability table's
+    // fifth row, which is not the 4K edition itself.
+    d.reader = {HdrAndMic::Read, TrailerRule::ForModel, modelCapabilityTable[4].modelId};
+    d.effectGroups = 10;
+    d.hiddenKeys = hiddenKeys;
+    d.sheets = ownSheets;
+    d.tables = {kestivFaces, kestivKeys};
+    return d;
+}
+
+Kestiv::Kestiv(QWidget *parent) : EditionWindow(parent, describe()), ui(new Ui::Kestiv)
 {
     ui->setupUi(this);
-    build(nullptr, functionButtons, int(std::size(functionButtons)));
+    build();
 }
 
 Kestiv::~Kestiv()
@@ -124,32 +124,9 @@ Kestiv::~Kestiv()
     delete ui;
 }
 
-void Kestiv::initFaces()
+void Kestiv::connectOwnSignals()
 {
-    ui->btn_exit->hide();
-    ui->btn_key3->hide();
-    ui->btn_help->setStyleSheet(QStringLiteral("border:0px;border-bottom-width:1px;"));
-
-    showIdle({QStringLiteral("btn_mute"), QStringLiteral("btn_src1"), QStringLiteral("btn_src2"),
-              QStringLiteral("btn_ch1_vol_add"), QStringLiteral("btn_ch1_vol_sub"),
-              QStringLiteral("btn_ch2_vol_add"), QStringLiteral("btn_ch2_vol_sub"),
-              QStringLiteral("btn_F1"), QStringLiteral("btn_F2"), QStringLiteral("btn_F3"),
-              QStringLiteral("btn_F4"), QStringLiteral("btn_F5"), QStringLiteral("btn_F6"),
-              QStringLiteral("btn_F7"), QStringLiteral("btn_F8"), QStringLiteral("btn_F9")});
-    showIdle(transitionKeys(effectGroups));
-    showIdle({QStringLiteral("btn_pip"), QStringLiteral("btn_pop"), QStringLiteral("btn_key1"),
-              QStringLiteral("btn_key2"), QStringLiteral("btn_key3"), QStringLiteral("btn_still"),
-              QStringLiteral("btn_key_pattern")});
-}
-
-void Kestiv::connectSignals()
-{
-    connectEditionSignals();
-    connectKeys(kestivKeys, int(std::size(kestivKeys)));
-    connectGroups(&kestivTransitions, 1);
-    connectTransitionsAndFunctions();
     connect(hub, &onlyFun::setHDR_ON_EnableSignals, this, &Kestiv::setF8Style);
-    connectRepliesAndExit();
 }
 
 // ---- the 4K window's own keys ------------------------------------------------------
@@ -181,7 +158,7 @@ void Kestiv::on_btn_help_clicked()
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(supportUrl), QUrl::TolerantMode));
 }
 
-void Kestiv::applyAfterFaders(const StatusFrame &s)
+void Kestiv::applyAudioKeys(const StatusFrame &s)
 {
     set_MUTE_style(s.mute());
 }

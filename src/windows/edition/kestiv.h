@@ -31,9 +31,9 @@ public slots:
     void on_btn_help_clicked();
 
 private:
-    void initFaces() override;
-    void connectSignals() override;
-    void applyAfterFaders(const StatusFrame &s) override;
+    static Description describe();
+    void connectOwnSignals() override;
+    void applyAudioKeys(const StatusFrame &s) override;
 
     Ui::Kestiv *ui;
 };

@@ -13,7 +13,7 @@ HubModelWindow::Description Estrin::describe()
         {"btn_null4", "Estrin/white/EXIT.bmp", "Estrin/white/EXIT.bmp", F::Image, White},
     };
     static const KeyPress keys[] = {
-        {"btn_aux", Clicked, 300, nullptr, &onlyFun::m_on_SendCMD_AUX, FaceFirst},
+        {"btn_aux", Clicked, 300, nullptr, &onlyFun::m_on_SendCMD_AUX},
     };
     static const ButtonId cameras[] = {{"btn_1", 1}, {"btn_2", 2}, {"btn_3", 3}, {"btn_4", 4}, {"btn_5", 5}, {"btn_6", 6}};
     static const char *const framedBoxes[] = {"groupBox_audio", "groupBox_transition_type", "groupBox_function"};

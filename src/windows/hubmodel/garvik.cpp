@@ -6,12 +6,8 @@
 
 namespace {
 
-const char *const sourceKeys[] = {"btn_src1", "btn_src2"};
-const char *const recordingKeys[] = {"btn_rec", "btn_pause", "btn_stream"};
-const ButtonId afvMixPair[] = {{"btn_audio_afv", 0}, {"btn_audio_mix", 1}};
-
+// The form leaves the background to the window.
 const char *const windowSheet = "QWidget#Garvik{background-color:rgb(58,58,58);}";
-const char *const masterLabelSheet = "color:#FFFFFF";
 
 // Only this model's status carries the recording and streaming trailer.
 const int trailerModel = 0x53;
@@ -38,21 +34,13 @@ HubModelWindow::Description Garvik::describe()
         {"btn_F8", "Estrin/white/NULL.bmp", "Estrin/white/NULL.bmp", F::Spaced, White},
     };
     static const KeyPress keys[] = {
-        // The hub steps the level, sends it and moves the fader, which then
-        // sends nothing of its own.
-        {"btn_ch1_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolAdd, FaceFirst},
-        {"btn_ch1_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH1_VolSub, FaceFirst},
-        {"btn_ch2_vol_add", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolAdd, FaceFirst},
-        {"btn_ch2_vol_sub", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_CH2_VolSub, FaceFirst},
         // RESO: the next output format of the model.
-        {"btn_F4", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_F1, FaceFirst},
+        {"btn_F4", Clicked, 400, nullptr, &onlyFun::m_on_SendCMD_F1},
         // MUTE selects the MASTER channel.
-        {"btn_mute", Clicked, 0, faceStep(&Garvik::on_btn_mute_clicked), &onlyFun::m_on_SendCMD_MASTER, FaceFirst},
-    };
-    static const GroupPress groups[] = {
-        {&HubWindow::afvMixGroup, selectStep(&Garvik::m_on_btnGrp_AFVorMix_clicked), &onlyFun::m_on_SendCMD_MIXorAFV, FaceFirst},
+        {"btn_mute", Clicked, 0, faceStep(&Garvik::on_btn_mute_clicked), &onlyFun::m_on_SendCMD_MASTER},
     };
     static const char *const whiteLabels[] = {"label_CH1", "label_CH2", "label_a_bus", "label_b_bus"};
+    static const WidgetSheet sheets[] = {{"label_MASTER", "color:#FFFFFF"}};
     static const char *const framedBoxes[] = {"groupBox_audio", "groupBox_transition_type", "groupBox_function"};
 
     Description d;
@@ -60,8 +48,8 @@ HubModelWindow::Description Garvik::describe()
     d.reader = {HdrAndMic::Read, TrailerRule::ForModel, trailerModel};
     d.options = AudioPage | RecordingFaces | ColourBar;
     d.panel = {4, 20};
-    d.tables = {faces, keys, groups};
-    d.look = {framedBoxes, {}, whiteLabels};
+    d.tables = {faces, keys};
+    d.look = {framedBoxes, {}, whiteLabels, sheets, windowSheet};
     return d;
 }
 
@@ -76,7 +64,7 @@ Garvik::~Garvik()
     delete ui;
 }
 
-void Garvik::facesShown()
+void Garvik::adaptToModel()
 {
     // Every row of the model counts; a model without a row keeps the keys
     // usable.
@@ -84,47 +72,12 @@ void Garvik::facesShown()
         const ModelCapability &row = modelCapabilityTable[i];
         if (row.modelId != currentModelId)
             continue;
-        for (const char *key : recordingKeys)
+        for (const char *key : {recordingKeyNames.rec, recordingKeyNames.pause, recordingKeyNames.stream})
             button(QLatin1String(key))->setEnabled(row.hasStreamBoard != 0);
     }
 }
 
-void Garvik::groupsBuilt()
-{
-    // The form leaves the background to the window.
-    setStyleSheet(QLatin1String(windowSheet));
-    setAutoFillBackground(true);
-    ui->label_MASTER->setStyleSheet(QLatin1String(masterLabelSheet));
-    afvMixGroup = makeGroup(afvMixPair);
-}
-
-void Garvik::connectOwnSignals()
-{
-    connect(hub, &onlyFun::setSlider1Vol, ui->verticalSlider_1, &QSlider::setValue);
-    connect(hub, &onlyFun::setSlider2Vol, ui->verticalSlider_2, &QSlider::setValue);
-}
-
-// ---- AFV/MIX and MUTE ---------------------------------------------------------
-
-void Garvik::m_on_btnGrp_AFVorMix_clicked(uint8_t idx)
-{
-    setBtnAFVorMIXStyle(idx);
-}
-
-void Garvik::setBtnAFVorMIXStyle(uint8_t idx)
-{
-    showGroupChoice(afvMixGroup, idx);
-    if (idx > 1)
-        return;
-    // Only MIX lets the channels take their own sources.
-    for (const char *key : sourceKeys)
-        button(QLatin1String(key))->setEnabled(idx == 1);
-}
-
-void Garvik::applyAudioMode(uint8_t mode)
-{
-    setBtnAFVorMIXStyle(mode);
-}
+// ---- MUTE ----------------------------------------------------------------------
 
 void Garvik::on_btn_mute_clicked()
 {

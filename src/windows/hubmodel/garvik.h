@@ -24,22 +24,16 @@ public:
     ~Garvik() override;
 
 protected:
-    void facesShown() override;
-    void groupsBuilt() override;
-    void connectOwnSignals() override;
+    // REC, PAUSE and STREAM usable only on a model with a streaming board.
+    void adaptToModel() override;
 
-    // ---- face steps of the keys (run by the press rows) ------------------------
-    void m_on_btnGrp_AFVorMix_clicked(uint8_t idx);
+    // The face step of MUTE (run by its press row).
     void on_btn_mute_clicked();
 
-    // 0 AFV lit and the source keys not usable, 1 MIX lit and the source keys
-    // usable; other values show both idle and leave the source keys as they are.
-    void setBtnAFVorMIXStyle(uint8_t idx);
     // The device's MASTER state: 1 (on) MUTE idle, 0 (off) MUTE lit; other
     // values change nothing.
     void set_MUTE_style(uint8_t Enable);
 
-    void applyAudioMode(uint8_t mode) override;
     void applyChannelOn(Channel channel, uint8_t state) override;
 
     bool muteOn = false;

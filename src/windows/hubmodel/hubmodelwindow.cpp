@@ -4,8 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
-#include <algorithm>
-#include <iterator>
 
 #include "audio_page.h"
 #include "cam_page.h"
@@ -120,29 +118,16 @@ const FaceRow keypadFaces[] = {
     {"btn_9", "Orvane/white/cal_9.bmp", "Orvane/green/cal_9.bmp", F::ImageBare, Green, 0, nullptr, F::Image},
 };
 
-const ButtonId rateRow[] = {{"btn_rate1", 0}, {"btn_rate2", 1}, {"btn_rate3", 2}};
 const ButtonId keypadRow[] = {{"btn_0", 0}, {"btn_1", 1}, {"btn_2", 2}, {"btn_3", 3}, {"btn_4", 4},
                               {"btn_5", 5}, {"btn_6", 6}, {"btn_7", 7}, {"btn_8", 8}, {"btn_9", 9}};
-// Ids as the hub's function member takes them.
-const ButtonId functionKeys[] = {{"btn_pip", 1}, {"btn_pop", 2}, {"btn_key1", 3}, {"btn_key2", 4}, {"btn_key3", 5}};
 // The keys AFV/MIX makes usable in MIX.
 const char *const audioKeyNames[] = {"btn_ch1", "btn_ch2", "btn_ch3", "btn_src1", "btn_src2", "btn_src3"};
 const char *const zoomAndFocusKeys[] = {"btn_z_add", "btn_z_sub", "btn_focus_add", "btn_focus_sub"};
 const char *const faders[] = {"verticalSlider_1", "verticalSlider_2", "verticalSlider_3", "verticalSlider_master"};
 
-const SliderLink sharedSliders[] = {
-    {"verticalSlider_1", &onlyFun::m_on_SendCMD_AudioFader_CH1},
-    {"verticalSlider_2", &onlyFun::m_on_SendCMD_AudioFader_CH2},
-    {"verticalSlider_3", &onlyFun::m_on_SendCMD_AudioFader_CH3},
-    {"verticalSlider_master", &onlyFun::m_on_SendCMD_AudioFader_MASTER},
-    {"verticalSlider_4", &onlyFun::m_on_SendCMD_VideoFader},
-};
-
 const char *const busLabels[] = {"label_a_bus", "label_b_bus"};
 
 const int effectGroups = 10;
-const int pgmBarId = 9;
-const int lastInput = 12;
 
 const char *const hubModelTitle = "Velk";
 const char *const busLabelSheet = "color:white;";
@@ -166,12 +151,9 @@ const int leverTop = 127;
 const uint8_t leverStrokeEnd = 128;
 const int keypadFlashMs = 300;
 
-bool sameKey(const KeyPress &a, const KeyPress &b)
-{
-    return qstrcmp(a.key, b.key) == 0 && a.signal == b.signal;
-}
-
 } // namespace
+
+const HubWindow::RecordingKeys HubModelWindow::recordingKeyNames = {"btn_rec", "btn_pause", "btn_stream"};
 
 HubModelWindow::HubModelWindow(QWidget *parent, const Description &description)
     : HubWindow(parent, description.flags, description.reader), description(description)
@@ -180,52 +162,47 @@ HubModelWindow::HubModelWindow(QWidget *parent, const Description &description)
 
 // ---- the shared rows --------------------------------------------------------------
 
-HubModelWindow::Rows<KeyPress> HubModelWindow::sharedKeys()
+Rows<KeyPress> HubModelWindow::sharedKeys()
 {
     using namespace PressColumns;
     // Beyond the keys of every window; a window's own row for a key and
     // signal replaces the row here or there.
     static const KeyPress keys[] = {
-        {"btn_src3", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC3, FaceFirst},
-        {"btn_ch1", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch1_clicked), &onlyFun::m_on_SendCMD_CH1, FaceFirst},
-        {"btn_ch2", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch2_clicked), &onlyFun::m_on_SendCMD_CH2, FaceFirst},
-        {"btn_ch3", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch3_clicked), &onlyFun::m_on_SendCMD_CH3, FaceFirst},
-        {"btn_master", Clicked, 0, faceStep(&HubModelWindow::on_btn_master_clicked), &onlyFun::m_on_SendCMD_MASTER, FaceFirst},
-        {"btn_afv_mix", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_MIXorAFV_Toggle, FaceFirst},
-        {"btn_lnge_cfg", Clicked, 400, faceStep(&HubModelWindow::on_btn_lnge_cfg_clicked), &onlyFun::m_on_SendCMD_LINE, FaceFirst},
-        {"btn_mic_cfg", Clicked, 400, faceStep(&HubModelWindow::on_btn_mic_cfg_clicked), &onlyFun::m_on_SendCMD_MIC, FaceFirst},
+        {"btn_src3", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_SRC3},
+        {"btn_ch1", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch1_clicked), &onlyFun::m_on_SendCMD_CH1},
+        {"btn_ch2", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch2_clicked), &onlyFun::m_on_SendCMD_CH2},
+        {"btn_ch3", Clicked, 0, faceStep(&HubModelWindow::on_btn_ch3_clicked), &onlyFun::m_on_SendCMD_CH3},
+        {"btn_master", Clicked, 0, faceStep(&HubModelWindow::on_btn_master_clicked), &onlyFun::m_on_SendCMD_MASTER},
+        {"btn_afv_mix", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_MIXorAFV_Toggle},
+        {"btn_lnge_cfg", Clicked, 400, faceStep(&HubModelWindow::on_btn_lnge_cfg_clicked), &onlyFun::m_on_SendCMD_LINE},
+        {"btn_mic_cfg", Clicked, 400, faceStep(&HubModelWindow::on_btn_mic_cfg_clicked), &onlyFun::m_on_SendCMD_MIC},
         // REC and STREAM ask for the device's state a second after their
         // command; their faces follow what the hub signals.
-        {"btn_rec", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC, FaceFirst},
-        {"btn_pause", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_Pause, FaceFirst},
-        {"btn_stream", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_RTMP, FaceFirst},
-        {"btn_cam_meun", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_CAM_MENU, FaceFirst},
-        {"btn_z_add", Pressed, 0, faceStep(&HubModelWindow::on_btn_z_add_pressed), &onlyFun::m_on_SendCMD_Zadd_pressed, FaceFirst},
-        {"btn_z_add", Released, 0, faceStep(&HubModelWindow::on_btn_z_add_released), &onlyFun::m_on_SendCMD_Zadd_released, FaceFirst},
-        {"btn_z_sub", Pressed, 0, faceStep(&HubModelWindow::on_btn_z_sub_pressed), &onlyFun::m_on_SendCMD_Zsub_pressed, FaceFirst},
-        {"btn_z_sub", Released, 0, faceStep(&HubModelWindow::on_btn_z_sub_released), &onlyFun::m_on_SendCMD_Zsub_released, FaceFirst},
-        {"btn_focus_add", Pressed, 0, faceStep(&HubModelWindow::on_btn_focus_add_pressed), &onlyFun::m_on_SendCMD_FOCUS_INC_pressed, FaceFirst},
-        {"btn_focus_add", Released, 0, faceStep(&HubModelWindow::on_btn_focus_add_released), &onlyFun::m_on_SendCMD_FOCUS_INC_released, FaceFirst},
-        {"btn_focus_sub", Pressed, 0, faceStep(&HubModelWindow::on_btn_focus_sub_pressed), &onlyFun::m_on_SendCMD_FOCUS_DEC_pressed, FaceFirst},
-        {"btn_focus_sub", Released, 0, faceStep(&HubModelWindow::on_btn_focus_sub_released), &onlyFun::m_on_SendCMD_FOCUS_DEC_released, FaceFirst},
+        {"btn_rec", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC},
+        {"btn_pause", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_Pause},
+        {"btn_stream", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_RTMP},
+        {"btn_cam_meun", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_CAM_MENU},
+        {"btn_z_add", Pressed, 0, faceStep(&HubModelWindow::on_btn_z_add_pressed), &onlyFun::m_on_SendCMD_Zadd_pressed},
+        {"btn_z_add", Released, 0, faceStep(&HubModelWindow::on_btn_z_add_released), &onlyFun::m_on_SendCMD_Zadd_released},
+        {"btn_z_sub", Pressed, 0, faceStep(&HubModelWindow::on_btn_z_sub_pressed), &onlyFun::m_on_SendCMD_Zsub_pressed},
+        {"btn_z_sub", Released, 0, faceStep(&HubModelWindow::on_btn_z_sub_released), &onlyFun::m_on_SendCMD_Zsub_released},
+        {"btn_focus_add", Pressed, 0, faceStep(&HubModelWindow::on_btn_focus_add_pressed), &onlyFun::m_on_SendCMD_FOCUS_INC_pressed},
+        {"btn_focus_add", Released, 0, faceStep(&HubModelWindow::on_btn_focus_add_released), &onlyFun::m_on_SendCMD_FOCUS_INC_released},
+        {"btn_focus_sub", Pressed, 0, faceStep(&HubModelWindow::on_btn_focus_sub_pressed), &onlyFun::m_on_SendCMD_FOCUS_DEC_pressed},
+        {"btn_focus_sub", Released, 0, faceStep(&HubModelWindow::on_btn_focus_sub_released), &onlyFun::m_on_SendCMD_FOCUS_DEC_released},
     };
     return keys;
 }
 
-HubModelWindow::Rows<GroupPress> HubModelWindow::sharedGroups()
+Rows<GroupPress> HubModelWindow::sharedGroups()
 {
     using namespace PressColumns;
-    // Each applies where the window has the group; a window's own row for a
-    // group replaces the row here.
+    // Beyond the groups of every window; each applies where the window has
+    // the group, and a window's own row for a group replaces the row here.
     static const GroupPress groups[] = {
-        {&HubWindow::pgmGroup, &HubWindow::m_on_btnGrp_PGM_clicked, &onlyFun::m_on_SendCMD_PGM, FaceFirst},
-        {&HubWindow::pvwGroup, &HubWindow::m_on_btnGrp_PVW_clicked, &onlyFun::m_on_SendCMD_PVW, FaceFirst},
-        {&HubWindow::rateGroup, &HubWindow::m_on_btnGrp_Rate_clicked, &onlyFun::m_on_SendCMD_RATE, FaceFirst},
-        {&HubWindow::transGroup, nullptr, &onlyFun::m_on_SendCMD_TRANSITIONS, FaceFirst},
-        {&HubWindow::functionGroup, nullptr, &onlyFun::m_on_SendCMD_Function, FaceFirst},
-        {&HubWindow::camGroup, selectStep(&HubModelWindow::m_on_btnGrp_Cam_clicked), &onlyFun::m_on_SendCMD_CAM, FaceFirst},
+        {&HubWindow::camGroup, selectStep(&HubModelWindow::m_on_btnGrp_Cam_clicked), &onlyFun::m_on_SendCMD_CAM},
         {static_cast<QButtonGroup *HubWindow::*>(&HubModelWindow::keypadGroup),
-         selectStep(&HubModelWindow::m_on_btnGrp_Cal_clicked), &onlyFun::m_on_SendCMD_NUMBER_KEY, FaceFirst},
+         selectStep(&HubModelWindow::m_on_btnGrp_Cal_clicked), &onlyFun::m_on_SendCMD_NUMBER_KEY},
     };
     return groups;
 }
@@ -241,16 +218,10 @@ void HubModelWindow::build()
     bindFaces();
     addOwnFaces();
     showFacesIdle();
-    facesShown();
+    adaptToModel();
     setupWindow();
     buildGroups();
-    groupsBuilt();
     connectAll();
-}
-
-bool HubModelWindow::has(const char *object) const
-{
-    return findChild<QWidget *>(QLatin1String(object)) != nullptr;
 }
 
 void HubModelWindow::createPagesAndStyles()
@@ -258,8 +229,8 @@ void HubModelWindow::createPagesAndStyles()
     createPages({nullptr, "LUMA", "CHROMA", bool(description.options & AudioPage), false});
     if (description.panel.joystick)
         findChild<Joystick_PAGE *>(QLatin1String(description.panel.joystick))->setJoystickHub(hub);
-    pagesCreated();
-    createFtbTimer();
+    if (description.options & CamPageWithoutZoom)
+        camPage->hideZoomRow();
     auto *setBtn = findChild<MyButton *>(QStringLiteral("btnSet"));
     auto *syncBtn = findChild<MyButton *>(QStringLiteral("btn_ds"));
     auto *exitBtn = findChild<MyButton *>(QStringLiteral("btn_exit"));
@@ -336,43 +307,22 @@ void HubModelWindow::setupWindow()
         findChild<QGroupBox *>(QLatin1String(box))->setStyleSheet(QString::fromLatin1(framedBoxSheet));
     for (const char *box : description.look.bareBoxes)
         findChild<QGroupBox *>(QLatin1String(box))->setStyleSheet(QString::fromLatin1(bareBoxSheet));
+    setSheets(description.look.sheets);
+    if (description.look.windowSheet) {
+        setStyleSheet(QLatin1String(description.look.windowSheet));
+        setAutoFillBackground(true);
+    }
 }
 
 void HubModelWindow::buildGroups()
 {
-    if (description.tables.transitions.isEmpty())
-        initTransGroup(effectGroups);
-    else
-        transGroup = makeGroup(description.tables.transitions);
-    pgmGroup = makeBusGroup("pgm");
-    pvwGroup = makeBusGroup("pvw");
+    makeGroups(description.tables.transitions, effectGroups, description.panel.inputs,
+               description.options & ColourBar);
     initAudioSliders();
     initTBar();
-    rateGroup = makeGroup(rateRow);
     if (description.options & Keypad)
         keypadGroup = makeGroup(keypadRow);
     initCameraKeys();
-    std::vector<ButtonId> functions;
-    for (const ButtonId &key : functionKeys) {
-        if (has(key.object))
-            functions.push_back(key);
-    }
-    initFunctionGroup(functions.data(), int(functions.size()));
-}
-
-QButtonGroup *HubModelWindow::makeGroup(Rows<ButtonId> members)
-{
-    return HubWindow::makeGroup(members.begin(), members.size());
-}
-
-QButtonGroup *HubModelWindow::makeBusGroup(const char *bus)
-{
-    auto *group = new QButtonGroup(this);
-    for (int input = 1; input <= std::min(description.panel.inputs, lastInput); ++input)
-        group->addButton(button(QStringLiteral("btn_%1_%2").arg(QLatin1String(bus)).arg(input)), input);
-    if (description.options & ColourBar)
-        group->addButton(button(QStringLiteral("btn_%1_bar").arg(QLatin1String(bus))), pgmBarId);
-    return group;
 }
 
 void HubModelWindow::initAudioSliders()
@@ -432,49 +382,18 @@ QVector<QAbstractButton *> HubModelWindow::buttons(const QStringList &objects) c
 
 void HubModelWindow::connectAll()
 {
-    connectRows();
+    connectSliders();
+    connectPresses(sharedKeys(), sharedGroups(), description.tables);
     if (description.options & AfvMixToggle) {
         connect(hub, &onlyFun::AFV_MIX_Enable_Signals, this, &HubModelWindow::setAfvMixEnable);
         connect(hub, &onlyFun::set_CAMMENU_StyleSignals, this, &HubModelWindow::setCamMenuStyle);
     }
     if (description.options & RecordingFaces)
-        connectRecordingFaces();
+        connectRecordingFaces(recordingKeyNames);
     connectAudioConfigPage();
     connectOwnSignals();
     connectTransitionsAndFunctions();
     connectRepliesAndExit();
-}
-
-void HubModelWindow::connectRows()
-{
-    std::vector<SliderLink> sliders;
-    for (const SliderLink &row : sharedSliders) {
-        if (has(row.slider))
-            sliders.push_back(row);
-    }
-    connectSliders(sliders.data(), int(sliders.size()));
-
-    const Rows<KeyPress> own = description.tables.keys;
-    const auto takeShared = [&](const KeyPress &row) {
-        const bool replaced = std::any_of(own.begin(), own.end(), [&](const KeyPress &o) { return sameKey(o, row); });
-        if (has(row.key) && !replaced)
-            keyRows.push_back(row);
-    };
-    std::for_each(everyWindowKeys, everyWindowKeys + everyWindowKeyCount, takeShared);
-    for (const KeyPress &row : sharedKeys())
-        takeShared(row);
-    keyRows.insert(keyRows.end(), own.begin(), own.end());
-    connectKeys(keyRows.data(), int(keyRows.size()));
-
-    const Rows<GroupPress> ownGroups = description.tables.groups;
-    for (const GroupPress &row : sharedGroups()) {
-        const bool replaced = std::any_of(ownGroups.begin(), ownGroups.end(),
-                                          [&](const GroupPress &o) { return o.group == row.group; });
-        if (this->*row.group && !replaced)
-            groupRows.push_back(row);
-    }
-    groupRows.insert(groupRows.end(), ownGroups.begin(), ownGroups.end());
-    connectGroups(groupRows.data(), int(groupRows.size()));
 }
 
 void HubModelWindow::connectAudioConfigPage()
@@ -557,6 +476,12 @@ void HubModelWindow::setCamStyle(uint8_t idx)
         showGroupChoice(camGroup, idx);
 }
 
+uint8_t HubModelWindow::menuCamera(uint8_t idx) const
+{
+    const int keys = description.cameras.group.size();
+    return idx > keys && idx <= description.cameras.menuCameras ? uint8_t(idx - keys) : idx;
+}
+
 void HubModelWindow::setCameraKeysEnabled(bool b)
 {
     for (QAbstractButton *key : cameraKeys)
@@ -589,30 +514,6 @@ void HubModelWindow::m_on_btnGrp_Cal_clicked(uint8_t idx)
         resetKeypadFaces();
 }
 
-// ---- recording, pause and streaming faces ---------------------------------------
-
-void HubModelWindow::connectRecordingFaces()
-{
-    pauseKey = button(QStringLiteral("btn_pause"));
-    connect(hub, &onlyFun::m_on_Style_btnRec_Signals, this, &HubModelWindow::set_Rec_Enable);
-    connect(hub, &onlyFun::m_on_Style_btnPause_Signals, this, &HubModelWindow::setPauseStyle);
-    if (has("btn_stream"))
-        connect(hub, &onlyFun::m_on_Style_btnStream_Signals, this, &HubModelWindow::setStreamStyle);
-}
-
-void HubModelWindow::set_Rec_Enable(bool bl)
-{
-    showFace(QStringLiteral("btn_rec"), bl);
-    if (!bl)
-        setPauseStyle(false);
-    // Pausing means something only while recording.
-    pauseKey->setEnabled(bl);
-}
-
-void HubModelWindow::setPauseStyle(bool bl) { showFace(QStringLiteral("btn_pause"), bl); }
-// A window without STREAM has no face of that name; showing it does nothing.
-void HubModelWindow::setStreamStyle(bool bl) { showFace(QStringLiteral("btn_stream"), bl); }
-
 // ---- MIC CFG and LINE CFG -------------------------------------------------------------
 
 void HubModelWindow::on_btn_mic_cfg_clicked() { runAudioConfigKey(true); }
@@ -634,10 +535,8 @@ void HubModelWindow::runAudioConfigKey(bool mic)
 
 // ---- lever reader -----------------------------------------------------------------
 
-void HubModelWindow::applyLever(const QByteArray &)
+void HubModelWindow::applyLever(uint8_t direction, uint8_t position)
 {
-    const uint8_t direction = statusCopy.byte(18);
-    const uint8_t position = statusCopy.byte(19);
     if (direction > 1)
         return;
     if (position == 0) {

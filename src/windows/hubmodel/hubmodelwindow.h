@@ -10,19 +10,16 @@
 // the audio page and REC, PAUSE and STREAM show what the hub signals. The
 // forms share their widgets' object names, so all of it works by name.
 //
-// The frame holds the face, key, group and slider rows the windows share;
-// each one applies where the window's form has its widget. A window
-// describes itself once (Description): its own rows and its overrides of
-// the shared ones, its reader profile and named options. build() makes the
-// whole window from it, in one order, and calls the window's hooks on the
-// way for what the window does itself.
+// The frame holds the face, key and group rows the windows share; each one
+// applies where the window's form has its widget. A window describes itself
+// once (Description): its own rows and its overrides of the shared ones,
+// its reader profile and named options. build() makes the whole window from
+// it, in one order; the window's virtual functions do what is its own.
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "facerow.h"
 #include "hubwindow.h"
@@ -33,24 +30,6 @@ class HubModelWindow : public HubWindow
     friend class HubModelProbe;
 
 protected:
-    // A table of a description: where it starts and how many rows it has.
-    template <class Row>
-    class Rows
-    {
-    public:
-        constexpr Rows() = default;
-        template <std::size_t N>
-        constexpr Rows(const Row (&rows)[N]) : first(rows), count(int(N)) {}
-        const Row *begin() const { return first; }
-        const Row *end() const { return first + count; }
-        int size() const { return count; }
-        bool isEmpty() const { return count == 0; }
-
-    private:
-        const Row *first = nullptr;
-        int count = 0;
-    };
-
     // What a window has beyond what every one has.
     enum Option : unsigned {
         AudioPage = 1u << 0,       // an audio page
@@ -60,6 +39,7 @@ protected:
         RecordingFaces = 1u << 4,  // REC, PAUSE (and STREAM) show the hub's signals
         Keypad = 1u << 5,          // btn_0..btn_9
         ColourBar = 1u << 6,       // the bus rows end with BAR
+        CamPageWithoutZoom = 1u << 7, // the camera page without its zoom row
     };
 
     struct Panel {
@@ -68,25 +48,24 @@ protected:
         const char *joystick = nullptr; // the joystick widget; nullptr: none
         const char *stillKey = nullptr; // the key that shows STILL; nullptr: btn_still
     };
-    // The window's own rows and its overrides of the shared ones (a face by
-    // object, a key by key and signal, a group by group).
-    struct Tables {
-        Rows<FaceRow> faces = {};
-        Rows<KeyPress> keys = {};
-        Rows<GroupPress> groups = {};
-        Rows<ButtonId> transitions = {}; // empty: MIX, FADE, btnGroup1..10
-    };
     struct Cameras {
         Rows<ButtonId> group = {}; // empty: no camera group
         // Beyond the group's, the zoom and focus keys and the keypad: the
         // keys the camera menu makes usable. Without a group they start
         // usable.
         Rows<const char *> keys = {};
+        // The camera menu's cameras, when it has more than the group's keys:
+        // those beyond light the keys again from the first.
+        int menuCameras = 0;
     };
     struct Look {
         Rows<const char *> framedBoxes = {};
         Rows<const char *> bareBoxes = {};
         Rows<const char *> whiteLabels = {}; // empty: the two bus labels
+        Rows<WidgetSheet> sheets = {};
+        // The window's own sheet, its background then filled; nullptr: the
+        // form's.
+        const char *windowSheet = nullptr;
     };
     struct Description {
         Qt::WindowFlags flags = Qt::Dialog | Qt::FramelessWindowHint;
@@ -103,19 +82,12 @@ protected:
     // The whole window, once its form is built.
     void build();
 
-    // ---- hooks, in build order ----------------------------------------------------
-    virtual void pagesCreated() {}
-    // After the rows' faces are bound, before all of them are shown idle.
+    // ---- what a window builds itself ----------------------------------------------
+    // Faces the rows cannot say, bound before all faces are shown idle.
     virtual void addOwnFaces() {}
-    // After the faces are shown idle, before the window's look.
-    virtual void facesShown() {}
-    // After the button groups.
-    virtual void groupsBuilt() {}
-    // Before the hub's transition and function signals and the readers.
-    virtual void connectOwnSignals() {}
-
-    using HubWindow::makeGroup;
-    QButtonGroup *makeGroup(Rows<ButtonId> members);
+    // What the model in use has of the window's keys, once the faces are
+    // shown idle: a key the model lacks shows blank or is unusable.
+    virtual void adaptToModel() {}
 
     // ---- faces ------------------------------------------------------------------
     void addFaces(Rows<FaceRow> rows);
@@ -157,25 +129,17 @@ protected:
     void setCamMenuStyle(uint8_t Enable, uint8_t idx);
     // Virtual: a window may do more when its camera keys go unusable.
     virtual void setCameraKeysEnabled(bool b);
-    // The camera key that the camera menu's camera number lights.
-    virtual uint8_t menuCamera(uint8_t idx) const { return idx; }
     // The hub's AFV/MIX signal: true MIX (audio keys usable), false AFV; the
     // channel keys go off either way.
     void setAfvMixEnable(bool bl);
     void resetKeypadFaces();
-    // true: REC lit and PAUSE usable; false: REC and PAUSE idle, PAUSE
-    // unusable. REC and STREAM keep their enabled state.
-    void set_Rec_Enable(bool bl);
-    void setPauseStyle(bool bl);
-    void setStreamStyle(bool bl);
-    // The hub's REC and PAUSE style signals, and STREAM's where the window
-    // has the key.
-    void connectRecordingFaces();
+    // The keys that show the hub's recording states, where a window has them.
+    static const RecordingKeys recordingKeyNames;
     // Status bytes 111 (CH3 on), 112 (its source) and 113 (its fader).
     void applyCh3(const StatusFrame &s);
 
     void applyChannelOn(Channel channel, uint8_t state) override;
-    void applyLever(const QByteArray &reply) override;
+    void applyLever(uint8_t direction, uint8_t position) override;
 
     FaceScheme faceScheme;
     QButtonGroup *keypadGroup = nullptr;
@@ -187,19 +151,18 @@ protected:
 private:
     static Rows<KeyPress> sharedKeys();
     static Rows<GroupPress> sharedGroups();
-    bool has(const char *object) const;
     void bindFace(const FaceRow &row);
     void createPagesAndStyles();
     void bindFaces();
     void showFacesIdle();
     void setupWindow();
     void buildGroups();
-    QButtonGroup *makeBusGroup(const char *bus);
     void initAudioSliders();
     void initTBar();
     void initCameraKeys();
+    // The camera key that the camera menu's camera number lights.
+    uint8_t menuCamera(uint8_t idx) const;
     void connectAll();
-    void connectRows();
     void connectAudioConfigPage();
 
     void toggle(bool &on, const char *object);
@@ -209,11 +172,7 @@ private:
     QVector<QAbstractButton *> buttons(const QStringList &objects) const;
 
     const Description description;
-    // The rows the keys and groups run, held while the window lives.
-    std::vector<KeyPress> keyRows;
-    std::vector<GroupPress> groupRows;
     QStringList faceObjects; // in the order they were bound
     QVector<QAbstractButton *> cameraKeys;
     QVector<QAbstractButton *> audioKeys;
-    QAbstractButton *pauseKey = nullptr;
 };

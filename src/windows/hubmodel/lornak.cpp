@@ -12,8 +12,8 @@ HubModelWindow::Description Lornak::describe()
     };
     static const KeyPress keys[] = {
         // STILL sends the PGM bus's STILL command.
-        {"btn_still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL_PGM, FaceFirst},
-        {"btn_hdr_on", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_HDR_ON, FaceFirst},
+        {"btn_still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL_PGM},
+        {"btn_hdr_on", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_HDR_ON},
     };
     static const ButtonId cameras[] = {{"btn_1", 1}, {"btn_2", 2}, {"btn_3", 3}, {"btn_4", 4}, {"btn_5", 5}, {"btn_6", 6}};
     static const char *const framedBoxes[] = {"groupBox_audio", "groupBox_transition_type", "groupBox_function"};

@@ -62,8 +62,8 @@ HubModelWindow::Description Mavrel::describe()
     // shows a state. The placeholder keys, LEVEL+, LEVEL- and the media keys
     // other than REC, PAUSE and STREAM have no row: they send nothing.
     static const KeyPress keys[] = {
-        {"btn_pgm_Still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL, FaceFirst},
-        {"btn_pvw_Still", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_STILL, FaceFirst},
+        {"btn_pgm_Still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL},
+        {"btn_pvw_Still", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_STILL},
     };
     // MIX, FADE, then the keys of effect groups 1 to 6.
     static const ButtonId transitions[] = {{"btn_mix", 0}, {"btn_fade", 1}, {"btnWipe", 2}, {"btnInv", 3},
@@ -101,14 +101,14 @@ void Mavrel::addOwnFaces()
     addFace(afvMixFace, greenIdle);
 }
 
-void Mavrel::facesShown()
+void Mavrel::adaptToModel()
 {
     // Decided once: a window keeps its media block as built.
     if (currentModelId >= firstMediaModel && currentModelId <= lastMediaModel) {
         addFaces(mediaFaces);
         for (const FaceRow &row : mediaFaces)
             showFace(QLatin1String(row.object), false);
-        connectRecordingFaces();
+        connectRecordingFaces(recordingKeyNames);
         return;
     }
     for (const char *key : mediaKeys) {

@@ -29,7 +29,7 @@ public:
 protected:
     void addOwnFaces() override;
     // The media block, as the model has it or blank.
-    void facesShown() override;
+    void adaptToModel() override;
 
 private:
     static Description describe();

@@ -42,26 +42,26 @@ HubModelWindow::Description Nolvix::describe()
     // A preset key sends on its press and its release; its flash follows the
     // release (the click comes after it).
     static const KeyPress keys[] = {
-        {"btn_pgm_Still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL_PGM, FaceFirst},
-        {"btn_pvw_Still", Clicked, 0, faceStep(&Nolvix::on_btn_pvw_Still_clicked), &onlyFun::m_on_SendCMD_STILL_PVW, FaceFirst},
-        {"btnPlay_Pause", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_REC_SET_PLAY_PAUSE, FaceFirst},
-        {"btnPrv", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_REC_SET_PRE, FaceFirst},
-        {"btnNext", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_REC_SET_NEXT, FaceFirst},
-        {"btnUSB_EXIT", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC_SET_USB, FaceFirst},
-        {"btnSSD_EXIT", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC_SET_SSD, FaceFirst},
-        {"btn_cam", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_NUMBER_CAM, FaceFirst},
-        {"btn_enter", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_NUMBER_MON, FaceFirst},
-        {"btn_set_preset", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Set_preset_pressed, FaceFirst},
-        {"btn_set_preset", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Set_preset_released, FaceFirst},
-        {"btn_set_preset", Clicked, 200, nullptr, nullptr, FaceFirst},
-        {"btn_goto_preset", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Goto_preset_pressed, FaceFirst},
-        {"btn_goto_preset", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Goto_preset_released, FaceFirst},
-        {"btn_goto_preset", Clicked, 200, nullptr, nullptr, FaceFirst},
+        {"btn_pgm_Still", Clicked, 0, &HubWindow::on_btn_still_clicked, &onlyFun::m_on_SendCMD_STILL_PGM},
+        {"btn_pvw_Still", Clicked, 0, faceStep(&Nolvix::on_btn_pvw_Still_clicked), &onlyFun::m_on_SendCMD_STILL_PVW},
+        {"btnPlay_Pause", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_REC_SET_PLAY_PAUSE},
+        {"btnPrv", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_REC_SET_PRE},
+        {"btnNext", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_REC_SET_NEXT},
+        {"btnUSB_EXIT", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC_SET_USB},
+        {"btnSSD_EXIT", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_REC_SET_SSD},
+        {"btn_cam", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_NUMBER_CAM},
+        {"btn_enter", Clicked, 200, nullptr, &onlyFun::m_on_SendCMD_NUMBER_MON},
+        {"btn_set_preset", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Set_preset_pressed},
+        {"btn_set_preset", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Set_preset_released},
+        {"btn_set_preset", Clicked, 200, nullptr, nullptr},
+        {"btn_goto_preset", Pressed, 0, nullptr, &onlyFun::m_on_SendCMD_Goto_preset_pressed},
+        {"btn_goto_preset", Released, 0, nullptr, &onlyFun::m_on_SendCMD_Goto_preset_released},
+        {"btn_goto_preset", Clicked, 200, nullptr, nullptr},
         // SHIFT only changes what the PVW row shows.
-        {"btn_shift", Clicked, 0, faceStep(&Nolvix::on_btn_shift_clicked), nullptr, FaceFirst},
+        {"btn_shift", Clicked, 0, faceStep(&Nolvix::on_btn_shift_clicked), nullptr},
     };
     static const GroupPress groups[] = {
-        {&HubWindow::pvwGroup, selectStep(&Nolvix::m_on_btnGrp_PVW_clicked), &onlyFun::m_on_SendCMD_PVW, FaceFirst},
+        {&HubWindow::pvwGroup, selectStep(&Nolvix::m_on_btnGrp_PVW_clicked), &onlyFun::m_on_SendCMD_PVW},
     };
     // The camera keys stay usable until the device first reports its
     // camera menu.
@@ -183,13 +183,13 @@ void Nolvix::setStorageLamps(uint8_t v)
 
 // ---- full-status reader -----------------------------------------------------------
 
-void Nolvix::applyAfterRate(const StatusFrame &s)
+void Nolvix::applyKeyStates(const StatusFrame &s)
 {
     // PGM STILL took the whole of byte 51; PVW STILL is its high four bits.
     setPvwStillState(s.secondStill());
 }
 
-void Nolvix::applyTail(const StatusFrame &s)
+void Nolvix::applyOwnBytes(const StatusFrame &s)
 {
     applyCh3(s);
     hub->update_GROUP_Style(s.camGroupOn());

@@ -44,8 +44,8 @@ protected:
     void setStorageLamps(uint8_t v);
 
     void applyBuses(const StatusFrame &s) override;
-    void applyAfterRate(const StatusFrame &s) override;
-    void applyTail(const StatusFrame &s) override;
+    void applyKeyStates(const StatusFrame &s) override;
+    void applyOwnBytes(const StatusFrame &s) override;
 
     bool pvwStillOn = false;
     bool shiftOn = false;

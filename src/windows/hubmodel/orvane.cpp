@@ -2,17 +2,13 @@
 #include "ui_orvane.h"
 
 #include <QAbstractButton>
-#include <QTimer>
 
-#include "cam_page.h"
 #include "onlyfun.h"
 
 namespace {
 
-const int presetBlinkMs = 400;
 // The camera menu numbers cameras 1 to 12; the second six share the keys.
-const uint8_t menuCameraKeys = 6;
-const uint8_t menuCameraCount = 12;
+const int menuCameras = 12;
 const int inputs = 12;
 
 } // namespace
@@ -38,11 +34,11 @@ HubModelWindow::Description Orvane::describe()
     };
     // SPEED, MENU and SHIFT do nothing.
     static const KeyPress keys[] = {
-        {"btn_aux", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_AUX, FaceFirst},
-        {"btn_grpsw", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_CAM_GROUP, FaceFirst},
-        {"btn_set_preset", Clicked, 0, faceStep(&Orvane::on_btn_set_preset_clicked), &onlyFun::m_on_SendCMD_Set_preset, FaceFirst},
-        {"btn_clear_preset", Clicked, 0, faceStep(&Orvane::on_btn_clear_preset_clicked), &onlyFun::m_on_SendCMD_Clear_preset, FaceFirst},
-        {"btn_goto_preset", Clicked, 0, faceStep(&Orvane::on_btn_goto_preset_clicked), &onlyFun::m_on_SendCMD_Goto_preset, FaceFirst},
+        {"btn_aux", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_AUX},
+        {"btn_grpsw", Clicked, 0, nullptr, &onlyFun::m_on_SendCMD_CAM_GROUP},
+        {"btn_set_preset", Clicked, 0, faceStep(&Orvane::on_btn_set_preset_clicked), &onlyFun::m_on_SendCMD_Set_preset},
+        {"btn_clear_preset", Clicked, 0, faceStep(&Orvane::on_btn_clear_preset_clicked), &onlyFun::m_on_SendCMD_Clear_preset},
+        {"btn_goto_preset", Clicked, 0, faceStep(&Orvane::on_btn_goto_preset_clicked), &onlyFun::m_on_SendCMD_Goto_preset},
     };
     static const ButtonId cameras[] = {{"btn_cam_p1", 1}, {"btn_cam_p2", 2}, {"btn_cam_p3", 3},
                                        {"btn_cam_p4", 4}, {"btn_cam_p5", 5}, {"btn_cam_p6", 6}};
@@ -51,15 +47,20 @@ HubModelWindow::Description Orvane::describe()
 
     Description d;
     d.reader = {HdrAndMic::Skipped, TrailerRule::Always, 0};
-    d.options = AudioPage | YellowFrames | AfvMixToggle | RecordingFaces | Keypad;
+    d.options = AudioPage | YellowFrames | AfvMixToggle | RecordingFaces | Keypad | CamPageWithoutZoom;
     d.panel = {inputs, 20, "widget_2"};
     d.tables = {faces, keys};
-    d.cameras = {cameras, cameraKeys};
+    d.cameras = {cameras, cameraKeys, menuCameras};
     d.look = {framedBoxes};
     return d;
 }
 
-Orvane::Orvane(QWidget *parent) : HubModelWindow(parent, describe()), ui(new Ui::Orvane)
+Orvane::Orvane(QWidget *parent)
+    : HubModelWindow(parent, describe()),
+      setPresetBlink(this, [this] { blinkTick(setPresetBlink, "btn_set_preset"); }),
+      clearPresetBlink(this, [this] { blinkTick(clearPresetBlink, "btn_clear_preset"); }),
+      gotoPresetBlink(this, [this] { blinkTick(gotoPresetBlink, "btn_goto_preset"); }),
+      ui(new Ui::Orvane)
 {
     ui->setupUi(this);
     build();
@@ -70,19 +71,8 @@ Orvane::~Orvane()
     delete ui;
 }
 
-void Orvane::pagesCreated()
-{
-    camPage->hideZoomRow();
-}
-
 void Orvane::addOwnFaces()
 {
-    setPresetTimer = new QTimer(this);
-    clearPresetTimer = new QTimer(this);
-    gotoPresetTimer = new QTimer(this);
-    connect(setPresetTimer, &QTimer::timeout, this, &Orvane::onSetPresetTick);
-    connect(clearPresetTimer, &QTimer::timeout, this, &Orvane::onClearPresetTick);
-    connect(gotoPresetTimer, &QTimer::timeout, this, &Orvane::onGotoPresetTick);
     for (int input = 1; input <= inputs; ++input) {
         const ButtonFace face = yellowPreviewFace(input);
         auxFaces.insert(face.widget()->objectName(), face);
@@ -120,11 +110,6 @@ void Orvane::setPVWStyle(uint8_t idx)
 
 // ---- camera block -----------------------------------------------------------------
 
-uint8_t Orvane::menuCamera(uint8_t idx) const
-{
-    return idx > menuCameraKeys && idx <= menuCameraCount ? uint8_t(idx - menuCameraKeys) : idx;
-}
-
 void Orvane::setCameraKeysEnabled(bool b)
 {
     HubModelWindow::setCameraKeysEnabled(b);
@@ -143,51 +128,34 @@ void Orvane::setGroupSwitchStyle(bool bl)
 
 // ---- preset keys ------------------------------------------------------------------
 
-void Orvane::setBlink(QTimer *timer, bool &blinking, const char *key, uint8_t state)
+void Orvane::blinkTick(Blink &blink, const char *key)
 {
-    if (state == 1) {
-        blinking = true;
-        timer->start(presetBlinkMs);
-    } else if (state == 0) {
-        blinking = false;
-        showFace(QLatin1String(key), false);
-        timer->stop();
-    }
+    showFace(QLatin1String(key), blink.nextFace());
 }
 
-void Orvane::blinkTick(bool &phase, const char *key)
-{
-    // The phase is never reset: a new blink goes on from the last one.
-    phase = !phase;
-    showFace(QLatin1String(key), !phase);
-}
-
-void Orvane::setSetPresetBlink(uint8_t state) { setBlink(setPresetTimer, setPresetBlinking, "btn_set_preset", state); }
-void Orvane::setClearPresetBlink(uint8_t state) { setBlink(clearPresetTimer, clearPresetBlinking, "btn_clear_preset", state); }
-void Orvane::setGotoPresetBlink(uint8_t state) { setBlink(gotoPresetTimer, gotoPresetBlinking, "btn_goto_preset", state); }
-void Orvane::onSetPresetTick() { blinkTick(setPresetPhase, "btn_set_preset"); }
-void Orvane::onClearPresetTick() { blinkTick(clearPresetPhase, "btn_clear_preset"); }
-void Orvane::onGotoPresetTick() { blinkTick(gotoPresetPhase, "btn_goto_preset"); }
+void Orvane::setSetPresetBlink(uint8_t state) { setBlinkState(setPresetBlink, QStringLiteral("btn_set_preset"), state); }
+void Orvane::setClearPresetBlink(uint8_t state) { setBlinkState(clearPresetBlink, QStringLiteral("btn_clear_preset"), state); }
+void Orvane::setGotoPresetBlink(uint8_t state) { setBlinkState(gotoPresetBlink, QStringLiteral("btn_goto_preset"), state); }
 
 void Orvane::on_btn_set_preset_clicked()
 {
     setClearPresetBlink(0);
     setGotoPresetBlink(0);
-    setSetPresetBlink(setPresetBlinking ? 0 : 1);
+    setSetPresetBlink(setPresetBlink.isRunning() ? 0 : 1);
 }
 
 void Orvane::on_btn_clear_preset_clicked()
 {
     setSetPresetBlink(0);
     setGotoPresetBlink(0);
-    setClearPresetBlink(clearPresetBlinking ? 0 : 1);
+    setClearPresetBlink(clearPresetBlink.isRunning() ? 0 : 1);
 }
 
 void Orvane::on_btn_goto_preset_clicked()
 {
     setSetPresetBlink(0);
     setClearPresetBlink(0);
-    setGotoPresetBlink(gotoPresetBlinking ? 0 : 1);
+    setGotoPresetBlink(gotoPresetBlink.isRunning() ? 0 : 1);
 }
 
 // ---- status reader hooks ------------------------------------------------------------
@@ -203,7 +171,7 @@ void Orvane::applyBuses(const StatusFrame &s)
         setPVWStyle(s.pvw());
 }
 
-void Orvane::applyTail(const StatusFrame &s)
+void Orvane::applyOwnBytes(const StatusFrame &s)
 {
     applyCh3(s);
     setSetPresetBlink(s.setPresetState());

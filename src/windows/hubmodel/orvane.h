@@ -9,9 +9,8 @@
 
 #include <QHash>
 
+#include "blink.h"
 #include "hubmodelwindow.h"
-
-class QTimer;
 
 namespace Ui {
 class Orvane;
@@ -27,7 +26,6 @@ public:
     ~Orvane() override;
 
 protected:
-    void pagesCreated() override;
     void addOwnFaces() override;
     void connectOwnSignals() override;
 
@@ -50,31 +48,19 @@ protected:
     void setSetPresetBlink(uint8_t state);
     void setClearPresetBlink(uint8_t state);
     void setGotoPresetBlink(uint8_t state);
-    void onSetPresetTick();
-    void onClearPresetTick();
-    void onGotoPresetTick();
 
-    // Cameras 7 to 12 light the keys of cameras 1 to 6.
-    uint8_t menuCamera(uint8_t idx) const override;
     // The auxiliary output first, so the PVW row is drawn in its colour.
     void applyBuses(const StatusFrame &s) override;
-    void applyTail(const StatusFrame &s) override;
+    void applyOwnBytes(const StatusFrame &s) override;
 
-    QTimer *setPresetTimer = nullptr;
-    QTimer *clearPresetTimer = nullptr;
-    QTimer *gotoPresetTimer = nullptr;
-    bool setPresetBlinking = false;
-    bool setPresetPhase = false; // true after a tick that showed the idle face
-    bool clearPresetBlinking = false;
-    bool clearPresetPhase = false;
-    bool gotoPresetBlinking = false;
-    bool gotoPresetPhase = false;
+    Blink setPresetBlink;
+    Blink clearPresetBlink;
+    Blink gotoPresetBlink;
     bool auxMode = false;
 
 private:
     static Description describe();
-    void setBlink(QTimer *timer, bool &blinking, const char *key, uint8_t state);
-    void blinkTick(bool &phase, const char *key);
+    void blinkTick(Blink &blink, const char *key);
 
     Ui::Orvane *ui;
     // The PVW keys' yellow faces, by object name.

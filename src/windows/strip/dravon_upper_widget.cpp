@@ -12,7 +12,6 @@ const Upper_Widget::Caption dravonCaptions[] = {
     {"PAUSE", 53, true}, {"STREAM", 55, true}, {"", 52, false},     {"ROTATE", 55, true},
 };
 
-constexpr int blinkMs = 400;
 constexpr int pollMs = 3000;
 
 enum RecordState { Stopped = 0, Recording = 1, Paused = 2, Blinking = 3 };
@@ -21,21 +20,20 @@ enum RecordState { Stopped = 0, Recording = 1, Paused = 2, Blinking = 3 };
 
 Dravon_Upper_Widget::Dravon_Upper_Widget(QWidget *parent, Estrin_workdata *link)
     : Upper_Widget(parent, link, dravonCaptions, int(std::size(dravonCaptions)))
+    , m_recBlink(this, &Dravon_Upper_Widget::on_timerour_REC)
 {
-    m_recBlink = new QTimer(this);
     m_dsPoll = new QTimer(this);
     connect(functionKey(4), &QPushButton::clicked, this, &Dravon_Upper_Widget::on_btnclicked_F4);
     connect(functionKey(5), &QPushButton::clicked, this, &Dravon_Upper_Widget::on_btnclicked_F5);
     connect(functionKey(6), &QPushButton::clicked, this, &Dravon_Upper_Widget::on_btnclicked_F6);
     connect(functionKey(8), &QPushButton::clicked, this, &Dravon_Upper_Widget::on_btnclicked_F8);
-    connect(m_recBlink, &QTimer::timeout, this, &Dravon_Upper_Widget::on_timerour_REC);
     connect(m_dsPoll, &QTimer::timeout, this, &Dravon_Upper_Widget::on_timerour_DS);
     m_dsPoll->start(pollMs);
 }
 
 bool Dravon_Upper_Widget::recBlinking() const
 {
-    return m_recBlink->isActive();
+    return m_recBlink.isRunning();
 }
 
 bool Dravon_Upper_Widget::polling() const
@@ -79,9 +77,7 @@ void Dravon_Upper_Widget::on_btnclicked_F8()
 
 void Dravon_Upper_Widget::on_timerour_REC()
 {
-    const bool wasSet = m_recPhase;
-    m_recPhase = !m_recPhase;
-    showRec(wasSet);
+    showRec(m_recBlink.nextFace());
 }
 
 void Dravon_Upper_Widget::on_timerour_DS()
@@ -96,10 +92,10 @@ void Dravon_Upper_Widget::setRecFromDevice(uint8_t b0)
     m_pause = state == Paused;
     setFnStyle(5, m_pause);
     if (state == Blinking) {
-        m_recBlink->start(blinkMs);
+        m_recBlink.start();
         return;
     }
-    m_recBlink->stop();
+    m_recBlink.stop();
     showRec(m_rec);
 }
 

@@ -32,10 +32,9 @@ private slots:
 private:
     void showRec(bool on) { setFnStyle(4, on, true); }
 
-    QTimer *m_recBlink = nullptr;
+    Blink m_recBlink;
     bool m_rec = false;
     bool m_pause = false;
     bool m_stream = false;
     bool m_f8 = false;
-    bool m_recPhase = false;
 };

@@ -13,15 +13,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
 const Upper_Widget::Caption belmicCaptions[] = {
     {" Reso", 55, true}, {"Source", 55, true}, {"Mute", 53, true},
 };
-
-constexpr int blinkMs = 400;
 
 QPushButton *makeKey(QWidget *parent, const QString &name)
 {
@@ -40,6 +37,7 @@ Upper_Widget::Upper_Widget(QWidget *parent, Estrin_workdata *link)
 
 Upper_Widget::Upper_Widget(QWidget *parent, Estrin_workdata *link, const Caption *captions, int count)
     : QWidget(parent)
+    , m_ftbBlink(this, &Upper_Widget::on_timerour_FTB)
     , m_link(link)
 {
     setAttribute(Qt::WA_StyledBackground);
@@ -54,7 +52,6 @@ void Upper_Widget::buildLayout(const Caption *captions, int count)
         m_keys[i] = makeKey(this, QStringLiteral("btn_f%1").arg(i + 1));
     m_ftb = makeKey(this, QStringLiteral("btn_ftb"));
     m_ds = makeKey(this, QStringLiteral("btn_ds"));
-    m_ftbBlink = new QTimer(this);
 
     auto *captionRow = new QHBoxLayout;
     captionRow->setSpacing(25);
@@ -94,7 +91,6 @@ void Upper_Widget::buildLayout(const Caption *captions, int count)
     connect(m_ftb, &QPushButton::clicked, this, &Upper_Widget::on_btnclicked_FTB);
     connect(m_ds, &QPushButton::clicked, this, &Upper_Widget::on_btnclicked_ReadBelmicdata);
     connect(m_return, &QPushButton::clicked, this, &Upper_Widget::on_btnclicked_retrun);
-    connect(m_ftbBlink, &QTimer::timeout, this, &Upper_Widget::on_timerour_FTB);
 }
 
 void Upper_Widget::setFnStyle(int key, bool on, bool red)
@@ -207,14 +203,8 @@ void Upper_Widget::on_btnclicked_F7()
 
 void Upper_Widget::on_btnclicked_FTB()
 {
-    if (m_ftbOn) {
-        m_ftbOn = false;
-        setFnStyle(ftbFace, false);
-        m_ftbBlink->stop();
-    } else {
-        m_ftbBlink->start(blinkMs);
-        m_ftbOn = true;
-    }
+    // The click toggles the blink as the device's state does.
+    setFtbFromDevice(m_ftbBlink.isRunning() ? 0 : 1);
     m_link->sendFtb();
 }
 
@@ -232,9 +222,7 @@ void Upper_Widget::on_coboxIndexChanged_PGMOUT(int idx)
 
 void Upper_Widget::on_timerour_FTB()
 {
-    const bool wasSet = m_ftbPhase;
-    m_ftbPhase = !m_ftbPhase;
-    setFnStyle(ftbFace, wasSet);
+    setFnStyle(ftbFace, m_ftbBlink.nextFace());
 }
 
 void Upper_Widget::on_btnclicked_retrun()
@@ -251,12 +239,10 @@ void Upper_Widget::on_btnclicked_Close()
 void Upper_Widget::setFtbFromDevice(uint8_t value)
 {
     if (value == 0) {
-        m_ftbOn = false;
         setFnStyle(ftbFace, false);
-        m_ftbBlink->stop();
+        m_ftbBlink.stop();
     } else if (value == 1) {
-        m_ftbOn = true;
-        m_ftbBlink->start(blinkMs);
+        m_ftbBlink.start();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "blink.h"
+
 class Estrin_workdata;
 class QDialog;
 class QLabel;
@@ -81,11 +83,9 @@ private:
     QPushButton *m_formatClose = nullptr;
     QPushButton *m_ftb = nullptr;
     QPushButton *m_ds = nullptr;
-    QTimer *m_ftbBlink = nullptr;
+    Blink m_ftbBlink;
     bool m_mute = false;
     bool m_f7 = false;
-    bool m_ftbOn = false;
-    bool m_ftbPhase = false;
     int m_formatIndex = -1;
     Estrin_workdata *m_link;
 };

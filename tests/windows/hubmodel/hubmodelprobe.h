@@ -31,13 +31,13 @@ public:
     static bool pvwStillOn(const Nolvix *w) { return w->pvwStillOn; }
 
     static bool auxMode(const Orvane *w) { return w->auxMode; }
-    static bool setPresetBlinking(const Orvane *w) { return w->setPresetBlinking; }
-    static bool clearPresetBlinking(const Orvane *w) { return w->clearPresetBlinking; }
-    static bool gotoPresetBlinking(const Orvane *w) { return w->gotoPresetBlinking; }
-    static bool setPresetPhase(const Orvane *w) { return w->setPresetPhase; }
-    static QTimer *setPresetTimer(const Orvane *w) { return w->setPresetTimer; }
-    static QTimer *clearPresetTimer(const Orvane *w) { return w->clearPresetTimer; }
-    static QTimer *gotoPresetTimer(const Orvane *w) { return w->gotoPresetTimer; }
+    static bool setPresetBlinking(const Orvane *w) { return w->setPresetBlink.isRunning(); }
+    static bool clearPresetBlinking(const Orvane *w) { return w->clearPresetBlink.isRunning(); }
+    static bool gotoPresetBlinking(const Orvane *w) { return w->gotoPresetBlink.isRunning(); }
+    static bool setPresetPhase(const Orvane *w) { return w->setPresetBlink.nextLit(); }
+    static QTimer *setPresetTimer(const Orvane *w) { return w->setPresetBlink.timer(); }
+    static QTimer *clearPresetTimer(const Orvane *w) { return w->clearPresetBlink.timer(); }
+    static QTimer *gotoPresetTimer(const Orvane *w) { return w->gotoPresetBlink.timer(); }
     static void setSetPresetBlink(Orvane *w, uint8_t state) { w->setSetPresetBlink(state); }
 
 private:

@@ -207,7 +207,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(fx.widget(QStringLiteral("btn_ftb")), Qt::LeftButton);
-        QVERIFY(w->ftbBlinking);
+        QVERIFY(w->ftbBlink.isRunning());
         QTRY_VERIFY_WITH_TIMEOUT(!fx.timeline().filter(QStringLiteral("face")).isEmpty(), 3000);
         QVERIFY2(clock.elapsed() >= 750, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(fx.timeline().filter(QStringLiteral("face")).first(),
@@ -216,7 +216,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("red/FTB.bmp"), 2000);
         QTest::mouseClick(fx.widget(QStringLiteral("btn_ftb")), Qt::LeftButton);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("white/FTB.bmp"));
-        QVERIFY(!w->ftbBlinking);
+        QVERIFY(!w->ftbBlink.isRunning());
         QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0x85), WindowFixture::frameHex(0x85)}));
         fx.clearTimeline();
         QTest::qWait(900);
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(w->statusCopy.datagramSize(), reply.size());
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(fx.timeline(), QStringList());
-        QVERIFY(!w->ftbBlinking);
+        QVERIFY(!w->ftbBlink.isRunning());
         QVERIFY(w->camPage->isHidden());
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value(), lever);
         QCOMPARE(w->hub->popPositionEnabled, popPositions);

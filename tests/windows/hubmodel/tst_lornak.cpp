@@ -161,13 +161,13 @@ private slots:
     {
         HubModelWindow *w = open();
         fx.reply(status({{41, 1}}));
-        QTRY_VERIFY(w->ftbBlinking);
+        QTRY_VERIFY(w->ftbBlink.isRunning());
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("red/FTB.bmp"), 2000);
         fx.reply(status({{41, 3}}));
         QTest::qWait(100);
-        QVERIFY(w->ftbBlinking);
+        QVERIFY(w->ftbBlink.isRunning());
         fx.reply(status({{41, 0}}));
-        QTRY_VERIFY(!w->ftbBlinking);
+        QTRY_VERIFY(!w->ftbBlink.isRunning());
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("white/FTB.bmp"));
         QCOMPARE(fx.sentFrames(), QStringList());
     }

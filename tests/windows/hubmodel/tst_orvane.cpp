@@ -172,7 +172,7 @@ private slots:
             QVERIFY2(!fx.widget(key)->isEnabled(), qPrintable(key));
         QVERIFY(fx.widget(QStringLiteral("btn_master"))->isEnabled());
         QVERIFY(fx.widget(QStringLiteral("btn_cam_meun"))->isEnabled());
-        for (QTimer *timer : {w->ftbTimer, HubModelProbe::setPresetTimer(w), HubModelProbe::clearPresetTimer(w), HubModelProbe::gotoPresetTimer(w)})
+        for (QTimer *timer : {w->ftbBlink.timer(), HubModelProbe::setPresetTimer(w), HubModelProbe::clearPresetTimer(w), HubModelProbe::gotoPresetTimer(w)})
             QVERIFY(!timer->isActive());
         QVERIFY(!HubModelProbe::auxMode(w));
         QVERIFY(!w->hub->camGroupOn);

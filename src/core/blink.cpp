@@ -1,0 +1,23 @@
+#include "blink.h"
+
+void Blink::start()
+{
+    blinkTimer->start(periodMs);
+}
+
+void Blink::stop()
+{
+    blinkTimer->stop();
+}
+
+bool Blink::isRunning() const
+{
+    return blinkTimer->isActive();
+}
+
+bool Blink::nextFace()
+{
+    const bool lit = litNext;
+    litNext = !litNext;
+    return lit;
+}

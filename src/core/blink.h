@@ -1,0 +1,41 @@
+#pragma once
+// A key that blinks: while the blink runs, a tick every 400 ms shows the
+// key's face lit and idle in turn. The phase is never reset, so a blink
+// started again goes on from where the last one stopped; the very first
+// tick shows the idle face.
+//
+// The timer is a child of the key's owner, whose tick (a slot or a
+// function object) asks nextFace() which face to show and shows it.
+
+#include <QObject>
+#include <QTimer>
+
+class Blink
+{
+public:
+    static constexpr int periodMs = 400;
+
+    template <class Owner, class Tick>
+    Blink(Owner *owner, Tick tick) : blinkTimer(new QTimer(owner))
+    {
+        QObject::connect(blinkTimer, &QTimer::timeout, owner, tick);
+    }
+    Blink(const Blink &) = delete;
+    Blink &operator=(const Blink &) = delete;
+
+    // Starts the blink, or restarts its period while it runs: the next tick
+    // comes a whole period later, and the face stays as it is until then.
+    void start();
+    // Stops it; the owner sets the face the key is left with.
+    void stop();
+    bool isRunning() const;
+    // For the tick: whether it shows the face lit, the phase moving on.
+    bool nextFace();
+    // Whether the next tick shows the face lit.
+    bool nextLit() const { return litNext; }
+    QTimer *timer() const { return blinkTimer; }
+
+private:
+    QTimer *blinkTimer;
+    bool litNext = false;
+};
