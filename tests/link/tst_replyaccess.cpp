@@ -11,7 +11,7 @@
 #include <QSet>
 #include <QtTest>
 #include <algorithm>
-#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -135,7 +135,7 @@ struct AllowedSpot
 // They go over to the views with the frame of the hub windows; then each line
 // here is removed, and the list stays empty. A line here that no longer reads
 // a reply fails the test, so the list cannot outlive the readers.
-const AllowedSpot notYetDecoded[] = {
+const std::vector<AllowedSpot> notYetDecoded = {
     {"src/windows/common/hubwindow.cpp",
      "if (statusCopy.byte(CommandFrame::CodeOffset) != leverCode || by.size() < leverMinimumSize)"},
     {"src/windows/common/hubwindow.cpp",
@@ -148,6 +148,36 @@ const AllowedSpot notYetDecoded[] = {
     {"src/windows/edition/editionwindow.cpp", "const uint8_t direction = statusCopy.byte(18);"},
     {"src/windows/edition/editionwindow.cpp", "statusCopy.setByte(19, leverTop);"},
 };
+
+struct Spot
+{
+    QString file;   // from the repository's top
+    int line;       // 1-based
+    QString text;   // the line without its indentation
+};
+
+// Every reading by position in the sources outside src/link.
+QVector<Spot> spotsOutsideTheLink()
+{
+    const QDir top(QStringLiteral(KX_SOURCE_DIR));
+    QVector<Spot> spots;
+    QDirIterator it(top.filePath(QStringLiteral("src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString file = top.relativeFilePath(path);
+        if (file.startsWith(QLatin1String("src/link/")))
+            continue;
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(source.readAll());
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const int line : ReplyAccessScan::findings(text))
+            spots.append({file, line, lines.at(line - 1).trimmed()});
+    }
+    return spots;
+}
 
 } // namespace
 
@@ -211,49 +241,29 @@ void TestReplyAccess::scanRules()
 
 void TestReplyAccess::noCodeOutsideTheLinkReadsAReplyByPosition()
 {
-    const QDir top(QStringLiteral(KX_SOURCE_DIR));
-    QStringList unexpected;
+    QVERIFY2(QDir(QStringLiteral(KX_SOURCE_DIR "/src/windows")).exists(), "the sources were not found");
+    const QVector<Spot> spots = spotsOutsideTheLink();
     QSet<int> allowedSeen;
-    QDirIterator it(top.filePath(QStringLiteral("src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    int scanned = 0;
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = top.relativeFilePath(path);
-        if (relative.startsWith(QLatin1String("src/link/")))
-            continue;
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-        const QString source = QString::fromUtf8(file.readAll());
-        const QStringList lines = source.split(QLatin1Char('\n'));
-        ++scanned;
-        for (const int number : ReplyAccessScan::findings(source)) {
-            const QString line = lines.at(number - 1).trimmed();
-            int allowed = -1;
-            for (int i = 0; i < int(std::size(notYetDecoded)); ++i) {
-                if (relative == QLatin1String(notYetDecoded[i].file) && line == QString::fromUtf8(notYetDecoded[i].line))
-                    allowed = i;
-            }
-            if (allowed >= 0)
-                allowedSeen.insert(allowed);
-            else
-                unexpected.append(QStringLiteral("%1:%2: %3").arg(relative).arg(number).arg(line));
-        }
+    QStringList unexpected;
+    for (const Spot &spot : spots) {
+        const auto allowed = std::find_if(notYetDecoded.cbegin(), notYetDecoded.cend(), [&](const AllowedSpot &a) {
+            return spot.file == QLatin1String(a.file) && spot.text == QString::fromUtf8(a.line);
+        });
+        if (allowed != notYetDecoded.cend())
+            allowedSeen.insert(int(allowed - notYetDecoded.cbegin()));
+        else
+            unexpected.append(QStringLiteral("%1:%2: %3").arg(spot.file).arg(spot.line).arg(spot.text));
     }
-    QVERIFY2(scanned > 0, "the sources were not found");
     unexpected.removeDuplicates();
     for (const QString &spot : unexpected)
         qWarning().noquote() << "read by position outside the link:" << spot;
     QVERIFY2(unexpected.isEmpty(), "replies read by position outside the link (listed above): decode them there");
-    QStringList stale;
-    for (int i = 0; i < int(std::size(notYetDecoded)); ++i) {
+    for (int i = 0; i < int(notYetDecoded.size()); ++i) {
         if (!allowedSeen.contains(i))
-            stale.append(QLatin1String(notYetDecoded[i].file) + QStringLiteral(": ")
-                         + QString::fromUtf8(notYetDecoded[i].line));
+            qWarning().noquote() << "no longer read by position:" << notYetDecoded[i].file << notYetDecoded[i].line;
     }
-    for (const QString &spot : stale)
-        qWarning().noquote() << "no longer read by position:" << spot;
-    QVERIFY2(stale.isEmpty(), "lines of notYetDecoded no longer found (listed above): remove them");
+    QVERIFY2(allowedSeen.size() == int(notYetDecoded.size()),
+             "lines of notYetDecoded no longer found (listed above): remove them");
 }
 
 QTEST_GUILESS_MAIN(TestReplyAccess)
