@@ -59,6 +59,13 @@ std::optional<StatusTrailer> StatusFrame::trailer() const
                                     byte(first + 3), byte(first + 4));
 }
 
+std::optional<StatusTrailer> StatusFrame::sentTrailer() const
+{
+    if (int(frameLength()) > received)
+        return std::nullopt;
+    return trailer();
+}
+
 uint8_t StatusFrame::effectGroup(int group) const
 {
     return (group >= 1 && group <= EffectGroupCount) ? byte(EffectGroupOffset + group - 1) : 0;

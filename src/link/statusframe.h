@@ -36,6 +36,9 @@ public:
     // The trailer at L-8 .. L-4, only when all five bytes lie inside the
     // block (8 <= L <= 1069).
     std::optional<StatusTrailer> trailer() const;
+    // The trailer only when the frame's own length also lies within the
+    // datagram (8 <= L <= datagramSize()): no byte of it past what was sent.
+    std::optional<StatusTrailer> sentTrailer() const;
 
     uint8_t pgm() const { return byte(18); }
     uint8_t pvw() const { return byte(19); }

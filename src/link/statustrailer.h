@@ -14,6 +14,11 @@ struct StatusTrailer
     uint8_t encoding = 0;      // b3 bits 4-5: 0 CBR, 1 VBR
     uint8_t videoQuality = 0;  // b4 bits 0-3: 0 Low .. 3 Uitra High
     uint8_t rtmpRate = 0;      // b4 bits 4-7: 0 .. 9 for 1 .. 10 Mbps
+    // The first three bytes as sent, for the strip dialogs, whose setters
+    // decode them by their own rules.
+    uint8_t b0 = 0;
+    uint8_t b1 = 0;
+    uint8_t b2 = 0;
 
     static StatusTrailer fromBytes(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
 

@@ -3,6 +3,8 @@
 #include "commandframe.h"
 
 namespace {
+constexpr int RecordEnd = StreamSlotReply::RecordOffset + StreamRecord::WireSize; // 806
+
 QString textUpToZero(const uint8_t *bytes, int capacity)
 {
     const auto *chars = reinterpret_cast<const char *>(bytes);
@@ -22,13 +24,15 @@ QString StreamSlotReply::urlText() const
 
 std::optional<StreamSlotReply> StreamSlotReply::fromDatagram(const QByteArray &datagram)
 {
-    if (datagram.size() < MinimumSize
-        || uint8_t(datagram[CommandFrame::AddressByte1Offset]) != AddressByte1
-        || uint8_t(datagram[CommandFrame::AddressByte2Offset]) != 0xFF
-        || uint8_t(datagram[CommandFrame::CodeOffset]) != Code)
+    QByteArray whole = datagram;
+    if (whole.size() < RecordEnd)
+        whole.append(QByteArray(RecordEnd - whole.size(), '\0'));
+    if (uint8_t(whole[CommandFrame::AddressByte1Offset]) != AddressByte1
+        || uint8_t(whole[CommandFrame::AddressByte2Offset]) != 0xFF
+        || uint8_t(whole[CommandFrame::CodeOffset]) != Code)
         return std::nullopt;
     StreamSlotReply reply;
-    const auto *bytes = reinterpret_cast<const uint8_t *>(datagram.constData());
+    const auto *bytes = reinterpret_cast<const uint8_t *>(whole.constData());
     reply.leadingByte = bytes[RecordOffset - 1];
     reply.record = StreamRecord::readFrom(bytes + RecordOffset);
     return reply;

@@ -1,6 +1,6 @@
 #pragma once
 // The stream-slot reply (E0 FF, code 0x6A): one StreamRecord at the
-// 809-byte positions, decoded only when the datagram holds the whole record.
+// 809-byte positions; bytes beyond the end of a shorter datagram read as zero.
 
 #include "streamrecord.h"
 
@@ -14,7 +14,6 @@ struct StreamSlotReply
     static constexpr uint8_t Code = 0x6A;
     static constexpr uint8_t AddressByte1 = 0xE0;
     static constexpr int RecordOffset = 18;
-    static constexpr int MinimumSize = RecordOffset + StreamRecord::WireSize; // 806
 
     uint8_t leadingByte = 0;   // byte 17: 0x00 for slot data; the menu page ignores others
     StreamRecord record;
@@ -24,5 +23,6 @@ struct StreamSlotReply
     QString nameText() const;
     QString urlText() const;
 
+    // None when bytes 4, 5 and 16 are not those of a stream-slot reply.
     static std::optional<StreamSlotReply> fromDatagram(const QByteArray &datagram);
 };

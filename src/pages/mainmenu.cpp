@@ -444,10 +444,6 @@ bool MainMenu::isListedSlot(uint8_t index) const
 
 void MainMenu::readStreamData(QByteArray data)
 {
-    // A short reply reads as zeros beyond its end.
-    const int missing = StreamSlotReply::MinimumSize - data.size();
-    if (missing > 0)
-        data.append(QByteArray(missing, '\0'));
     const std::optional<StreamSlotReply> reply = StreamSlotReply::fromDatagram(data);
     const bool slotData = reply && reply->leadingByte == 0;
     // The record of a slot the box does not list cannot be shown under any

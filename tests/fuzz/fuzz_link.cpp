@@ -4,7 +4,10 @@
 
 #include "estrin_workdata.h"
 #include "framelog.h"
+#include "leverreply.h"
+#include "popstatereply.h"
 #include "statusframe.h"
+#include "streamboardreply.h"
 #include "streamslotreply.h"
 #include "switcher_data.h"
 #include "versionreply.h"
@@ -31,6 +34,14 @@ void readLikeAWindow(const QByteArray &by)
     sink = sink + status.isFullStatus() + status.pipHPosition() + status.fanSpeed() + status.gpiFunction(6);
     if (const auto trailer = status.trailer())
         sink = sink + trailer->rtmpRate + trailer->isPaused();
+    if (const auto trailer = status.sentTrailer())
+        sink = sink + trailer->b2;
+    if (const auto lever = LeverReply::fromDatagram(by))
+        sink = sink + lever->clampedPosition();
+    if (const auto pop = PopStateReply::fromDatagram(by))
+        sink = sink + pop->state;
+    const StreamBoardReply board(by);
+    sink = sink + uint(board.addressText(StreamBoardReply::Address::Dns).size() + board.url().size());
     if (const auto version = VersionReply::fromDatagram(by))
         sink = sink + version->version[8];
     if (const auto slot = StreamSlotReply::fromDatagram(by))

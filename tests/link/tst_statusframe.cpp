@@ -1,8 +1,12 @@
-// The status block and its trailer, and the decoders of the version and
-// stream-slot replies: fields by name, nothing read past a datagram's end.
+// The status block and its trailer, and the decoders of the short replies
+// and of the stream board's settings: fields by name, nothing read past a
+// datagram's end.
 
+#include "leverreply.h"
+#include "popstatereply.h"
 #include "statusframe.h"
 #include "statusreplybuilder.h"
+#include "streamboardreply.h"
 #include "streamslotreply.h"
 #include "testswitcher.h"
 #include "versionreply.h"
@@ -32,6 +36,13 @@ private slots:
     void versionReply();
     void streamSlotReply_data();
     void streamSlotReply();
+    void leverReply_data();
+    void leverReply();
+    void popStateReply_data();
+    void popStateReply();
+    void streamBoardAddresses();
+    void streamBoardUrlRecord_data();
+    void streamBoardUrlRecord();
 };
 
 void TestStatusFrame::shortDatagramReadsZeroBeyondItsEnd()
@@ -277,22 +288,26 @@ void TestStatusFrame::trailerOnlyWhenWhollyInside_data()
     QTest::addColumn<int>("datagramSize");
     QTest::addColumn<bool>("present");
     QTest::addColumn<bool>("fromDatagram");
+    QTest::addColumn<bool>("sent");
 
-    QTest::newRow("L matches the datagram") << 153 << 153 << true << true;
-    QTest::newRow("smallest L") << 8 << 20 << true << true;
-    QTest::newRow("L below 8") << 7 << 20 << false << false;
-    QTest::newRow("L 0") << 0 << 20 << false << false;
-    QTest::newRow("last trailer byte is the last datagram byte") << 23 << 20 << true << true;
+    // sent: the frame's length also lies within the datagram (the strip
+    // dialogs' reading).
+    QTest::newRow("L matches the datagram") << 153 << 153 << true << true << true;
+    QTest::newRow("smallest L") << 8 << 20 << true << true << true;
+    QTest::newRow("L below 8") << 7 << 20 << false << false << false;
+    QTest::newRow("L 0") << 0 << 20 << false << false << false;
+    QTest::newRow("last trailer byte is the last datagram byte") << 23 << 20 << true << true << false;
     // Past the datagram's end the block holds zeros, read like any field of
     // a short status.
-    QTest::newRow("first trailer byte just past the datagram") << 28 << 20 << true << false;
-    QTest::newRow("L far past a short datagram") << 1000 << 153 << true << false;
-    QTest::newRow("L 1059 with 1056 bytes") << 1059 << 1056 << true << true;
+    QTest::newRow("first trailer byte just past the datagram") << 28 << 20 << true << false << false;
+    QTest::newRow("L far past a short datagram") << 1000 << 153 << true << false << false;
+    QTest::newRow("L 1059 with 1056 bytes") << 1059 << 1056 << true << true << false;
     // 1070 would put b4 at 1066, one past the block.
-    QTest::newRow("L 1069 with 1056 bytes") << 1069 << 1056 << true << false;
-    QTest::newRow("L 1069 with 1066 bytes") << 1069 << 1066 << true << true;
-    QTest::newRow("L 1070 with 1066 bytes") << 1070 << 1066 << false << false;
-    QTest::newRow("L 65535") << 65535 << 1056 << false << false;
+    QTest::newRow("L 1069 with 1056 bytes") << 1069 << 1056 << true << false << false;
+    QTest::newRow("L 1069 with 1066 bytes") << 1069 << 1066 << true << true << false;
+    QTest::newRow("L 1056 with 1056 bytes") << 1056 << 1056 << true << true << true;
+    QTest::newRow("L 1070 with 1066 bytes") << 1070 << 1066 << false << false << false;
+    QTest::newRow("L 65535") << 65535 << 1056 << false << false << false;
 }
 
 void TestStatusFrame::trailerOnlyWhenWhollyInside()
@@ -301,16 +316,27 @@ void TestStatusFrame::trailerOnlyWhenWhollyInside()
     QFETCH(int, datagramSize);
     QFETCH(bool, present);
     QFETCH(bool, fromDatagram);
+    QFETCH(bool, sent);
 
     QByteArray datagram(datagramSize, char(0xFF));
     datagram[2] = char(lengthField & 0xFF);
     datagram[3] = char(lengthField >> 8);
     datagram[16] = 0x0A;
     datagram[17] = 0x00;
-    const auto t = StatusFrame(datagram).trailer();
+    if (sent)
+        datagram[lengthField - 7] = char(0x0C); // b1
+    const StatusFrame status(datagram);
+    const auto t = status.trailer();
     QCOMPARE(t.has_value(), present);
     if (present) // b0 bit 1: the datagram's 0xFF or the block's zero
         QCOMPARE(t->rec, uint8_t(fromDatagram ? 1 : 0));
+    const auto sentOnly = status.sentTrailer();
+    QCOMPARE(sentOnly.has_value(), sent);
+    if (sent) { // the first three bytes as sent
+        QCOMPARE(sentOnly->b0, uint8_t(datagram[lengthField - 8]));
+        QCOMPARE(sentOnly->b1, uint8_t(0x0C));
+        QCOMPARE(sentOnly->b2, uint8_t(datagram[lengthField - 6]));
+    }
 }
 
 void TestStatusFrame::versionReply_data()
@@ -347,21 +373,29 @@ void TestStatusFrame::streamSlotReply_data()
 {
     QTest::addColumn<QByteArray>("datagram");
     QTest::addColumn<bool>("decoded");
+    QTest::addColumn<QString>("url");
 
-    const QByteArray whole = TestSwitcher::streamSlotReply(4, "cam4", "rtmp://10.77.0.9/live/key");
-    QTest::newRow("whole") << whole << true;
-    QTest::newRow("record ends the datagram") << whole.left(806) << true;
-    QTest::newRow("one URL byte missing") << whole.left(805) << false;
-    QTest::newRow("cut after the name") << whole.left(40) << false;
+    const QString url = QStringLiteral("rtmp://10.77.0.9/live/key");
+    const QByteArray whole = TestSwitcher::streamSlotReply(4, "cam4", url.toUtf8());
+    QTest::newRow("whole") << whole << true << url;
+    QTest::newRow("record ends the datagram") << whole.left(806) << true << url;
+    // Bytes beyond a short datagram's end read as zero.
+    QTest::newRow("one URL byte missing") << whole.left(805) << true << url;
+    QTest::newRow("cut inside the URL") << whole.left(38 + 8) << true << url.left(8);
+    QTest::newRow("cut after the name") << whole.left(36) << true << QString();
     QByteArray mainBoard = whole;
     mainBoard[4] = char(0xA5);
-    QTest::newRow("not from the stream board address") << mainBoard << false;
+    QTest::newRow("not from the stream board address") << mainBoard << false << QString();
+    QByteArray otherCode = whole;
+    otherCode[16] = 0x6B;
+    QTest::newRow("another code") << otherCode << false << QString();
 }
 
 void TestStatusFrame::streamSlotReply()
 {
     QFETCH(QByteArray, datagram);
     QFETCH(bool, decoded);
+    QFETCH(QString, url);
     const auto reply = StreamSlotReply::fromDatagram(datagram);
     QCOMPARE(reply.has_value(), decoded);
     if (!decoded)
@@ -369,7 +403,124 @@ void TestStatusFrame::streamSlotReply()
     QCOMPARE(reply->leadingByte, uint8_t(0));
     QCOMPARE(reply->record.slotIndex, uint8_t(4));
     QCOMPARE(reply->nameText(), QStringLiteral("cam4"));
-    QCOMPARE(reply->urlText(), QStringLiteral("rtmp://10.77.0.9/live/key"));
+    QCOMPARE(reply->urlText(), url);
+}
+
+void TestStatusFrame::leverReply_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<bool>("decoded");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("clamped");
+
+    const QByteArray whole = TestSwitcher::leverReply(1, 27);
+    QTest::newRow("direction 1, 27") << whole << true << 27 << 27;
+    QTest::newRow("22 bytes") << whole.left(22) << true << 27 << 27;
+    QTest::newRow("21 bytes") << whole.left(21) << false << 0 << 0;
+    QTest::newRow("at the end") << TestSwitcher::leverReply(1, 127) << true << 127 << 127;
+    // Every position from 128 on counts as the stroke's end.
+    QTest::newRow("128") << TestSwitcher::leverReply(1, 128) << true << 128 << 127;
+    QTest::newRow("200") << TestSwitcher::leverReply(1, 200) << true << 200 << 127;
+    QByteArray other = whole;
+    other[16] = 0x6F;
+    QTest::newRow("other code") << other << false << 0 << 0;
+}
+
+void TestStatusFrame::leverReply()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(bool, decoded);
+    QFETCH(int, position);
+    QFETCH(int, clamped);
+    const auto reply = LeverReply::fromDatagram(datagram);
+    QCOMPARE(reply.has_value(), decoded);
+    if (!decoded)
+        return;
+    QCOMPARE(reply->direction, uint8_t(1));
+    QCOMPARE(int(reply->position), position);
+    QCOMPARE(int(reply->clampedPosition()), clamped);
+}
+
+void TestStatusFrame::popStateReply_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<bool>("decoded");
+
+    const QByteArray whole = TestSwitcher::popStateReply(0x42);
+    QTest::newRow("whole") << whole << true;
+    QTest::newRow("ends at byte 18") << whole.left(19) << true;
+    QTest::newRow("ends before byte 18") << whole.left(18) << false;
+    QByteArray other = whole;
+    other[16] = 0x82;
+    QTest::newRow("other code") << other << false;
+}
+
+void TestStatusFrame::popStateReply()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(bool, decoded);
+    const auto reply = PopStateReply::fromDatagram(datagram);
+    QCOMPARE(reply.has_value(), decoded);
+    if (decoded)
+        QCOMPARE(reply->state, uint8_t(0x42));
+}
+
+void TestStatusFrame::streamBoardAddresses()
+{
+    using Address = StreamBoardReply::Address;
+    QByteArray datagram(24, '\0');
+    datagram.replace(2, 4, QByteArray::fromHex("c0a8010a"));
+    datagram.replace(6, 4, QByteArray::fromHex("ffffff00"));
+    datagram.replace(10, 4, QByteArray::fromHex("c0a80101"));
+    datagram.replace(20, 4, QByteArray::fromHex("08080404"));
+    const StreamBoardReply reply(datagram);
+    QCOMPARE(reply.addressText(Address::Ip), QStringLiteral("192.168.1.10"));
+    QCOMPARE(reply.addressText(Address::Mask), QStringLiteral("255.255.255.0"));
+    QCOMPARE(reply.addressText(Address::Gateway), QStringLiteral("192.168.1.1"));
+    QCOMPARE(reply.addressText(Address::Dns), QStringLiteral("8.8.4.4"));
+    // Beyond a short datagram's end the bytes read as zero.
+    QCOMPARE(StreamBoardReply(datagram.left(22)).addressText(Address::Dns), QStringLiteral("8.8.0.0"));
+}
+
+void TestStatusFrame::streamBoardUrlRecord_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("url");
+
+    // byte 1 the index, 2 the name's length, the name from 3, the URL's
+    // length at 19 and 20 (low byte first), the URL from 21.
+    auto record = [](int index, int nameLength, const QByteArray &name, int urlLength, const QByteArray &url) {
+        QByteArray d(21 + url.size(), '\0');
+        d[1] = char(index);
+        d[2] = char(nameLength);
+        d.replace(3, name.size(), name);
+        d[19] = char(urlLength & 0xFF);
+        d[20] = char(urlLength >> 8);
+        d.replace(21, url.size(), url);
+        return d;
+    };
+    QTest::newRow("as long as said") << record(2, 4, "abcdef", 5, "rtmp://a") << 2 << "abcd" << "rtmp:";
+    QTest::newRow("zero bytes skipped")
+        << record(7, 5, QByteArray("ab\0cd", 5), 3, QByteArray("x\0y", 3)) << 7 << "abcd" << "xy";
+    QTest::newRow("Latin-1") << record(0, 2, "\xe9\xff", 0, "") << 0 << QString::fromLatin1("\xe9\xff") << "";
+    QTest::newRow("lengths cut to 16 and 768")
+        << record(1, 200, QByteArray(16, 'n') + "xx", 0xFFFF, QByteArray(770, 'u')) << 1 << QString(16, 'n')
+        << QString(768, 'u');
+    QTest::newRow("past a short datagram's end") << record(3, 16, "cam", 40, "rtmp") << 3 << "cam" << "rtmp";
+}
+
+void TestStatusFrame::streamBoardUrlRecord()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(QString, url);
+    const StreamBoardReply reply(datagram);
+    QCOMPARE(int(reply.urlIndex()), index);
+    QCOMPARE(reply.urlName(), name);
+    QCOMPARE(reply.url(), url);
 }
 
 QTEST_GUILESS_MAIN(TestStatusFrame)

@@ -7,11 +7,6 @@
 #include <QDebug>
 #include <QLoggingCategory>
 
-namespace {
-// The trailer's first byte lies this far before the frame's end.
-constexpr int trailerFromEnd = 8;
-} // namespace
-
 bool DravonUI::tbarAtEnd = true;
 
 DravonUI::DravonUI(QWidget *parent)
@@ -37,13 +32,12 @@ void DravonUI::emitReturn()
 // as their state.
 void DravonUI::applyOwnFields(const StatusFrame &status)
 {
-    const int length = status.frameLength();
-    if (length < trailerFromEnd || length > status.datagramSize())
+    const std::optional<StatusTrailer> trailer = status.sentTrailer();
+    if (!trailer)
         return;
-    const int first = length - trailerFromEnd;
-    dravonUpper()->setRecFromDevice(status.byte(first));
-    dravonUpper()->setStreamFromDevice(status.byte(first + 1));
-    dravonUpper()->setF8FromDevice(status.byte(first + 2));
+    dravonUpper()->setRecFromDevice(trailer->b0);
+    dravonUpper()->setStreamFromDevice(trailer->b1);
+    dravonUpper()->setF8FromDevice(trailer->b2);
 }
 
 // The dump is written in the default category; its hexadecimal is made only

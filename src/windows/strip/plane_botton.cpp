@@ -4,7 +4,7 @@
 #include "ipv4rule.h"
 #include "pagestyles.h"
 #include "screenfit.h"
-#include "statusframe.h"
+#include "streamboardreply.h"
 #include "stripstyles.h"
 
 #include <QBoxLayout>
@@ -35,24 +35,6 @@ QLabel *fieldLabel(const QString &text)
 constexpr int urlRecords = 8;
 constexpr int maxNameBytes = 16;
 constexpr int maxUrlBytes = 768;
-
-// The dotted address of four bytes from offset on, first byte first.
-QString addressAt(const StatusFrame &data, int offset)
-{
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(data.byte(offset)).arg(data.byte(offset + 1)).arg(data.byte(offset + 2)).arg(data.byte(offset + 3));
-}
-
-// count bytes from offset on as Latin-1 text, zero bytes left out.
-QString textAt(const StatusFrame &data, int offset, int count)
-{
-    QString text;
-    for (int i = 0; i < count; ++i) {
-        if (const uint8_t byte = data.byte(offset + i))
-            text += QChar(byte);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -286,24 +268,23 @@ void Plane_Botton::on_btnclicked_SetDNS()
 
 void Plane_Botton::on_ToShow_HisInfo(QByteArray data)
 {
-    const StatusFrame reply(data);
-    hisIpEdit->setText(addressAt(reply, 2));
-    hisMaskEdit->setText(addressAt(reply, 6));
-    hisGatewayEdit->setText(addressAt(reply, 10));
-    hisDnsEdit->setText(addressAt(reply, 20));
+    using Address = StreamBoardReply::Address;
+    const StreamBoardReply reply(data);
+    hisIpEdit->setText(reply.addressText(Address::Ip));
+    hisMaskEdit->setText(reply.addressText(Address::Mask));
+    hisGatewayEdit->setText(reply.addressText(Address::Gateway));
+    hisDnsEdit->setText(reply.addressText(Address::Dns));
     m_link->setStreamBoardInfo(hisIpEdit->text(), hisMaskEdit->text(), hisGatewayEdit->text(),
                                hisDnsEdit->text());
 }
 
-// Counts beyond a record's sizes are cut to them.
 void Plane_Botton::on_ToShow_HisUrl(QByteArray data)
 {
-    const StatusFrame reply(data);
-    const int index = reply.byte(1);
+    const StreamBoardReply reply(data);
+    const int index = reply.urlIndex();
     urlIndexCombo->setCurrentIndex(index < urlRecords ? index : -1);
-    urlNameEdit->setText(textAt(reply, 3, qMin(int(reply.byte(2)), maxNameBytes)));
-    const int urlLength = reply.byte(19) + reply.byte(20) * 256;
-    urlEdit->setText(textAt(reply, 21, qMin(urlLength, maxUrlBytes)));
+    urlNameEdit->setText(reply.urlName());
+    urlEdit->setText(reply.url());
 }
 
 void Plane_Botton::on_btnclicked_ReadUrl()

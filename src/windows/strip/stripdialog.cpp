@@ -286,8 +286,8 @@ void StripDialog::on_toRead_BelmicDtat(QByteArray data)
     rightPanel->setBorderColorFromDevice(status.pipBorderColor());
     rightPanel->setBorderWidthFromDevice(status.pipBorderWidth());
     rightPanel->setSizeFromDevice(status.pipSize());
-    rightPanel->setHPositionFromDevice(status.byte(47), status.byte(48));
-    rightPanel->setVPositionFromDevice(status.byte(49), status.byte(50));
+    rightPanel->setHPositionFromDevice(status.pipHPosition() >> 8, status.pipHPosition() & 0xFF);
+    rightPanel->setVPositionFromDevice(status.pipVPosition() >> 8, status.pipVPosition() & 0xFF);
     middle->setStillFromDevice(status.still());
     below->setRateHighlight(status.transitionRate());
     upper->setFormatFromDevice(status.outputFormat());

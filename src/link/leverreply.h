@@ -1,0 +1,23 @@
+#pragma once
+// The transition-lever reply (code 0x82): where the switcher's lever stands,
+// decoded only when the datagram has the 22 bytes the readers ask for.
+
+#include <QByteArray>
+#include <cstdint>
+#include <optional>
+
+struct LeverReply
+{
+    static constexpr uint8_t Code = 0x82;
+    static constexpr int MinimumSize = 22;
+    // The lever at the end of its stroke.
+    static constexpr uint8_t StrokeEnd = 127;
+
+    uint8_t direction = 0;   // byte 18: the stroke's direction, 0 or 1
+    uint8_t position = 0;    // byte 19 as sent: 0 .. 127 along the stroke
+
+    // Every position past the stroke's end counts as its end.
+    uint8_t clampedPosition() const { return position > StrokeEnd ? StrokeEnd : position; }
+
+    static std::optional<LeverReply> fromDatagram(const QByteArray &datagram);
+};
