@@ -1,11 +1,24 @@
 // The deletion a window asks for while one of its slots waits: held back for
 // the slot's span, then carried out for certain.
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
 
 #include "deletiondeferral.h"
+
+namespace {
+
+// A turn of the event loop: what is posted is delivered, a deferred
+// deletion included.
+void deliverPosted()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
 
 class TestDeletionDeferral : public QObject
 {
@@ -32,12 +45,12 @@ private slots:
         {
             DeletionDeferral::Scope scope(*deferral);
             window->deleteLater();
-            QTest::qWait(30);
+            deliverPosted();
             QVERIFY(alive);
             QVERIFY(deferral->deletionPending());
             if (redrawnMeanwhile) {
                 window->update();
-                QTest::qWait(30);
+                deliverPosted();
                 window->update();
             }
         }
@@ -55,9 +68,9 @@ private slots:
             {
                 DeletionDeferral::Scope inner(*deferral);
                 window->deleteLater();
-                QTest::qWait(20);
+                deliverPosted();
             }
-            QTest::qWait(50);
+            deliverPosted();
             QVERIFY(alive);
             QVERIFY(deferral->deletionPending());
         }
@@ -73,7 +86,7 @@ private slots:
             DeletionDeferral::Scope scope(*deferral);
             delete window;
         }
-        QTest::qWait(20);
+        deliverPosted();
     }
 
     void noDeletionWithoutARequest()
@@ -82,10 +95,10 @@ private slots:
         DeletionDeferral deferral(&window);
         {
             DeletionDeferral::Scope scope(deferral);
-            QTest::qWait(20);
+            deliverPosted();
             QVERIFY(!deferral.deletionPending());
         }
-        QTest::qWait(50);
+        deliverPosted();
     }
 };
 

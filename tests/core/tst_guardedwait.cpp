@@ -2,6 +2,7 @@
 // nearest up the waiting object's parent chain, and the outcome says whether
 // the object is still there and its window staying.
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -84,7 +85,8 @@ private slots:
         const Outcome outer = GuardedWait::keepingWindow(window, [&] {
             QTimer::singleShot(closeAfterMs, window, [window] { window->deleteLater(); });
             inner = GuardedWait::keepingWindow(key, waitMs);
-            QTest::qWait(30);
+            // A deferred deletion delivered now is held back too.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(windowAlive);
         });
         QCOMPARE(inner, Outcome::Leaving);

@@ -422,7 +422,8 @@ void TestDispatch::linkDeletedByItsOwnReplySlot()
     for (const QByteArray &reply : replies)
         QVERIFY(mainBoard->sendReply(reply, LinkAddress, 7000));
     QTRY_VERIFY(!link);
-    QTest::qWait(50);
+    // What the deleted link left posted is handled by now.
+    QCoreApplication::processEvents();
     QCOMPARE(handled, 1);
     QCOMPARE(emitted.size(), 1);
     // Reading on through the freed socket shows up as Qt's complaint about it.

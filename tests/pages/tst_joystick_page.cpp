@@ -67,8 +67,8 @@ void TestJoystickPage::mouse(QEvent::Type type, QPoint at)
 
 void TestJoystickPage::paintNow()
 {
-    // The widget schedules its repaint; let the event loop deliver it.
-    QTest::qWait(30);
+    // The widget schedules its repaint; the posted request delivers it.
+    QCoreApplication::processEvents();
 }
 
 void TestJoystickPage::dragSendsTheFoldedKnob_data()

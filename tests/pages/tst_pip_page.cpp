@@ -201,11 +201,13 @@ void TestPipPage::sameDeviceValueIsNotRepainted()
     QFETCH(int, row);
     EchoGuardScope guard;
     apply(*page);
-    QTest::qWait(50);
+    // The repaints the first value asked for are delivered, then the ones
+    // the second asks for.
+    QCoreApplication::processEvents();
     PaintCounter counter;
     spin(row)->installEventFilter(&counter);
     apply(*page);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 0);
 }
 

@@ -42,14 +42,15 @@ void tst_hollin_open::openHollinReplacesTheList()
              QStringLiteral("IP:127.0.0.2"));
 
     QVERIFY(switcher.waitForFrameWithCode(TestSwitcher::codeFullState));
-    QTest::qWait(150);
+    QVERIFY(switcher.receiveAllSent());
     QCOMPARE(switcher.framesWithCode(TestSwitcher::codeFullState).size(), 1);
     QCOMPARE(switcher.framesWithCode(TestSwitcher::codeFullState).first().bytes,
              TestSwitcher::frame(0xA5, 0xFF, 0x0A));
 
     // Closing it brings nothing back.
     window->close();
-    QTest::qWait(50);
+    // What the close posted is handled by now.
+    QCoreApplication::processEvents();
     QVERIFY(!list.isVisible());
 }
 

@@ -65,7 +65,8 @@ void tst_taken_command_port::oneWarningPerWindow()
     window->show();
     if (taken)
         QVERIFY(closer.waitForBoxes(1));
-    QTest::qWait(300);
+    // A second box would have been posted with the first.
+    QCoreApplication::processEvents();
     QCOMPARE(closer.boxes().size(), taken ? 1 : 0);
     if (!taken)
         return;
