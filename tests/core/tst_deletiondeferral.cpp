@@ -1,24 +1,12 @@
 // The deletion a window asks for while one of its slots waits: held back for
 // the slot's span, then carried out for certain.
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
 
 #include "deletiondeferral.h"
-
-namespace {
-
-// A turn of the event loop: what is posted is delivered, a deferred
-// deletion included.
-void deliverPosted()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace
+#include "deliverposted.h"
 
 class TestDeletionDeferral : public QObject
 {

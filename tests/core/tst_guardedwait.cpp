@@ -2,13 +2,13 @@
 // nearest up the waiting object's parent chain, and the outcome says whether
 // the object is still there and its window staying.
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include "deletiondeferral.h"
+#include "deliverposted.h"
 #include "guardedwait.h"
 #include "lastturnclose.h"
 
@@ -86,7 +86,7 @@ private slots:
             QTimer::singleShot(closeAfterMs, window, [window] { window->deleteLater(); });
             inner = GuardedWait::keepingWindow(key, waitMs);
             // A deferred deletion delivered now is held back too.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            deliverPosted();
             QVERIFY(windowAlive);
         });
         QCOMPARE(inner, Outcome::Leaving);

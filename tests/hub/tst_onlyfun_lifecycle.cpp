@@ -5,6 +5,7 @@
 // the warning when port 7000 is taken.
 
 #include "deletiondeferral.h"
+#include "deliverposted.h"
 #include "echoguardscope.h"
 #include "estrin_workdata.h"
 #include "hubbench.h"
@@ -337,7 +338,7 @@ void tst_onlyfun_lifecycle::windowClosedWhileOfflineWarningIsOpen()
 
     QVERIFY(QTest::qWaitFor([&] { return window.isNull() && !poll.isActive(); }, 5000));
     // The box's slot has returned by now; what it posted is handled too.
-    QCoreApplication::processEvents();
+    deliverPosted();
     QCOMPARE(title, QStringLiteral("Warning"));
     QCOMPARE(text, QStringLiteral("Device offline"));
     QCOMPARE(exits, 0);
@@ -415,7 +416,7 @@ void tst_onlyfun_lifecycle::takenCommandPortIsReportedOnce()
         QObject window;
         new onlyFun(&window);
         // The box would be posted by the hub's construction.
-        QCoreApplication::processEvents();
+        deliverPosted();
         QVERIFY2(closer.boxes().isEmpty(), qPrintable(closer.texts().join('|')));
     }
 
@@ -428,7 +429,7 @@ void tst_onlyfun_lifecycle::takenCommandPortIsReportedOnce()
     QVERIFY(closer.boxes().isEmpty());
     QVERIFY(closer.waitForBoxes(1));
     hub->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
-    QCoreApplication::processEvents();
+    deliverPosted();
     QCOMPARE(closer.boxes().size(), 1);
     QCOMPARE(closer.boxes().first().title, QStringLiteral("Warning"));
     QVERIFY2(closer.boxes().first().text.contains(QStringLiteral("port 7000")),
@@ -438,7 +439,7 @@ void tst_onlyfun_lifecycle::takenCommandPortIsReportedOnce()
     QObject second;
     new onlyFun(&second);
     QVERIFY(closer.waitForBoxes(2));
-    QCoreApplication::processEvents();
+    deliverPosted();
     QCOMPARE(closer.boxes().size(), 2);
 }
 
@@ -463,7 +464,7 @@ void tst_onlyfun_lifecycle::windowClosedWhilePortWarningIsOpen()
     poll.start(20);
     QVERIFY(QTest::qWaitFor([&] { return window.isNull() && !poll.isActive(); }, 5000));
     // The box's slot has returned by now; what it posted is handled too.
-    QCoreApplication::processEvents();
+    deliverPosted();
     QVERIFY(text.contains(QStringLiteral("7000")));
 }
 

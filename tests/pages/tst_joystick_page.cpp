@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "deliverposted.h"
 #include "echoguardscope.h"
 #include "joystick_page.h"
 #include "logcapture.h"
@@ -68,7 +69,7 @@ void TestJoystickPage::mouse(QEvent::Type type, QPoint at)
 void TestJoystickPage::paintNow()
 {
     // The widget schedules its repaint; the posted request delivers it.
-    QCoreApplication::processEvents();
+    deliverPosted();
 }
 
 void TestJoystickPage::dragSendsTheFoldedKnob_data()

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <functional>
 
+#include "deliverposted.h"
 #include "echoguardscope.h"
 #include "pagerig.h"
 #include "pip_page.h"
@@ -203,11 +204,11 @@ void TestPipPage::sameDeviceValueIsNotRepainted()
     apply(*page);
     // The repaints the first value asked for are delivered, then the ones
     // the second asks for.
-    QCoreApplication::processEvents();
+    deliverPosted();
     PaintCounter counter;
     spin(row)->installEventFilter(&counter);
     apply(*page);
-    QCoreApplication::processEvents();
+    deliverPosted();
     QCOMPARE(counter.paints, 0);
 }
 

@@ -1,5 +1,6 @@
 // The device list's opening routine of the Hollin window: icon, device
 // address, the list hidden, the window shown; no way back.
+#include "deliverposted.h"
 #include "hollin.h"
 #include "setdialog.h"
 #include "showsearch.h"
@@ -50,7 +51,7 @@ void tst_hollin_open::openHollinReplacesTheList()
     // Closing it brings nothing back.
     window->close();
     // What the close posted is handled by now.
-    QCoreApplication::processEvents();
+    deliverPosted();
     QVERIFY(!list.isVisible());
 }
 

@@ -1,6 +1,7 @@
 // The Ivrel window: what it is at construction, what its clicks send (read
 // back at the test switcher), the SET window's delayed opening, and how a
 // full status is applied without anything being sent back.
+#include "deliverposted.h"
 #include "directfaces.h"
 #include "estrin_workdata.h"
 #include "grabsaver.h"
@@ -319,7 +320,7 @@ void tst_ivrel::secondSetClickDuringTheWaitLeavesItHidden()
     QTimer::singleShot(300, set, [set] { QTest::mouseClick(set, Qt::LeftButton); });
     QTest::mouseClick(set, Qt::LeftButton);
     // What the two clicks posted is handled by now.
-    QCoreApplication::processEvents();
+    deliverPosted();
     QVERIFY(!window->setWindowShown());
     QVERIFY(!find<QWidget>("setWidget")->isVisible());
     QCOMPARE(set->styleSheet(), silver);

@@ -4,6 +4,7 @@
 // key, the device list's modal opening routine, and that device data changes
 // nothing, since the dialog reads none.
 #include "culvarui.h"
+#include "deliverposted.h"
 #include "estrin_workdata.h"
 #include "grabsaver.h"
 #include "ipdialog.h"
@@ -397,7 +398,7 @@ void tst_culvarui::ipDialog()
         QCOMPARE(ip->findChild<QLineEdit *>(QStringLiteral("ipEdit"))->text(), QStringLiteral("127.0.0.2"));
         ipText(ip, text);
         // What the ok posted is handled by now.
-        QCoreApplication::processEvents();
+        deliverPosted();
         QVERIFY(ip->isVisible());
     });
     QCOMPARE(boxes->texts(), warnings);

@@ -4,6 +4,7 @@
 // its link, so nothing of it keeps polling or holds port 7000.
 #include "belmicui.h"
 #include "below_widget.h"
+#include "deliverposted.h"
 #include "devicelistprobe.h"
 #include "dravon_upper_widget.h"
 #include "dravonui.h"
@@ -184,7 +185,7 @@ void tst_strip_dialog_open::escapeLeavesTheDialogOnScreen()
     returnKey->setFocus();
     QTest::keyClick(returnKey, Qt::Key_Escape);
     // What the keys posted is handled by now.
-    QCoreApplication::processEvents();
+    deliverPosted();
     QVERIFY(dialog->isVisible());
     QVERIFY(!list.isVisible());
 

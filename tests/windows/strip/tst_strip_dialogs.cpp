@@ -4,6 +4,7 @@
 // back, no box), DravonUI's trailer, and pictures of both.
 #include "belmicui.h"
 #include "below_widget.h"
+#include "deliverposted.h"
 #include "dravon_upper_widget.h"
 #include "dravonui.h"
 #include "estrin_workdata.h"
@@ -651,7 +652,7 @@ void tst_strip_dialogs::grabs()
     deliver(StatusReplyBuilder().setByte(18, 1).setByte(19, 2).setByte(29, 1).setByte(52, 1).build());
     if (maximise)
         QTest::mouseClick(titleButton(*dialog, "max.png"), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    deliverPosted();
     if (maximise)
         QTRY_VERIFY(dialog->width() > dialog->minimumWidth() && dialog->height() > dialog->minimumHeight());
     QVERIFY(GrabSaver::save(dialog.get(), QStringLiteral("strip/%1.png").arg(QLatin1String(QTest::currentDataTag()))));
