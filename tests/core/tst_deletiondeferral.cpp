@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "deletiondeferral.h"
+#include "deliverposted.h"
 
 class TestDeletionDeferral : public QObject
 {
@@ -32,12 +33,12 @@ private slots:
         {
             DeletionDeferral::Scope scope(*deferral);
             window->deleteLater();
-            QTest::qWait(30);
+            deliverPosted();
             QVERIFY(alive);
             QVERIFY(deferral->deletionPending());
             if (redrawnMeanwhile) {
                 window->update();
-                QTest::qWait(30);
+                deliverPosted();
                 window->update();
             }
         }
@@ -55,9 +56,9 @@ private slots:
             {
                 DeletionDeferral::Scope inner(*deferral);
                 window->deleteLater();
-                QTest::qWait(20);
+                deliverPosted();
             }
-            QTest::qWait(50);
+            deliverPosted();
             QVERIFY(alive);
             QVERIFY(deferral->deletionPending());
         }
@@ -73,7 +74,7 @@ private slots:
             DeletionDeferral::Scope scope(*deferral);
             delete window;
         }
-        QTest::qWait(20);
+        deliverPosted();
     }
 
     void noDeletionWithoutARequest()
@@ -82,10 +83,10 @@ private slots:
         DeletionDeferral deferral(&window);
         {
             DeletionDeferral::Scope scope(deferral);
-            QTest::qWait(20);
+            deliverPosted();
             QVERIFY(!deferral.deletionPending());
         }
-        QTest::qWait(50);
+        deliverPosted();
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "deletiondeferral.h"
+#include "deliverposted.h"
 #include "guardedwait.h"
 #include "lastturnclose.h"
 
@@ -84,7 +85,8 @@ private slots:
         const Outcome outer = GuardedWait::keepingWindow(window, [&] {
             QTimer::singleShot(closeAfterMs, window, [window] { window->deleteLater(); });
             inner = GuardedWait::keepingWindow(key, waitMs);
-            QTest::qWait(30);
+            // A deferred deletion delivered now is held back too.
+            deliverPosted();
             QVERIFY(windowAlive);
         });
         QCOMPARE(inner, Outcome::Leaving);

@@ -80,7 +80,7 @@ void TestShowsearchNetwork::initTestCase()
 void TestShowsearchNetwork::init()
 {
     // Frames of the previous test's scans may still wait in the socket.
-    QTest::qWait(200);
+    switcher->receiveAllSent();
     switcher->setAnswersDiscovery(true);
     switcher->clear();
 }
@@ -156,12 +156,12 @@ void TestShowsearchNetwork::chosenEntryIsTheListedInterface()
     switcher->clear();
 
     // Choosing does not scan.
-    QTest::qWait(300);
+    QVERIFY(switcher->receiveAllSent());
     QVERIFY(scanDestinations().isEmpty());
 
     clickSearch(list);
     QVERIFY(switcher->waitForFrameWithCode(TestSwitcher::codeDiscovery));
-    QTest::qWait(200);
+    QVERIFY(switcher->receiveAllSent());
     QCOMPARE(scanDestinations(), QStringList{broadcastOf.value(chosen)});
 }
 
@@ -179,7 +179,7 @@ void TestShowsearchNetwork::clearedBoxKeepsTheChosenInterface()
 
     clickSearch(list);
     QVERIFY(switcher->waitForFrameWithCode(TestSwitcher::codeDiscovery));
-    QTest::qWait(200);
+    QVERIFY(switcher->receiveAllSent());
     QCOMPARE(scanDestinations(), QStringList{broadcastOf.value(chosen)});
 }
 
@@ -193,10 +193,14 @@ void TestShowsearchNetwork::searchClearsAndRefillsTheList()
     const QStringList firstAnswer{QStringLiteral("KX-Travix-4K: ") + addressOf.value(first)};
     QTRY_COMPARE(lines(list), firstAnswer);
 
-    // Another interface keeps the lines until the next scan.
+    // Another interface keeps the lines until the next scan: choosing it
+    // sends none, so no answer can come.
     QComboBox *box = interfaceBox(list);
+    QVERIFY(switcher->receiveAllSent());
+    switcher->clear();
     box->setCurrentIndex(box->findText(second));
-    QTest::qWait(300);
+    QVERIFY(switcher->receiveAllSent());
+    QVERIFY(scanDestinations().isEmpty());
     QCOMPARE(lines(list), firstAnswer);
 
     switcher->setAnswersDiscovery(false);
@@ -204,7 +208,8 @@ void TestShowsearchNetwork::searchClearsAndRefillsTheList()
     clickSearch(list);
     QVERIFY(lines(list).isEmpty());
     QVERIFY(switcher->waitForFrameWithCode(TestSwitcher::codeDiscovery));
-    QTest::qWait(300);
+    // The switcher has the scan and does not answer it.
+    QVERIFY(switcher->receiveAllSent());
     QVERIFY(lines(list).isEmpty());
 
     switcher->setAnswersDiscovery(true);

@@ -280,7 +280,7 @@ void TestShowsearchOpen::twoReturnsInARowLeaveOneListBehind()
         exitThroughHub(window);
         QTRY_VERIFY(window.isNull());
         QVERIFY(scans->waitForFrameWithCode(TestSwitcher::codeDiscovery));
-        QTest::qWait(200);
+        QVERIFY(scans->receiveAllSent());
         QCOMPARE(scans->framesWithCode(TestSwitcher::codeDiscovery).size(), 1);
     }
     QVERIFY(list.isVisible());
@@ -323,7 +323,7 @@ void TestShowsearchOpen::titleBarCloseLeavesTheListHidden()
     QVERIFY(menu.isNull());
     for (QWidget *remaining : parentlessWindows())
         QVERIFY2(!remaining->isVisible(), remaining->metaObject()->className());
-    QTest::qWait(300);
+    QVERIFY(scans->receiveAllSent());
     QVERIFY(scans->framesWithCode(TestSwitcher::codeDiscovery).isEmpty());
 }
 
@@ -353,7 +353,7 @@ void TestShowsearchOpen::checkHubModelRoutine(showsearch &list, QWidget *window,
     QCOMPARE(opened->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
 
     QVERIFY(device->waitForFrameWithCode(TestSwitcher::codeFullState));
-    QTest::qWait(150);
+    QVERIFY(device->receiveAllSent());
     const QVector<ReceivedFrame> requests = device->framesWithCode(TestSwitcher::codeFullState);
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
@@ -397,7 +397,8 @@ void TestShowsearchOpen::lornakTitleBarCloseOnlyHidesIt()
     QPushButton *close = titleBarCloseButton(window);
     QVERIFY(close);
     QTest::mouseClick(close, Qt::LeftButton);
-    QTest::qWait(200);
+    // What the close posted is handled by the marker's wait.
+    QVERIFY(scans->receiveAllSent());
     QVERIFY(window);
     QVERIFY(!window->isVisible());
     QVERIFY(!list.isVisible());

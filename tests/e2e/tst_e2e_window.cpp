@@ -80,7 +80,10 @@ void TestE2eWindow::silentSwitcherSendsTheUserBackToTheList()
     const QString line = QStringLiteral("KX-Travix-4K: ") + switcherAddress;
     QTRY_COMPARE_WITH_TIMEOUT(lines(*list), QStringList{line}, 5000);
 
-    QTest::qWait(200);
+    // The scan the list was answered on is printed by now: it cannot pass
+    // for the scan after the window.
+    PrintedFrame answeredScan;
+    QVERIFY(output.waitForCode(TestSwitcher::codeDiscovery, &answeredScan));
     output.skipPrinted();
     doubleClick(*list, lineWithText(*list, line));
     QCOMPARE(openWindows().size(), 1);

@@ -5,6 +5,7 @@
 // the warning when port 7000 is taken.
 
 #include "deletiondeferral.h"
+#include "deliverposted.h"
 #include "echoguardscope.h"
 #include "estrin_workdata.h"
 #include "hubbench.h"
@@ -215,7 +216,7 @@ void tst_onlyfun_lifecycle::streamSlotRead()
     bool eventHandled = false;
     for (int i = 0; i < choices.size(); ++i) {
         if (i > 0)
-            QTest::qWait(stepMs);
+            QTest::qWait(stepMs); // the choices stepMs apart
         eventHandled = false;
         QTimer::singleShot(0, bench.hub(), [&eventHandled] { eventHandled = true; });
         lastChoiceAt = clock.elapsed();
@@ -225,7 +226,8 @@ void tst_onlyfun_lifecycle::streamSlotRead()
         }
         QVERIFY(!eventHandled);
     }
-    QTest::qWait(300);
+    // The read that follows the last choice.
+    QTRY_VERIFY(lastReadAt >= lastChoiceAt);
     QCOMPARE(bench.received(), expected);
     QVERIFY2(lastReadAt - lastChoiceAt >= 95, qPrintable(QString::number(lastReadAt - lastChoiceAt)));
 }
@@ -263,7 +265,7 @@ void tst_onlyfun_lifecycle::windowClosedDuringAWait()
     QVERIFY(window.isNull());
 
     // The member has returned, so a follow-up would be on its way already.
-    QTest::qWait(300);
+    QVERIFY(bench.switcher().receiveAllSent());
     QStringList frames;
     for (const ReceivedFrame &frame : bench.switcher().frames())
         frames << HubBench::describe(frame.bytes);
@@ -283,7 +285,7 @@ void tst_onlyfun_lifecycle::windowThatDefersItsDeletionStaysUntilTheWaitEnds()
     QVERIFY(window);
     QTRY_VERIFY(window.isNull());
 
-    QTest::qWait(300);
+    QVERIFY(bench.switcher().receiveAllSent());
     QStringList frames;
     for (const ReceivedFrame &frame : bench.switcher().frames())
         frames << HubBench::describe(frame.bytes);
@@ -300,6 +302,7 @@ void tst_onlyfun_lifecycle::windowClosedBeforeTheSlotIsRead()
     QTimer::singleShot(30, [window] { delete window.data(); });
     QTRY_VERIFY(window.isNull());
 
+    // Past the time the read was due.
     QTest::qWait(300);
     QStringList frames;
     for (const ReceivedFrame &frame : bench.switcher().frames())
@@ -334,7 +337,8 @@ void tst_onlyfun_lifecycle::windowClosedWhileOfflineWarningIsOpen()
     hub->watchdogTimer->start(50);
 
     QVERIFY(QTest::qWaitFor([&] { return window.isNull() && !poll.isActive(); }, 5000));
-    QTest::qWait(200);
+    // The box's slot has returned by now; what it posted is handled too.
+    deliverPosted();
     QCOMPARE(title, QStringLiteral("Warning"));
     QCOMPARE(text, QStringLiteral("Device offline"));
     QCOMPARE(exits, 0);
@@ -364,7 +368,7 @@ void tst_onlyfun_lifecycle::setDeviceInfoRequestsTheFullState()
     hub->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
 
     QVERIFY(switcher.waitForFrames(1));
-    QTest::qWait(100);
+    QVERIFY(switcher.receiveAllSent());
     QCOMPARE(switcher.frames().size(), 1);
     const QByteArray frame = switcher.frames().first().bytes;
     QCOMPARE(frame.size(), 20);
@@ -411,7 +415,8 @@ void tst_onlyfun_lifecycle::takenCommandPortIsReportedOnce()
     {
         QObject window;
         new onlyFun(&window);
-        QTest::qWait(200);
+        // The box would be posted by the hub's construction.
+        deliverPosted();
         QVERIFY2(closer.boxes().isEmpty(), qPrintable(closer.texts().join('|')));
     }
 
@@ -424,7 +429,7 @@ void tst_onlyfun_lifecycle::takenCommandPortIsReportedOnce()
     QVERIFY(closer.boxes().isEmpty());
     QVERIFY(closer.waitForBoxes(1));
     hub->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
-    QTest::qWait(300);
+    deliverPosted();
     QCOMPARE(closer.boxes().size(), 1);
     QCOMPARE(closer.boxes().first().title, QStringLiteral("Warning"));
     QVERIFY2(closer.boxes().first().text.contains(QStringLiteral("port 7000")),
@@ -434,7 +439,7 @@ void tst_onlyfun_lifecycle::takenCommandPortIsReportedOnce()
     QObject second;
     new onlyFun(&second);
     QVERIFY(closer.waitForBoxes(2));
-    QTest::qWait(200);
+    deliverPosted();
     QCOMPARE(closer.boxes().size(), 2);
 }
 
@@ -458,7 +463,8 @@ void tst_onlyfun_lifecycle::windowClosedWhilePortWarningIsOpen()
     });
     poll.start(20);
     QVERIFY(QTest::qWaitFor([&] { return window.isNull() && !poll.isActive(); }, 5000));
-    QTest::qWait(100);
+    // The box's slot has returned by now; what it posted is handled too.
+    deliverPosted();
     QVERIFY(text.contains(QStringLiteral("7000")));
 }
 

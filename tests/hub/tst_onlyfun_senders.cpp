@@ -722,7 +722,7 @@ void tst_onlyfun_senders::readerSettingTheStreamSlotRunsToItsEnd()
     hub.m_on_SendCMD_DS();
     QVERIFY(QTest::qWaitFor([&] { return applied; }, 3000));
     QVERIFY(!clickInsideReader);
-    QTest::qWait(300); // the slot's read request follows
+    QVERIFY(bench.switcher().waitForFrameWithCode(0x6A)); // the slot's read request follows
     QCOMPARE(sendSuppressed, 0);
     QCOMPARE(bench.received(), (QStringList{"0a", "b8 00 2d", "6a 03"}));
 }

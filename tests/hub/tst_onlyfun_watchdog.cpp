@@ -106,6 +106,7 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
     poll.start(20);
 
     QVERIFY(QTest::qWaitFor([&] { return window.exits > 0; }, 20000));
+    // Past a heartbeat period: none went out once the box closed.
     QTest::qWait(ms(1500));
 
     QCOMPARE(title, QStringLiteral("Warning"));
@@ -163,6 +164,7 @@ void tst_onlyfun_watchdog::heldUpProgramIsNoSilence()
     // period: when it comes back, the heartbeat that goes out then gets its
     // answer before the device is judged.
     QThread::msleep(ms(5500));
+    // Past the next watchdog round.
     QTest::qWait(ms(2500));
 
     QCOMPARE(closer.texts(), QStringList{});

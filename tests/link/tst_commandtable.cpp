@@ -431,7 +431,7 @@ void TestCommandTable::setDeviceIpReaimsTheMainTarget()
     QCOMPARE(moved.frames().first().bytes, mainFrame(0x83));
     QVERIFY(mainBoard.waitForFrames(1));
     QCOMPARE(mainBoard.frames().first().code(), 0x05);
-    QTest::qWait(50);
+    QVERIFY(moved.receiveAllSent() && mainBoard.receiveAllSent());
     QCOMPARE(moved.frames().size(), 1);
     QCOMPARE(mainBoard.frames().size(), 1);
 }
@@ -463,7 +463,7 @@ void TestCommandTable::streamBoardSettersReaimTheHisTarget()
     link.readStreamBoardUrl(2);
     QVERIFY(moved.waitForFrameWithCode(0x6A));
     QCOMPARE(moved.frames().last().byteAt(17), 2);
-    QTest::qWait(50);
+    QVERIFY(hisBoard.receiveAllSent());
     QVERIFY(hisBoard.framesWithCode(0x6A).isEmpty());
 }
 

@@ -296,7 +296,7 @@ void TestDiscovery::socketDrainsEveryDatagram()
     QVERIFY(second.bind(QHostAddress("127.0.0.3"), 0));
     second.writeDatagram(reply("KX-two"), to, socket->localPort());
     QTRY_COMPARE(link.deviceCount(), 2);
-    QTest::qWait(50);
+    QTRY_VERIFY(!socket->hasPendingDatagrams());
     QCOMPARE(added.count(), 2);
 }
 

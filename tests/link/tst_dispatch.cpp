@@ -2,6 +2,7 @@
 // port 7000, and each reply kind reaches its one signal, or none.
 
 #include "commandframe.h"
+#include "deliverposted.h"
 #include "estrin_workdata.h"
 #include "framelog.h"
 #include "linklog.h"
@@ -422,7 +423,8 @@ void TestDispatch::linkDeletedByItsOwnReplySlot()
     for (const QByteArray &reply : replies)
         QVERIFY(mainBoard->sendReply(reply, LinkAddress, 7000));
     QTRY_VERIFY(!link);
-    QTest::qWait(50);
+    // What the deleted link left posted is handled by now.
+    deliverPosted();
     QCOMPARE(handled, 1);
     QCOMPARE(emitted.size(), 1);
     // Reading on through the freed socket shows up as Qt's complaint about it.

@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -17,7 +16,6 @@
 namespace {
 
 const char switcherIp[] = "127.0.0.2";
-const int settleMs = 150;
 const int waitMs = 3000;
 
 bool isHousekeeping(const ReceivedFrame &frame)
@@ -92,11 +90,8 @@ QStringList PageRig::pageCommands() const
 QStringList PageRig::takeCommands(int expected)
 {
     // A short list then shows up in the caller's comparison.
-    QElapsedTimer waited;
-    waited.start();
-    while (pageCommands().size() - m_taken < expected && waited.elapsed() < waitMs)
-        QTest::qWait(10);
-    QTest::qWait(settleMs);
+    (void)QTest::qWaitFor([&] { return pageCommands().size() - m_taken >= expected; }, waitMs);
+    m_switcher.receiveAllSent();
     const QStringList all = pageCommands();
     const QStringList fresh = all.mid(m_taken);
     m_taken = all.size();
@@ -105,7 +100,7 @@ QStringList PageRig::takeCommands(int expected)
 
 void PageRig::forget()
 {
-    QTest::qWait(settleMs);
+    m_switcher.receiveAllSent();
     m_taken = pageCommands().size();
 }
 

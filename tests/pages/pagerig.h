@@ -38,8 +38,8 @@ public:
 
     // The commands received since the last call, each as its code and
     // parameters in lower-case hex ("de0001"); heartbeats and state requests
-    // are left out. Waits for `expected` of them, then a little longer so
-    // that a stray extra command is seen too.
+    // are left out. Waits for `expected` of them, then for all that was sent
+    // so far (by a marker), so that a stray extra command is seen too.
     QStringList takeCommands(int expected);
 
     // Drops whatever arrived so far.

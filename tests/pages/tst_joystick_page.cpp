@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "deliverposted.h"
 #include "echoguardscope.h"
 #include "joystick_page.h"
 #include "logcapture.h"
@@ -67,8 +68,8 @@ void TestJoystickPage::mouse(QEvent::Type type, QPoint at)
 
 void TestJoystickPage::paintNow()
 {
-    // The widget schedules its repaint; let the event loop deliver it.
-    QTest::qWait(30);
+    // The widget schedules its repaint; the posted request delivers it.
+    deliverPosted();
 }
 
 void TestJoystickPage::dragSendsTheFoldedKnob_data()

@@ -219,7 +219,7 @@ void tst_MainMenu::modelLayout()
     QCOMPARE(h.child<QLabel>("lineStreamIP")->text(), streamIp);
 
     // Filling the lists and choosing "Dynamic" must not reach the switcher.
-    QVERIFY(h.settingFramesAfterQuiet().isEmpty());
+    QVERIFY(h.allSettingFrames().isEmpty());
 
     if (!grab.isEmpty())
         saveGrab(&page, grab);
@@ -248,7 +248,7 @@ void tst_MainMenu::wheelChangesNothing()
                                                                     : w->property("text").toString();
         QVERIFY2(before == after, qPrintable(w->objectName()));
     }
-    QVERIFY(h.settingFramesAfterQuiet().isEmpty());
+    QVERIFY(h.allSettingFrames().isEmpty());
 
     // The same wheel moves a box the page does not filter, so the check above means something.
     QComboBox plain;
@@ -327,7 +327,7 @@ void tst_MainMenu::settersUnderGuard()
         apply(h);
     }
     QCOMPARE(h.child(qPrintable(widget))->property(property.constData()), expected);
-    QVERIFY(h.settingFramesAfterQuiet().isEmpty());
+    QVERIFY(h.allSettingFrames().isEmpty());
 }
 
 void tst_MainMenu::pgmOutFromDevice_data()
@@ -358,7 +358,7 @@ void tst_MainMenu::pgmOutFromDevice()
     }
     QCOMPARE(h.child<QComboBox>("comboBoxPGM")->currentText(), shown);
     QCOMPARE(formatIndex, position);
-    QVERIFY(h.settingFramesAfterQuiet().isEmpty());
+    QVERIFY(h.allSettingFrames().isEmpty());
 }
 
 void tst_MainMenu::deviceFrames_data()
@@ -403,7 +403,7 @@ void tst_MainMenu::deviceFrames()
     MenuHarness h(modelId);
     act(h);
     QVERIFY(h.switcher.waitForFrameWithCode(quint8(lastFrame.at(16))));
-    const QVector<ReceivedFrame> frames = h.settingFramesAfterQuiet();
+    const QVector<ReceivedFrame> frames = h.allSettingFrames();
     QVERIFY(!frames.isEmpty());
     QCOMPARE(frames.last().bytes.toHex(' '), lastFrame.toHex(' '));
 }
@@ -441,7 +441,7 @@ void tst_MainMenu::ipAcquisitionLocksFields()
     QTest::keyClick(mode, Qt::Key_Down);
     check(true);
     QCOMPARE(h.child<QLineEdit>("lineDNS")->text(), QStringLiteral("1.1.1.1"));
-    QVERIFY(h.settingFramesAfterQuiet().isEmpty());
+    QVERIFY(h.allSettingFrames().isEmpty());
 }
 
 void tst_MainMenu::fixedFieldsTakeTheGreyOfTheirLabels_data()
@@ -573,7 +573,7 @@ void tst_MainMenu::save()
     edit(h);
     QTest::mouseClick(h.child<QPushButton>("btnSave"), Qt::LeftButton);
     if (frame.isEmpty()) {
-        QVERIFY(h.settingFramesAfterQuiet().isEmpty());
+        QVERIFY(h.allSettingFrames().isEmpty());
         return;
     }
     QVERIFY(h.switcher.waitForFrameWithCode(0x05));
@@ -609,7 +609,7 @@ void tst_MainMenu::helpOpensSupportPage()
     QTest::mouseClick(h.child<QPushButton>("btn_help"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QString::fromLatin1(supportUrl))});
-    QVERIFY(h.settingFramesAfterQuiet().isEmpty());
+    QVERIFY(h.allSettingFrames().isEmpty());
 }
 
 void tst_MainMenu::backLeavesPageToWindow()

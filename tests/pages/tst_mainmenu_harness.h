@@ -2,6 +2,7 @@
 // A main menu page on a real hub whose link talks to a test switcher on
 // 127.0.0.2, as a control window would set them up.
 
+#include "estrin_workdata.h"
 #include "mainmenu.h"
 #include "modalboxcloser.h"
 #include "onlyfun.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QObject>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -60,11 +62,21 @@ public:
         return settingFrames();
     }
 
-    // Lets stray frames arrive, so a test can assert that none did.
-    QVector<ReceivedFrame> settingFramesAfterQuiet(int ms = 300) const
+    // Every frame the page caused so far, a stray one included: a marker
+    // the switcher sends itself arrives after all sent before it.
+    QVector<ReceivedFrame> allSettingFrames()
     {
-        QTest::qWait(ms);
+        switcher.receiveAllSent();
         return settingFrames();
+    }
+
+    // Sends the link a heartbeat reply and waits until it is read: the link
+    // reads in order, so every reply sent to it before is handled by then.
+    bool repliesHandled()
+    {
+        QSignalSpy read(hub->link, &Estrin_workdata::on_signals_heartData);
+        return switcher.replyToLastSender(TestSwitcher::heartbeatReply())
+               && QTest::qWaitFor([&] { return !read.isEmpty(); }, 3000);
     }
 
     // Chooses the entry `steps` below the current one, as the keyboard does.

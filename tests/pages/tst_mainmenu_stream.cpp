@@ -44,6 +44,13 @@ void waitForDeferredConnection()
     QTest::qWait(deferredConnectionMs + 200);
 }
 
+// The hub reads a chosen slot 100 ms after the choice: a check that no read
+// is asked for waits past that.
+void waitPastASlotRead()
+{
+    QTest::qWait(300);
+}
+
 } // namespace
 
 class tst_MainMenuStream : public QObject
@@ -72,7 +79,7 @@ void tst_MainMenuStream::slotChoiceWaitsForDeferredConnection()
     auto *slot = h.child<QComboBox>("combIndex");
     MenuHarness::stepDown(slot);
     QCOMPARE(slot->currentText(), QStringLiteral("2"));
-    QVERIFY(h.settingFramesAfterQuiet().isEmpty());
+    QVERIFY(h.allSettingFrames().isEmpty());
 
     waitForDeferredConnection();
     QElapsedTimer clock;
@@ -108,7 +115,7 @@ void tst_MainMenuStream::slotReplyFillsFieldsWithoutEcho()
 
     // The shown slot is the device's own: it is read again, never set back.
     QVERIFY(h.switcher.waitForFrameWithCode(0x6A));
-    QTest::qWait(300);
+    QVERIFY(h.switcher.receiveAllSent());
     const QVector<ReceivedFrame> frames = streamFrames(h);
     QCOMPARE(frames.size(), 1);
     QCOMPARE(frames[0].bytes.toHex(' '), TestSwitcher::frame(0xE0, 0xFF, 0x6A, QByteArray("\x02", 1)).toHex(' '));
@@ -173,10 +180,11 @@ void tst_MainMenuStream::ignoredReplies()
         TestSwitcher stranger{QHostAddress(sender)};
         QVERIFY(stranger.sendReply(reply, QHostAddress(QStringLiteral("127.0.0.1")), 7000));
     }
-    QTest::qWait(300);
+    QVERIFY(h.repliesHandled());
+    waitPastASlotRead();
     QCOMPARE(name->text(), nameAfter);
     QCOMPARE(h.child<QComboBox>("combIndex")->currentIndex(), 0);
-    QVERIFY(h.settingFrames().isEmpty());
+    QVERIFY(h.allSettingFrames().isEmpty());
 }
 
 void tst_MainMenuStream::unlistedSlotReply_data()
@@ -200,7 +208,9 @@ void tst_MainMenuStream::unlistedSlotReply()
     const int framesBefore = h.settingFrames().size();
 
     QVERIFY(h.switcher.replyToLastSender(TestSwitcher::streamSlotReply(slot, "other", "rtmp://c/d")));
-    QCOMPARE(h.settingFramesAfterQuiet().size(), framesBefore);
+    QVERIFY(h.repliesHandled());
+    waitPastASlotRead();
+    QCOMPARE(h.allSettingFrames().size(), framesBefore);
     QCOMPARE(h.child<QComboBox>("combIndex")->currentText(), QStringLiteral("3"));
     QCOMPARE(h.child<QLineEdit>("combName")->text(), QStringLiteral("cam"));
     QCOMPARE(h.child<QLineEdit>("combURL")->text(), QStringLiteral("rtmp://a/b"));
@@ -219,7 +229,8 @@ void tst_MainMenuStream::unlistedSlotFromTrailer()
         EchoGuardScope guard;
         h.page->setStreamFromDevice(8, 4, 2, 0, 1);
     }
-    QCOMPARE(h.settingFramesAfterQuiet().size(), framesBefore);
+    waitPastASlotRead();
+    QCOMPARE(h.allSettingFrames().size(), framesBefore);
     QCOMPARE(h.child<QComboBox>("combIndex")->currentText(), QStringLiteral("3"));
     QCOMPARE(h.child<QComboBox>("combRtmpRate")->currentText(), QStringLiteral("5 Mbps"));
     QCOMPARE(h.child<QComboBox>("combVideoQuality")->currentText(), QStringLiteral("High"));
@@ -305,7 +316,7 @@ void tst_MainMenuStream::writeSlot()
     urlField->setFocus();
     QTest::keyClick(urlField, Qt::Key_Return);
 
-    const QVector<ReceivedFrame> frames = frame.isEmpty() ? h.settingFramesAfterQuiet() : h.waitForSettingFrames(1);
+    const QVector<ReceivedFrame> frames = frame.isEmpty() ? h.allSettingFrames() : h.waitForSettingFrames(1);
     if (frame.isEmpty()) {
         QVERIFY(frames.isEmpty());
     } else {
@@ -325,8 +336,9 @@ void tst_MainMenuStream::pageGoneBeforeDeferredConnection()
     h.page.reset();
     waitForDeferredConnection();
     QVERIFY(h.switcher.replyToLastSender(TestSwitcher::streamSlotReply(1, "cam", "rtmp://a/b")));
-    QTest::qWait(300);
-    QVERIFY(h.settingFrames().isEmpty());
+    QVERIFY(h.repliesHandled());
+    waitPastASlotRead();
+    QVERIFY(h.allSettingFrames().isEmpty());
 }
 
 QTEST_MAIN(tst_MainMenuStream)

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <functional>
 
+#include "deliverposted.h"
 #include "echoguardscope.h"
 #include "pagerig.h"
 #include "pip_page.h"
@@ -201,11 +202,13 @@ void TestPipPage::sameDeviceValueIsNotRepainted()
     QFETCH(int, row);
     EchoGuardScope guard;
     apply(*page);
-    QTest::qWait(50);
+    // The repaints the first value asked for are delivered, then the ones
+    // the second asks for.
+    deliverPosted();
     PaintCounter counter;
     spin(row)->installEventFilter(&counter);
     apply(*page);
-    QTest::qWait(50);
+    deliverPosted();
     QCOMPARE(counter.paints, 0);
 }
 

@@ -52,6 +52,12 @@ QStringList LinkBench::received(const TestSwitcher &switcher)
     return frames;
 }
 
+QStringList LinkBench::settledFrames()
+{
+    switcher->receiveAllSent();
+    return received(*switcher);
+}
+
 QStringList LinkBench::receivedBeforeMarker(Estrin_workdata *sender)
 {
     sender->sendF8();

@@ -26,6 +26,9 @@ public:
     // the sender's link and returns, as received() does, what the switcher
     // got before it; the switcher is cleared for the next look.
     QStringList receivedBeforeMarker(Estrin_workdata *sender);
+    // As received(), once all that was sent so far has arrived (by a marker
+    // the switcher sends itself); the switcher is not cleared.
+    QStringList settledFrames();
 
 protected:
     // False when the switcher could not bind its port (linkError says why).

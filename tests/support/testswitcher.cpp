@@ -3,6 +3,7 @@
 #include "statusreplybuilder.h"
 #include "switcherstate.h"
 
+#include <QCoreApplication>
 #include <QNetworkDatagram>
 #include <QTest>
 
@@ -17,6 +18,8 @@ constexpr int maxStatusSize = StatusReplyBuilder::maxLength;
 constexpr quint8 scanAddress1 = 0x81;
 constexpr int nameSize = 16;
 constexpr int urlSize = 768;
+// A code no window sends, in a frame with no device address.
+constexpr quint8 markerCode = 0x3E;
 
 QByteArray defaultStatus()
 {
@@ -84,6 +87,16 @@ QVector<ReceivedFrame> TestSwitcher::framesBefore(quint8 marker) const
     return before;
 }
 
+QVector<ReceivedFrame> TestSwitcher::framesBeforeMarker() const
+{
+    QVector<ReceivedFrame> before;
+    for (const ReceivedFrame &f : m_frames.mid(0, std::max(m_markerAt, 0))) {
+        if (f.code() != codeHeartbeat)
+            before.append(f);
+    }
+    return before;
+}
+
 QVector<int> TestSwitcher::codes() const
 {
     QVector<int> result;
@@ -100,6 +113,25 @@ bool TestSwitcher::waitForFrames(int n, int timeoutMs)
 bool TestSwitcher::waitForFrameWithCode(quint8 code, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return !framesWithCode(code).isEmpty(); }, timeoutMs);
+}
+
+bool TestSwitcher::receiveAllSent(int timeoutMs)
+{
+    QCoreApplication::processEvents();
+    m_markerAt = -1;
+    // A switcher listening on every address hears itself on loopback.
+    const QHostAddress self = m_socket.localAddress() == QHostAddress::AnyIPv4 ? QHostAddress(QHostAddress::LocalHost)
+                                                                               : m_socket.localAddress();
+    m_socket.writeDatagram(markerFrame(), self, m_socket.localPort());
+    if (QTest::qWaitFor([this] { return m_markerAt >= 0; }, timeoutMs))
+        return true;
+    qWarning("the test switcher's marker frame did not arrive");
+    return false;
+}
+
+bool TestSwitcher::nothingSent()
+{
+    return receiveAllSent() && framesBeforeMarker().isEmpty();
 }
 
 void TestSwitcher::setStatus(const QByteArray &datagram)
@@ -125,6 +157,10 @@ void TestSwitcher::readPending()
         const QNetworkDatagram datagram = m_socket.receiveDatagram();
         if (!datagram.isValid())
             break;
+        if (datagram.data() == markerFrame()) {
+            m_markerAt = m_frames.size();
+            continue;
+        }
         ReceivedFrame frame{datagram.data(), datagram.senderAddress(),
                             quint16(datagram.senderPort()), datagram.destinationAddress()};
         m_frames.append(frame);
@@ -151,6 +187,12 @@ void TestSwitcher::answer(const ReceivedFrame &frame)
     // A scan arrives by broadcast; the answer goes to the sender's own address.
     if (!reply.isEmpty())
         sendReply(reply, frame.sender, frame.senderPort);
+}
+
+QByteArray TestSwitcher::markerFrame()
+{
+    static const QByteArray marker = frame(0x00, 0x00, markerCode, QByteArrayLiteral("marker"));
+    return marker;
 }
 
 QByteArray TestSwitcher::frame(quint8 address1, quint8 address2, quint8 code, const QByteArray &params)

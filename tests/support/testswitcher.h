@@ -44,11 +44,25 @@ public:
     // out: all a sender sent before it, as frames arrive in order.
     QVector<ReceivedFrame> framesBefore(quint8 marker) const;
     QVector<int> codes() const;
-    void clear() { m_frames.clear(); }
+    void clear()
+    {
+        m_frames.clear();
+        m_markerAt = -1;
+    }
     // Process events until n frames in all, or a frame with the code, have
     // been recorded (earlier ones count: clear() first), or the timeout ends.
     bool waitForFrames(int n, int timeoutMs = 3000);
     bool waitForFrameWithCode(quint8 code, int timeoutMs = 3000);
+    // Sends a marker frame to itself once the events already posted are
+    // handled, and waits until it arrived: the switcher receives in order,
+    // so whatever was sent to it before has arrived by then. The marker is
+    // not recorded; false when it did not arrive.
+    bool receiveAllSent(int timeoutMs = 3000);
+    // What arrived before the last marker, heartbeats left out.
+    QVector<ReceivedFrame> framesBeforeMarker() const;
+    // Whether nothing but heartbeats arrived since the last clear(), all
+    // that was sent so far received (by a marker).
+    bool nothingSent();
 
     // What it reports and answers.
     void setModelId(quint8 id) { m_modelId = id; }
@@ -98,6 +112,7 @@ private slots:
 
 private:
     void answer(const ReceivedFrame &frame);
+    static QByteArray markerFrame();
 
     QUdpSocket m_socket;
     QVector<ReceivedFrame> m_frames;
@@ -108,6 +123,8 @@ private:
     bool m_answersFullState = true;
     bool m_followsCommands = false;
     QByteArray m_status;
+    // Frames recorded when the last marker arrived; -1 while one is awaited.
+    int m_markerAt = -1;
 };
 
 Q_DECLARE_METATYPE(ReceivedFrame)

@@ -100,6 +100,8 @@ private slots:
     void defaultDiscoveryReplyIsStoredAsBrand();
     void statusBuilderPlacesFields();
     void recordsFramesInArrivalOrder();
+    void markerComesAfterAllSentBefore_data();
+    void markerComesAfterAllSentBefore();
     void answersAsConfigured_data();
     void answersAsConfigured();
     void servesALinkSharingPort7000();
@@ -245,6 +247,46 @@ void TestTestSwitcher::recordsFramesInArrivalOrder()
     switcher.clear();
     QVERIFY(switcher.frames().isEmpty());
     QVERIFY(!switcher.waitForFrameWithCode(0x83, 0));
+}
+
+void TestTestSwitcher::markerComesAfterAllSentBefore_data()
+{
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<QString>("sentTo");
+    QTest::newRow("one address") << "127.0.0.2" << "127.0.0.2";
+    QTest::newRow("every address") << "0.0.0.0" << "127.0.0.1";
+}
+
+// Frames written just before the marker, the event loop not run between,
+// are there when it arrives; the marker is not recorded, and heartbeats do
+// not count as sent.
+void TestTestSwitcher::markerComesAfterAllSentBefore()
+{
+    QFETCH(QString, bound);
+    QFETCH(QString, sentTo);
+    TestSwitcher switcher{QHostAddress(bound)};
+    QVERIFY2(switcher.isBound(), qPrintable(switcher.errorString()));
+    switcher.setAnswersHeartbeat(false);
+    QUdpSocket client;
+    QVERIFY(client.bind(clientAddress, 0));
+
+    QVERIFY(switcher.nothingSent());
+    QVERIFY(switcher.frames().isEmpty());
+    client.writeDatagram(request(0x06), QHostAddress(sentTo), 7000);
+    QVERIFY(switcher.nothingSent());
+
+    for (int i = 0; i < 20; ++i)
+        client.writeDatagram(request(0x80, QByteArray(1, char(i))), QHostAddress(sentTo), 7000);
+    QVERIFY(switcher.receiveAllSent());
+    QCOMPARE(switcher.frames().size(), 21);
+    QCOMPARE(switcher.framesBeforeMarker().size(), 20);
+    QCOMPARE(switcher.framesBeforeMarker().last().byteAt(17), 19);
+    QVERIFY(!switcher.nothingSent());
+
+    switcher.clear();
+    client.writeDatagram(request(0x83), QHostAddress(sentTo), 7000);
+    QVERIFY(!switcher.nothingSent());
+    QCOMPARE(switcher.codes(), QVector<int>({0x83}));
 }
 
 void TestTestSwitcher::answersAsConfigured_data()

@@ -5,7 +5,10 @@
 // and disabled.
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QSet>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
@@ -81,14 +84,29 @@ private slots:
         QVERIFY(stillThere);
     }
 
+    // The plugin treats every file alike: it reads it as Qt's engine reads
+    // a file and keeps the pixmaps. What can make two files draw apart is
+    // how they decode, so one image of each folder, file format and pixel
+    // format is drawn, which is every kind of image the tree holds.
     void samePixels_data()
     {
         QTest::addColumn<QString>("image");
-        QDirIterator images(QStringLiteral(":/images/"), {"*.png", "*.bmp"}, QDir::Files,
-                            QDirIterator::Subdirectories);
-        while (images.hasNext()) {
-            const QString image = images.next();
-            QTest::newRow(qPrintable(image)) << image;
+        QStringList images;
+        QDirIterator found(QStringLiteral(":/images/"), {"*.png", "*.bmp"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (found.hasNext())
+            images << found.next();
+        images.sort();
+        QSet<QString> kinds;
+        for (const QString &image : images) {
+            const QFileInfo file(image);
+            const QString kind = QStringLiteral("%1 %2 %3")
+                                     .arg(file.path(), file.suffix())
+                                     .arg(int(QImageReader(image).imageFormat()));
+            if (!kinds.contains(kind)) {
+                kinds.insert(kind);
+                QTest::newRow(qPrintable(image)) << image;
+            }
         }
     }
     void samePixels()

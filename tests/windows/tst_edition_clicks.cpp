@@ -203,8 +203,7 @@ private slots:
         click(QStringLiteral("btn_ch1_vol_add"));
         QVERIFY(fx.waitForSent(1));
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_1"))->value(), 5);
-        QTest::qWait(100);
-        QCOMPARE(fx.sentFrames(), QStringList{EditionFixture::frameHex(0xB8, QByteArray("\x00\x05", 2))});
+        QCOMPARE(fx.framesBeforeMarker(), QStringList{EditionFixture::frameHex(0xB8, QByteArray("\x00\x05", 2))});
     }
 
     // A click during another button's held face runs to its end, frame
@@ -300,6 +299,7 @@ private slots:
         click(QStringLiteral("btn_ftb"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("Kel/default/FTB.png"));
         fx.clearTimeline();
+        // Past two blink periods, no face changed.
         QTest::qWait(900);
         QCOMPARE(fx.timeline().filter(QStringLiteral("face")), QStringList());
     }
@@ -334,7 +334,7 @@ private slots:
             QTimer::singleShot(80, w, &QWidget::close);
         click(object);
         QTRY_VERIFY(fx.window.isNull());
-        QTest::qWait(500);
+        QVERIFY(fx.switcher.receiveAllSent());
         for (const QString &f : fx.receivedFrames()) {
             const quint8 code = quint8(QByteArray::fromHex(f.toLatin1()).at(16));
             QVERIFY2(code == 0x6B, qPrintable(f)); // only the colour bar's press and release

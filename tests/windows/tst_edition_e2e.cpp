@@ -86,7 +86,11 @@ private:
         if (!QTest::qWaitForWindowExposed(list.get())
             || !QTest::qWaitFor([&] { return lines(*list) == QStringList{line}; }, 5000))
             return nullptr;
-        QTest::qWait(200);
+        // The scan the list was answered on is printed by now: nothing before
+        // the window can pass for its frames.
+        PrintedFrame scan;
+        if (!output->waitForCode(TestSwitcher::codeDiscovery, &scan))
+            return nullptr;
         output->skipPrinted();
         doubleClick(*list, lineWithText(*list, line));
         return openWindow<Window>();

@@ -201,7 +201,7 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 
         // Only the key's own command leaves, never a value the page took.
-        QTest::qWait(300);
+        QVERIFY(fx.switcher.receiveAllSent());
         QVERIFY(!codesOf(fx.receivedFrames()).contains(audioPageCode));
         if (how != QLatin1String("key"))
             QCOMPARE(fx.receivedFrames(), QStringList());

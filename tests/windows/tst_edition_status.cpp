@@ -156,8 +156,7 @@ private:
 
     void noFrameSent()
     {
-        QTest::qWait(300);
-        QCOMPARE(fx.receivedFrames(), QStringList());
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(sendSuppressed, 0);
     }
 
@@ -421,12 +420,14 @@ private slots:
                         innerRan = true;
                     });
                 });
+        // Past the menu page's wait, so that it takes the slot.
         QTest::qWait(2100);
         fx.clearTimeline();
         applyAll({statusWithTrailer({}, 0, 0, 0x13, 0x52)});
         QTRY_VERIFY(innerRan);
         QCOMPARE(guardAtInner, 0);
-        QTest::qWait(300);
+        QVERIFY(fx.switcher.waitForFrameWithCode(0x6A));
+        QVERIFY(fx.switcher.receiveAllSent());
         checkAll({"combo menu combIndex 3", "combo menu combRtmpRate 5", "combo menu combVideoQuality 2"});
         QCOMPARE(fx.receivedFrames(),
                  QStringList{QString::fromLatin1(TestSwitcher::frame(0xE0, 0xFF, 0x6A, QByteArray("\x03", 1)).toHex())});
@@ -442,10 +443,12 @@ private slots:
         connect(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex")),
                 QOverload<int>::of(&QComboBox::currentIndexChanged), w,
                 [w] { QTimer::singleShot(30, w, &QWidget::close); });
+        // Past the menu page's wait, so that it takes the slot.
         QTest::qWait(2100);
         fx.clearTimeline();
         fx.reply(statusWithTrailer({}, 0, 0, 0x13, 0x52));
         QTRY_VERIFY(fx.window.isNull());
+        // Past the time the read was due.
         QTest::qWait(200);
         QCOMPARE(fx.receivedFrames(), QStringList());
     }

@@ -84,6 +84,7 @@ private slots:
         QElapsedTimer windowAge;
         windowAge.start();
         EditionWindow *w = fx.openEdition(QStringLiteral("Kel"));
+        // Past the menu page's deferred connection, so that it reads the slots.
         QTest::qWait(deferredConnectionMs + 100);
         int heartbeatsHeard = 0;
         connect(w->hub->link, &Estrin_workdata::on_signals_heartData, w,
@@ -113,10 +114,12 @@ private slots:
     void closedDuringSlotReplyFlood()
     {
         EditionWindow *w = fx.openEdition(QStringLiteral("4K"));
+        // Past the menu page's deferred connection, so that it reads the slots.
         QTest::qWait(deferredConnectionMs + 100);
         SlotFlood flood(fx, slotReply, 5);
         QTimer::singleShot(300, w, &QWidget::close);
         QTRY_VERIFY(fx.window.isNull());
+        // The flood goes on a while with the window gone.
         QTest::qWait(300);
     }
 };

@@ -1,12 +1,11 @@
 #include "windowfixture.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
-#include <QUdpSocket>
 
+#include "onlyfun.h"
 #include "programwide.h"
 
 WindowFixture *WindowFixture::current = nullptr;
@@ -14,8 +13,6 @@ WindowFixture *WindowFixture::current = nullptr;
 namespace {
 
 const quint8 heartbeatCode = 0x06;
-// A code no window sends.
-const quint8 markerCode = 0x3E;
 
 // The link logs "<text> "<hex>"" for every frame it sends.
 const QRegularExpression sentLine(QStringLiteral("^(.*senbuf.*|视频推杆:.*) \"([0-9a-f ]+)\"$"));
@@ -68,12 +65,15 @@ void WindowFixture::adopt(QWidget *w)
 
 void WindowFixture::showAndSettle()
 {
+    QSignalSpy applied(window->findChild<onlyFun *>(QString(), Qt::FindDirectChildrenOnly),
+                       &onlyFun::getDateSignals);
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("the control window was not exposed");
     // The opening full-state request, and its answer when there is one.
     switcher.waitForFrameWithCode(TestSwitcher::codeFullState);
-    QTest::qWait(100);
+    if (switcher.answersFullState() && !QTest::qWaitFor([&] { return !applied.isEmpty(); }, 3000))
+        qWarning("the opening status was not applied");
     clearTimeline();
 }
 
@@ -139,7 +139,7 @@ QStringList WindowFixture::sentFrames() const
 void WindowFixture::clearTimeline()
 {
     // Frames still on their way belong to what came before.
-    QTest::qWait(50);
+    switcher.receiveAllSent();
     entries.clear();
     switcher.clear();
     for (auto it = lastFace.begin(); it != lastFace.end(); ++it)
@@ -150,7 +150,7 @@ QStringList WindowFixture::receivedFrames() const
 {
     QStringList frames;
     for (const ReceivedFrame &f : switcher.frames()) {
-        if (f.code() != heartbeatCode && f.code() != markerCode)
+        if (f.code() != heartbeatCode)
             frames << QString::fromLatin1(f.bytes.toHex());
     }
     return frames;
@@ -158,26 +158,17 @@ QStringList WindowFixture::receivedFrames() const
 
 bool WindowFixture::waitForSent(int count, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        if (sentFrames().size() >= count && receivedFrames().size() >= sentFrames().size())
-            return receivedFrames() == sentFrames();
-        QTest::qWait(20);
-    }
-    return false;
+    const bool arrived = QTest::qWaitFor(
+        [&] { return sentFrames().size() >= count && receivedFrames().size() >= sentFrames().size(); }, timeoutMs);
+    return arrived && receivedFrames() == sentFrames();
 }
 
 QStringList WindowFixture::framesBeforeMarker()
 {
-    QCoreApplication::processEvents();
-    const QByteArray marker = TestSwitcher::frame(0xA5, 0xFF, markerCode);
-    QUdpSocket socket;
-    socket.writeDatagram(marker, switcher.address(), switcher.port());
-    if (!switcher.waitForFrameWithCode(markerCode, 3000))
+    if (!switcher.receiveAllSent())
         return {QStringLiteral("<the marker did not arrive>")};
     QStringList received;
-    for (const ReceivedFrame &f : switcher.framesBefore(markerCode))
+    for (const ReceivedFrame &f : switcher.framesBeforeMarker())
         received << QString::fromLatin1(f.bytes.toHex());
     const QStringList sent = sentFrames();
     if (received == sent)
@@ -222,11 +213,9 @@ void WindowFixture::clickAndCompare(const QString &object, const QStringList &wa
     QVERIFY2(button, qPrintable(object));
     watch(watched);
     QTest::mouseClick(button, Qt::LeftButton);
-    const int frames = frameCount(expected);
-    if (frames == 0)
-        QTest::qWait(300);
-    QVERIFY2(waitForSent(frames), qPrintable(timeline().join('\n')));
-    QTest::qWait(30);
+    QVERIFY2(waitForSent(frameCount(expected)), qPrintable(timeline().join('\n')));
+    // All the window sent by now has arrived: a frame too many shows too.
+    QVERIFY(switcher.receiveAllSent());
     QCOMPARE(timeline(), expected);
     QCOMPARE(receivedFrames(), sentFrames());
 }

@@ -75,8 +75,7 @@ public:
     // Waits until `count` frames were logged as sent and the switcher got
     // them; false on timeout or when what arrived differs from what was sent.
     bool waitForSent(int count, int timeoutMs = 4000);
-    // Frames (hex) the switcher received, heartbeats, full-state requests and
-    // markers left out.
+    // Frames (hex) the switcher received, heartbeats left out.
     QStringList receivedFrames() const;
 
     // Sends a marker frame to the switcher once the events already posted are

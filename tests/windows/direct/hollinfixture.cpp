@@ -32,7 +32,7 @@ Hollin *HollinFixture::open(const QByteArray &status)
     switcher.waitForFrameWithCode(TestSwitcher::codeFullState);
     if (!status.isEmpty() && !applied.wait(3000))
         qWarning("the opening status did not arrive");
-    QTest::qWait(50);
+    switcher.receiveAllSent();
     switcher.clear();
     return window;
 }
@@ -83,7 +83,7 @@ QStringList HollinFixture::commands() const
 
 bool HollinFixture::waitForCommands(int count)
 {
-    return switcher.waitForFrames(count);
+    return switcher.waitForFrames(count) && switcher.receiveAllSent();
 }
 
 void HollinFixture::clearAfter(int count)
@@ -95,6 +95,5 @@ void HollinFixture::clearAfter(int count)
 
 bool HollinFixture::nothingSent()
 {
-    QTest::qWait(150);
-    return switcher.frames().isEmpty();
+    return switcher.nothingSent();
 }

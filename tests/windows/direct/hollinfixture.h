@@ -47,8 +47,10 @@ public:
 
     // Code and parameters of every frame the switcher got, "B9 02".
     QStringList commands() const;
+    // Until `count` frames arrived and then all the window sent so far (by
+    // a marker), so that one too many shows in commands().
     bool waitForCommands(int count);
-    // Waits a little and tells whether anything arrived since the last clear.
+    // Whether nothing arrived since the last clear (by a marker).
     bool nothingSent();
     void clear() { switcher.clear(); }
     // Waits for the count frames already on their way, then clears.

@@ -81,8 +81,7 @@ void tst_farnel::nothingIsConnected()
     }
     for (const char *name : {"slider_ch1", "slider_ch2", "slider_auto"})
         window.findChild<QSlider *>(name)->setValue(60);
-    QTest::qWait(200);
-    QVERIFY(switcher.frames().isEmpty());
+    QVERIFY(switcher.nothingSent());
     QCOMPARE(window.findChild<QLabel *>("label_ch1")->text(), QStringLiteral("IN1"));
     QCOMPARE(window.findChild<QLabel *>("label_ch2")->text(), QStringLiteral("IN1"));
     QCOMPARE(window.findChild<QLabel *>("label_reso")->text(), QStringLiteral("1080I50"));

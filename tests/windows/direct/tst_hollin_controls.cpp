@@ -139,7 +139,7 @@ void tst_hollin_controls::setDeviceInfoAsksOnceAndShowsTheAddress()
     Hollin window;
     window.setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
     QVERIFY(switcher.waitForFrames(1));
-    QTest::qWait(150);
+    QVERIFY(switcher.receiveAllSent());
     QCOMPARE(switcher.frames().size(), 1);
     QCOMPARE(switcher.frames().first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
     QCOMPARE(window.link()->streamBoardIp(), QStringLiteral("0.0.0.0"));
@@ -185,7 +185,8 @@ void tst_hollin_controls::cutSendsSwapsAndHoldsTheRedFace()
     QCOMPARE(f.face("btn_pgm_3"), redText);
     QCOMPARE(f.face("g_3"), frameRed);
     QCOMPARE(f.face("g_1"), frameGreen);
-    // A second click restarts the 300 ms.
+    // A second click restarts the 300 ms: 200 ms after it the face is still
+    // red, where the first click's hold would have ended.
     QTest::qWait(200);
     QTest::mouseClick(f.button("btn_cut"), Qt::LeftButton);
     QTest::qWait(200);
@@ -269,7 +270,6 @@ void tst_hollin_controls::autoRunsTheLeverAndSendsOnlyAuto()
     QCOMPARE(w->pvwInput(), 1);
     QCOMPARE(log.lines().filter(QStringLiteral("temp_val 上:")).size(), steps);
     QVERIFY(f.waitForCommands(1));
-    QTest::qWait(100);
     QCOMPARE(f.commands(), QStringList{"84"});
 
     f.clear();
@@ -279,7 +279,6 @@ void tst_hollin_controls::autoRunsTheLeverAndSendsOnlyAuto()
     QCOMPARE(w->pgmInput(), 1);
     QCOMPARE(log.lines().filter(QStringLiteral("temp_val 下:")).size(), steps);
     QVERIFY(f.waitForCommands(1));
-    QTest::qWait(100);
     QCOMPARE(f.commands(), QStringList{"84"});
 }
 
@@ -295,7 +294,6 @@ void tst_hollin_controls::autoDuringTheRunIsIgnored()
     QCOMPARE(tbar->value(), 127);
     QVERIFY(w->lever().downMode());
     QVERIFY(f.waitForCommands(1));
-    QTest::qWait(150);
     QCOMPARE(f.commands(), QStringList{"84"});
 }
 
@@ -406,7 +404,6 @@ void tst_hollin_controls::pipWhilePopIsLitSendsOnlyPip()
     f.clearAfter(1);
     QTest::mouseClick(f.button("btn_pip"), Qt::LeftButton);
     QVERIFY(f.waitForCommands(1));
-    QTest::qWait(100);
     QCOMPARE(f.commands(), QStringList{"86 01"});
     QCOMPARE(f.face("btn_pop"), silver);
     QCOMPARE(f.face("btn_pip"), red);
@@ -610,7 +607,6 @@ void tst_hollin_controls::ftbStillAndBar()
     QCOMPARE(f.face("btn_mute"), red);
     QTest::mouseClick(f.button("btn_mute"), Qt::LeftButton);
     QVERIFY(f.waitForCommands(6));
-    QTest::qWait(100);
     // BAR sends nothing; MUTE sends the same F3 both ways.
     QCOMPARE(f.commands(), (QStringList{"85", "85", "CF", "CF", "D6", "D6"}));
 }

@@ -1,5 +1,6 @@
 // The device list's opening routine of the Hollin window: icon, device
 // address, the list hidden, the window shown; no way back.
+#include "deliverposted.h"
 #include "hollin.h"
 #include "setdialog.h"
 #include "showsearch.h"
@@ -42,14 +43,15 @@ void tst_hollin_open::openHollinReplacesTheList()
              QStringLiteral("IP:127.0.0.2"));
 
     QVERIFY(switcher.waitForFrameWithCode(TestSwitcher::codeFullState));
-    QTest::qWait(150);
+    QVERIFY(switcher.receiveAllSent());
     QCOMPARE(switcher.framesWithCode(TestSwitcher::codeFullState).size(), 1);
     QCOMPARE(switcher.framesWithCode(TestSwitcher::codeFullState).first().bytes,
              TestSwitcher::frame(0xA5, 0xFF, 0x0A));
 
     // Closing it brings nothing back.
     window->close();
-    QTest::qWait(50);
+    // What the close posted is handled by now.
+    deliverPosted();
     QVERIFY(!list.isVisible());
 }
 

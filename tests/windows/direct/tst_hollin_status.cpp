@@ -210,6 +210,7 @@ void tst_hollin_status::ftbPulsesWhileTheStatusSaysOn()
     f.reply(StatusReplyBuilder().setByte(41, 0).build());
     QCOMPARE(f.face("btn_ftb"), dark);
     const int pulses = counter.pulses;
+    // The beat is a second long: none comes in 1.3 s once FTB is off.
     QTest::qWait(1300);
     QCOMPARE(counter.pulses, pulses);
     QVERIFY(f.nothingSent());
@@ -223,6 +224,7 @@ void tst_hollin_status::ftbPulseKeepsItsBeatUnderFrequentStatuses()
     f.open();
     PulseCounter counter(f.button("btn_ftb"));
     const QByteArray on = StatusReplyBuilder().setByte(41, 1).build();
+    // Statuses 300 ms apart, for three beats.
     for (int i = 0; i < 9; ++i) {
         f.reply(on);
         QTest::qWait(300);
@@ -282,10 +284,9 @@ void tst_hollin_status::windowDeletedWhileASlotWaits()
     QVERIFY(f.waitForCommands(1));
     QCOMPARE(f.commands(), QStringList{command});
 
-    QTest::qWait(300);
     // Also after widget updates inside the wait (the lever moving), which
     // leave the window with queued events when the slot is done.
-    QVERIFY(f.window.isNull());
+    QTRY_VERIFY(f.window.isNull());
     if (f.window.isNull())
         QVERIFY(setWindow.isNull());
 }

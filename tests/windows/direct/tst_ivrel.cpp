@@ -1,6 +1,7 @@
 // The Ivrel window: what it is at construction, what its clicks send (read
 // back at the test switcher), the SET window's delayed opening, and how a
 // full status is applied without anything being sent back.
+#include "deliverposted.h"
 #include "directfaces.h"
 #include "estrin_workdata.h"
 #include "grabsaver.h"
@@ -85,7 +86,6 @@ private:
     QString text(const char *name) const;
     QString face(const char *name) const { return find<QWidget>(name)->styleSheet(); }
     QStringList commands() const;
-    bool nothingSent();
     void reply(const QByteArray &datagram);
 
     TestSwitcher *switcher = nullptr;
@@ -103,7 +103,7 @@ void tst_ivrel::init()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(switcher->waitForFrameWithCode(TestSwitcher::codeFullState));
-    QTest::qWait(50);
+    QVERIFY(switcher->receiveAllSent());
     QCOMPARE(switcher->frames().size(), 1);
     switcher->clear();
 }
@@ -127,12 +127,6 @@ QStringList tst_ivrel::commands() const
     for (const ReceivedFrame &frame : switcher->frames())
         list << QString::fromLatin1(frame.bytes.mid(16, frame.bytes.size() - 19).toHex(' ').toUpper());
     return list;
-}
-
-bool tst_ivrel::nothingSent()
-{
-    QTest::qWait(150);
-    return switcher->frames().isEmpty();
 }
 
 void tst_ivrel::reply(const QByteArray &datagram)
@@ -164,7 +158,7 @@ void tst_ivrel::constructionFacts()
 
     // The SET panel's PIP size is locked while PIP is off.
     QTest::mouseClick(find<QPushButton>("btn_pip_sz"), Qt::LeftButton);
-    QVERIFY(nothingSent());
+    QVERIFY(switcher->nothingSent());
 }
 
 void tst_ivrel::clicksSend_data()
@@ -190,11 +184,8 @@ void tst_ivrel::clicksSend()
     QFETCH(QString, text);
     for (const QString &name : clicks)
         QTest::mouseClick(window->findChild<QPushButton *>(name), Qt::LeftButton);
-    if (expected.isEmpty())
-        QVERIFY(nothingSent());
-    else
-        QVERIFY(switcher->waitForFrames(expected.size()));
-    QTest::qWait(50);
+    QVERIFY(switcher->waitForFrames(expected.size()));
+    QVERIFY(switcher->receiveAllSent());
     QCOMPARE(commands(), expected);
     QCOMPARE(this->text(qPrintable(shown)), text);
 }
@@ -228,7 +219,7 @@ void tst_ivrel::autoRunsTheLeverAndSendsOnlyAuto()
     QCOMPARE(window->pgmInput(), uint8_t(2));
     QCOMPARE(face("btn_auto"), silver);
     QVERIFY(switcher->waitForFrames(1));
-    QTest::qWait(100);
+    QVERIFY(switcher->receiveAllSent());
     QCOMPARE(commands(), QStringList{"84"});
 
     // Between the ends AUTO does nothing.
@@ -237,7 +228,7 @@ void tst_ivrel::autoRunsTheLeverAndSendsOnlyAuto()
     QVERIFY(switcher->waitForFrames(1));
     switcher->clear();
     QTest::mouseClick(find<QPushButton>("btn_auto"), Qt::LeftButton);
-    QVERIFY(nothingSent());
+    QVERIFY(switcher->nothingSent());
     QCOMPARE(tbar->value(), 64);
 }
 
@@ -250,7 +241,7 @@ void tst_ivrel::tbarStrokeUpThenDown()
     for (int value : {1, 126, 127})
         tbar->setValue(value);
     QVERIFY(switcher->waitForFrames(3));
-    QTest::qWait(50);
+    QVERIFY(switcher->receiveAllSent());
     QCOMPARE(commands(), (QStringList{"82 01 01", "82 01 7E", "82 01 80"}));
     QCOMPARE(window->pgmInput(), uint8_t(2));
 
@@ -258,7 +249,7 @@ void tst_ivrel::tbarStrokeUpThenDown()
     for (int value : {100, 0})
         tbar->setValue(value);
     QVERIFY(switcher->waitForFrames(3));
-    QTest::qWait(50);
+    QVERIFY(switcher->receiveAllSent());
     QCOMPARE(commands(), (QStringList{"82 00 1B", "82 00 80", "82 01 00"}));
     QCOMPARE(window->pgmInput(), uint8_t(1));
 }
@@ -268,7 +259,7 @@ void tst_ivrel::stillPulseStopsWithTheStatus()
     QTest::mouseClick(find<QPushButton>("btn_still"), Qt::LeftButton);
     QTest::mouseClick(find<QPushButton>("btn_still"), Qt::LeftButton);
     QVERIFY(switcher->waitForFrames(2));
-    QTest::qWait(50);
+    QVERIFY(switcher->receiveAllSent());
     const QStringList sent = commands();
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent.at(0), sent.at(1));
@@ -285,10 +276,11 @@ void tst_ivrel::stillPulseStopsWithTheStatus()
 
     reply(StatusReplyBuilder().build());
     changes.count = 0;
+    // The beat is a second long: none comes in 1.3 s once STILL is off.
     QTest::qWait(1300);
     QCOMPARE(changes.count, 0);
     QCOMPARE(face("btn_still"), silver);
-    QVERIFY(nothingSent());
+    QVERIFY(switcher->nothingSent());
 }
 
 // Each status still on lights the key red; only the beat's pulses turn it
@@ -299,12 +291,13 @@ void tst_ivrel::stillPulseKeepsItsBeatUnderFrequentStatuses()
     on.setByte(51, 1);
     reply(on.build());
     SilverFaceCounter silverTurns(find<QWidget>("btn_still"));
+    // Statuses 300 ms apart, for three beats.
     for (int i = 0; i < 9; ++i) {
         QTest::qWait(300);
         reply(on.build());
     }
     QVERIFY2(silverTurns.count >= 1, "no pulse in 2.7 s of statuses every 300 ms");
-    QVERIFY(nothingSent());
+    QVERIFY(switcher->nothingSent());
 }
 
 // MICVOL is disabled; a press that reached its slot would flash it and send
@@ -318,7 +311,7 @@ void tst_ivrel::micvolOnlyFlashesItsFace()
     QVERIFY(QMetaObject::invokeMethod(window, "on_btn_micvol_clicked"));
     QCOMPARE(during, red);
     QCOMPARE(micvol->styleSheet(), silver);
-    QVERIFY(nothingSent());
+    QVERIFY(switcher->nothingSent());
 }
 
 void tst_ivrel::secondSetClickDuringTheWaitLeavesItHidden()
@@ -326,11 +319,12 @@ void tst_ivrel::secondSetClickDuringTheWaitLeavesItHidden()
     auto *set = find<QPushButton>("btn_set");
     QTimer::singleShot(300, set, [set] { QTest::mouseClick(set, Qt::LeftButton); });
     QTest::mouseClick(set, Qt::LeftButton);
-    QTest::qWait(100);
+    // What the two clicks posted is handled by now.
+    deliverPosted();
     QVERIFY(!window->setWindowShown());
     QVERIFY(!find<QWidget>("setWidget")->isVisible());
     QCOMPARE(set->styleSheet(), silver);
-    QVERIFY(nothingSent());
+    QVERIFY(switcher->nothingSent());
 }
 
 void tst_ivrel::setWindowOpensAfterASecond()
@@ -377,7 +371,7 @@ void tst_ivrel::statusIsShownAndNothingIsSentBack()
     QCOMPARE(face("g_left1"), tileRed);
     QCOMPARE(find<QSlider>("slider_ch1")->value(), 40);
     QCOMPARE(find<QSlider>("slider_ch2")->value(), 70);
-    QVERIFY(nothingSent());
+    QVERIFY(switcher->nothingSent());
 }
 
 void tst_ivrel::shortStatusAppliesZeros()
@@ -403,7 +397,7 @@ void tst_ivrel::shortStatusAppliesZeros()
     QCOMPARE(text("btn_rate"), QStringLiteral("RARE1"));
     QCOMPARE(face("g_left2"), tileRed);
     QCOMPARE(text("label_reso"), QStringLiteral("1080P50"));
-    QVERIFY(nothingSent());
+    QVERIFY(switcher->nothingSent());
 }
 
 void tst_ivrel::windowDeletedWhileASlotWaits_data()
@@ -451,9 +445,9 @@ void tst_ivrel::windowDeletedWhileASlotWaits()
     });
     QTRY_VERIFY(slotReturned);
     QVERIFY(aliveAtReturn);
-    QTest::qWait(300);
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(switcher->receiveAllSent());
     QCOMPARE(this->commands(), commands);
-    QVERIFY(window.isNull());
     QVERIFY(setWindow.isNull());
 }
 

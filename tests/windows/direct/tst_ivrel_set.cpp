@@ -66,9 +66,8 @@ void tst_ivrel_set::pipSizeOnlyWhileUnlocked()
 {
     QSignalSpy sizes(panel, &Set::setPIPSZ_Style);
     QTest::mouseClick(button("btn_pip_sz"), Qt::LeftButton);
-    QTest::qWait(300);
+    QVERIFY(switcher->nothingSent());
     QVERIFY(sizes.isEmpty());
-    QVERIFY(switcher->frames().isEmpty());
 
     panel->setPIP_size_unlock_falg_slots(true);
     QTest::mouseClick(button("btn_pip_sz"), Qt::LeftButton);
@@ -102,12 +101,13 @@ void tst_ivrel_set::disabledButtonsSendNothing()
         QTest::mouseClick(button(name), Qt::LeftButton);
         QCOMPARE(button(name)->styleSheet(), PanelPress::idleFace());
     }
-    QTest::qWait(100);
-    QVERIFY(switcher->frames().isEmpty());
+    QVERIFY(switcher->nothingSent());
 }
 
 void tst_ivrel_set::clockRunsWhileStarted()
 {
+    // The clock ticks every second: a stopped one shows its first date
+    // past a tick.
     QTest::qWait(1200);
     QCOMPARE(label("label_data")->text(), QStringLiteral("2022-05-13"));
 
@@ -118,6 +118,7 @@ void tst_ivrel_set::clockRunsWhileStarted()
 
     panel->setenablefalgSlots(false);
     const QString frozen = label("label_time")->text();
+    // Past two ticks.
     QTest::qWait(2100);
     QCOMPARE(label("label_time")->text(), frozen);
 }

@@ -211,7 +211,7 @@ void tst_pip_markers::dragPastTheCornerSendsTheEdgeAtEveryMove()
     QVERIFY(clicks.isEmpty());
 
     QVERIFY(switcher.waitForFrames(2 * moves));
-    QTest::qWait(50);
+    QVERIFY(switcher.receiveAllSent());
     QStringList frames;
     for (const ReceivedFrame &frame : switcher.frames())
         frames << positionFrame(frame);
@@ -234,8 +234,7 @@ void tst_pip_markers::moveWithoutPressDoesNothing()
     const QPoint grip = area.marker->mapToGlobal(QPoint(10, 10));
     sendMouse(area.marker, QEvent::MouseMove, grip + QPoint(30, 30));
     QCOMPARE(area.marker->pos(), QPoint(80, 60));
-    QTest::qWait(100);
-    QVERIFY(switcher.frames().isEmpty());
+    QVERIFY(switcher.nothingSent());
 }
 
 QTEST_MAIN(tst_pip_markers)

@@ -87,8 +87,7 @@ void tst_set_panels::setDialogAsConstructed()
     QVERIFY(QTest::qWaitForWindowExposed(panel));
     for (const QString &name : disabled)
         QTest::mouseClick(panel->findChild<QPushButton *>(name), Qt::LeftButton);
-    QTest::qWait(100);
-    QVERIFY(switcher->frames().isEmpty());
+    QVERIFY(switcher->nothingSent());
 }
 
 void tst_set_panels::f1PanelAsConstructed()
@@ -108,8 +107,7 @@ void tst_set_panels::f1PanelAsConstructed()
         QCOMPARE(b->styleSheet(), PanelPress::idleFace());
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    QTest::qWait(100);
-    QVERIFY(switcher->frames().isEmpty());
+    QVERIFY(switcher->nothingSent());
 }
 
 void tst_set_panels::deviceIpLine_data()
@@ -211,8 +209,7 @@ void tst_set_panels::pipSizeOnlyWhileUnlocked()
     QSignalSpy reported(panel, &SetDialog::setPIPSZ_Style);
     QTest::mouseClick(pipSize, Qt::LeftButton);
     QCOMPARE(pipSize->styleSheet(), PanelPress::idleFace());
-    QTest::qWait(100);
-    QVERIFY(switcher->frames().isEmpty());
+    QVERIFY(switcher->nothingSent());
     QVERIFY(reported.isEmpty());
 
     panel->setPIP_size_unlock_falg_slots(true);
@@ -226,8 +223,7 @@ void tst_set_panels::pipSizeOnlyWhileUnlocked()
     panel->setPIP_size_unlock_falg_slots(false);
     switcher->clear();
     QTest::mouseClick(pipSize, Qt::LeftButton);
-    QTest::qWait(100);
-    QVERIFY(switcher->frames().isEmpty());
+    QVERIFY(switcher->nothingSent());
 }
 
 void tst_set_panels::resetSendsTheResetCommand()

@@ -106,6 +106,32 @@ HubModelWindow *HubModelFixture::openOnStatus(const QString &name, const Bytes &
     return w;
 }
 
+HubModelWindow *HubModelFixture::openForClicks(const QString &name)
+{
+    struct Opening
+    {
+        Bytes status; // none: opened bare
+        QStringList ready;
+        bool answersLater = true; // the switcher answers the window's later requests too
+    };
+    static const QHash<QString, Opening> openings{
+        {QStringLiteral("Lornak"), {{{20, 1}}, {QStringLiteral("btn_ch1")}}},
+        {QStringLiteral("Nolvix"), {{{20, 1}, {88, 1}}, {QStringLiteral("btn_ch1")}}},
+        {QStringLiteral("Orvane"),
+         {{{20, 1}, {88, 1}, {89, 1}}, {QStringLiteral("btn_ch3"), QStringLiteral("btn_0")}}},
+        {QStringLiteral("Mavrel"), {{{20, 1}}, {QStringLiteral("btn_ch3")}}},
+        {QStringLiteral("Estrin"), {{{20, 1}}, {QStringLiteral("btn_ch1")}, false}},
+        {QStringLiteral("Garvik"), {}},
+    };
+    requireKnownWindow(name);
+    const Opening opening = openings.value(name);
+    if (opening.status.isEmpty())
+        return openHubModel(name);
+    HubModelWindow *w = openOnStatus(name, opening.status, opening.ready);
+    switcher.setAnswersFullState(opening.answersLater);
+    return w;
+}
+
 void HubModelFixture::addClickColumns()
 {
     QTest::addColumn<QString>("object");
@@ -117,6 +143,15 @@ void HubModelFixture::clickRow(const char *name, const char *object, const QStri
                                const QStringList &expected)
 {
     QTest::newRow(name) << QString::fromLatin1(object) << watched << expected;
+}
+
+void HubModelFixture::runClickRow(const QString &name)
+{
+    QFETCH(QString, object);
+    QFETCH(QStringList, watched);
+    QFETCH(QStringList, expected);
+    openForClicks(name);
+    clickAndCompare(object, watched, expected);
 }
 
 void HubModelFixture::click(const QString &object)

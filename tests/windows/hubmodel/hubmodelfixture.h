@@ -48,11 +48,17 @@ public:
     // request with these status bytes; warns when a `readyKeys` key stays
     // disabled after it.
     HubModelWindow *openOnStatus(const QString &name, const Bytes &bytes, const QStringList &readyKeys);
+    // Opened as the window's click rows want it: on the device's state that
+    // makes its audio keys, and its camera keys where the rows click them,
+    // usable.
+    HubModelWindow *openForClicks(const QString &name);
 
     // The columns of a clicks table (object, watched, expected) and a row.
     static void addClickColumns();
     static void clickRow(const char *name, const char *object, const QStringList &watched,
                          const QStringList &expected);
+    // Opens the window for its clicks and runs the clicks row of the test.
+    void runClickRow(const QString &name);
 
     void click(const QString &object);
     // What one probe of the window shows: "face <object>", "slider <name>",

@@ -2,7 +2,8 @@
 // switcher receives, in one timeline; the keys without a function; the AUX
 // flash; LINE CFG and MIC CFG with the audio page; the recording state of
 // every full status whatever the model; the lever's lock on CUT and AUTO; a
-// picture of it. Its status bytes are rows of the family test.
+// picture of it. The clicks it shares with other windows and its status
+// bytes are rows of the family test.
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -63,12 +64,6 @@ class TestEstrin : public QObject
 private:
     HubModelFixture fx;
 
-    // With the device in MIX, so the audio keys can be clicked.
-    Estrin *openInMix()
-    {
-        return static_cast<Estrin *>(fx.openOnStatus(QStringLiteral("Estrin"), {{20, 1}},
-                                                     {QStringLiteral("btn_ch1")}));
-    }
     Estrin *open() { return static_cast<Estrin *>(fx.openHubModel(QStringLiteral("Estrin"))); }
 
 private slots:
@@ -134,46 +129,13 @@ private slots:
     {
         HubModelFixture::addClickColumns();
         const auto row = &HubModelFixture::clickRow;
-        row("CUT", "btn_cut", {"btn_cut"},
-            {face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"), frame(0x83)});
         row("AUX", "btn_aux", {"btn_aux"},
             {face("btn_aux", "Estrin/green/M_AUX.bmp"), face("btn_aux", "Estrin/white/M_AUX.bmp"),
              frame(0xC8, {1})});
-        // The plain STILL command, without a bus.
-        row("STILL", "btn_still", {"btn_still"}, {face("btn_still", "green/STILL.bmp"), frame(0xCF)});
-        row("PGM 6", "btn_pgm_6", {"btn_pgm_6"}, {face("btn_pgm_6", "red/png/6.png"), frame(0x80, {6})});
-        row("PGM BAR", "btn_pgm_bar", {"btn_pgm_bar"}, {face("btn_pgm_bar", "red/BAR.bmp"), frame(0x80, {9})});
-        row("PVW 2", "btn_pvw_2", {"btn_pvw_2"}, {face("btn_pvw_2", "green//png/2.png"), frame(0x81, {2})});
-        row("PVW 5", "btn_pvw_5", {"btn_pvw_5"}, {face("btn_pvw_5", "green/png/5.png"), frame(0x81, {5})});
-        row("RATE2", "btn_rate2", {"btn_rate2"}, {face("btn_rate2", "green/RATE2.bmp"), frame(0xB1, {1})});
-        row("CH2", "btn_ch2", {"btn_ch2"}, {face("btn_ch2", "Estrin/green/CH2.bmp"), frame(0xB3, {1})});
-        row("SRC2", "btn_src2", {"btn_src2"},
-            {face("btn_src2", "Estrin/green/SRC2.bmp"), face("btn_src2", "Estrin/white/SRC2.bmp"),
-             frame(0xBA, {1})});
-        row("AFV/MIX", "btn_afv_mix", {"btn_afv_mix"}, {face("btn_afv_mix", "green/AFV.bmp"), frame(0xB6, {0})});
         row("effect group 3", "btnGroup3", {"btnGroup3"},
             {face("btnGroup3", "Estrin/green/special_effect/GROUP3/SFX30.bmp"), frame(0x92, {41})});
-        row("KEY3", "btn_key3", {"btn_key3"},
-            {frame(0xDA, {1}), face("btn_key3", "Estrin/green/switcher_key3_w.bmp")});
-        // REC and STREAM ask for the device's state a second after their
-        // command; their faces follow that state only.
-        row("REC", "btn_rec", {"btn_rec", "btn_pause"}, {frame(0xB2, {1}), frame(0x0A)});
-        row("STREAM", "btn_stream", {"btn_stream"}, {frame(0x87, {1}), frame(0x0A)});
-        row("PAUSE while not recording", "btn_pause", {"btn_pause"}, {});
-        row("CAM MENU", "btn_cam_meun", {"btn_cam_meun", "btn_1"},
-            {face("btn_cam_meun", "Estrin/green/CAM_MEUN.bmp"), face("btn_1", "Estrin/green/cam_1.bmp"),
-             frame(0x70, {1})});
-        row("camera 2 while the camera menu is off", "btn_2", {"btn_2"}, {});
     }
-    void clicks()
-    {
-        QFETCH(QString, object);
-        QFETCH(QStringList, watched);
-        QFETCH(QStringList, expected);
-        openInMix();
-        fx.switcher.setAnswersFullState(false);
-        fx.clickAndCompare(object, watched, expected);
-    }
+    void clicks() { fx.runClickRow(QStringLiteral("Estrin")); }
 
     // Three blank keys and one with the EXIT image: their faces never
     // change and a click does nothing, EXIT's image included.

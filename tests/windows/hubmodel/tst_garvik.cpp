@@ -2,8 +2,8 @@
 // switcher receives, in one timeline; the AFV/MIX pair, MUTE, the VOL keys,
 // RESO, MIC CFG and LINE CFG; the recording keys by the model's capability
 // row and the status trailer read only for its one model; a picture of it.
-// Its status bytes and its window closed during MIC CFG's flash are rows of
-// the family test.
+// The clicks it shares with other windows, its status bytes and its window
+// closed during MIC CFG's flash are rows of the family test.
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -78,23 +78,12 @@ private slots:
     {
         HubModelFixture::addClickColumns();
         const auto row = &HubModelFixture::clickRow;
-        row("CUT", "btn_cut", {"btn_cut"},
-            {face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"), frame(0x83)});
-        row("AUTO", "btn_auto", {"btn_auto"}, {frame(0x84)});
-        row("FTB", "btn_ftb", {"btn_ftb"}, {frame(0x85)});
-        row("STILL", "btn_still", {"btn_still"}, {face("btn_still", "green/STILL.bmp"), frame(0xCF)});
         row("PGM 4", "btn_pgm_4", {"btn_pgm_4"}, {face("btn_pgm_4", "red/png/4.png"), frame(0x80, {4})});
-        row("PGM BAR", "btn_pgm_bar", {"btn_pgm_bar"}, {face("btn_pgm_bar", "red/BAR.bmp"), frame(0x80, {9})});
-        row("PVW 2", "btn_pvw_2", {"btn_pvw_2"}, {face("btn_pvw_2", "green//png/2.png"), frame(0x81, {2})});
-        row("PVW BAR", "btn_pvw_bar", {"btn_pvw_bar"}, {face("btn_pvw_bar", "green/BAR.bmp"), frame(0x81, {9})});
         row("RATE1", "btn_rate1", {"btn_rate1"}, {face("btn_rate1", "green/RATE1.bmp"), frame(0xB1, {0})});
-        row("transition FADE", "btn_fade", {"btn_fade"}, {face("btn_fade", "green/FADE.bmp"), frame(0x8E)});
         row("effect group 2", "btnGroup2", {"btnGroup2"},
             {face("btnGroup2", "Estrin/green/special_effect/GROUP2/SFX12.bmp"), frame(0x92, {35})});
         // The model has codes for four effect groups only.
         row("effect group 7", "btnGroup7", {"btnGroup7"}, {});
-        row("KEY2", "btn_key2", {"btn_key2"},
-            {frame(0x8C, {1}), face("btn_key2", "Estrin/green/switcher_key2_w.bmp")});
         row("SRC1", "btn_src1", {"btn_src1"},
             {face("btn_src1", "green/CH1.bmp"), face("btn_src1", "white/CH1.bmp"), frame(0xB9, {3})});
         row("SRC2", "btn_src2", {"btn_src2"},
@@ -122,22 +111,10 @@ private slots:
         row("LINE CFG", "btn_lnge_cfg", {"btn_lnge_cfg"},
             {face("btn_lnge_cfg", "Estrin/green/LNGE_CFG.bmp"),
              face("btn_lnge_cfg", "Estrin/white/LNGE_CFG.bmp"), frame(0xDC)});
-        // Recording and streaming ask for the device's state a second later;
-        // their faces follow that state only.
-        row("REC", "btn_rec", {"btn_rec", "btn_pause"}, {frame(0xB2, {1}), frame(0x0A)});
-        row("STREAM", "btn_stream", {"btn_stream"}, {frame(0x87, {1}), frame(0x0A)});
-        row("PAUSE while not recording", "btn_pause", {"btn_pause"}, {});
         row("F7", "btn_F7", {"btn_F7"}, {});
         row("F8", "btn_F8", {"btn_F8"}, {});
     }
-    void clicks()
-    {
-        QFETCH(QString, object);
-        QFETCH(QStringList, watched);
-        QFETCH(QStringList, expected);
-        open();
-        fx.clickAndCompare(object, watched, expected);
-    }
+    void clicks() { fx.runClickRow(QStringLiteral("Garvik")); }
 
     // The blank keys keep their one face.
     void blankKeys()

@@ -1,7 +1,8 @@
 // The Lornak window: clicks with the faces they show and the frames the test
 // switcher receives, in one timeline; the device's lever replies; the camera
-// block and the AFV/MIX key; a picture of it. Its status bytes and its window
-// closed while a face is held are rows of the family test.
+// block and the AFV/MIX key; a picture of it. The clicks it shares with other
+// windows, its status bytes and its window closed while a face is held are
+// rows of the family test.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -39,11 +40,7 @@ private:
     HubModelFixture fx;
 
     // With the device in MIX, so the audio keys can be clicked.
-    Lornak *openInMix()
-    {
-        return static_cast<Lornak *>(fx.openOnStatus(QStringLiteral("Lornak"), {{20, 1}},
-                                                     {QStringLiteral("btn_ch1")}));
-    }
+    Lornak *openInMix() { return static_cast<Lornak *>(fx.openForClicks(QStringLiteral("Lornak"))); }
     Lornak *open() { return static_cast<Lornak *>(fx.openHubModel(QStringLiteral("Lornak"))); }
 
 private slots:
@@ -56,29 +53,18 @@ private slots:
     {
         HubModelFixture::addClickColumns();
         const auto row = &HubModelFixture::clickRow;
-        row("CUT", "btn_cut", {"btn_cut"},
-            {face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"), frame(0x83)});
-        row("AUTO", "btn_auto", {"btn_auto"}, {frame(0x84)});
-        row("FTB", "btn_ftb", {"btn_ftb"}, {frame(0x85)});
         row("STILL", "btn_still", {"btn_still"}, {face("btn_still", "green/STILL.bmp"), frame(0xCF, {0})});
         row("CH1", "btn_ch1", {"btn_ch1"}, {face("btn_ch1", "Estrin/green/CH1.bmp"), frame(0xB3, {0})});
-        row("CH2", "btn_ch2", {"btn_ch2"}, {face("btn_ch2", "Estrin/green/CH2.bmp"), frame(0xB3, {1})});
         row("MASTER", "btn_master", {"btn_master"},
             {face("btn_master", "Estrin/green/MASTER.bmp"), frame(0xB3, {3})});
         row("SRC1", "btn_src1", {"btn_src1"},
             {face("btn_src1", "Estrin/green/SRC1.bmp"), face("btn_src1", "Estrin/white/SRC1.bmp"),
              frame(0xB9, {1})});
-        row("SRC2", "btn_src2", {"btn_src2"},
-            {face("btn_src2", "Estrin/green/SRC2.bmp"), face("btn_src2", "Estrin/white/SRC2.bmp"),
-             frame(0xBA, {1})});
         row("PGM 2", "btn_pgm_2", {"btn_pgm_1", "btn_pgm_2"}, {face("btn_pgm_2", "red/png/2.png"), frame(0x80, {2})});
-        row("PGM BAR", "btn_pgm_bar", {"btn_pgm_bar"}, {face("btn_pgm_bar", "red/BAR.bmp"), frame(0x80, {9})});
         row("PVW 1", "btn_pvw_1", {"btn_pvw_1"}, {face("btn_pvw_1", "green//png/1.png"), frame(0x81, {1})});
         row("PVW 3", "btn_pvw_3", {"btn_pvw_3"}, {face("btn_pvw_3", "green/png/3.png"), frame(0x81, {3})});
-        row("PVW BAR", "btn_pvw_bar", {"btn_pvw_bar"}, {face("btn_pvw_bar", "green/BAR.bmp"), frame(0x81, {9})});
         row("RATE3", "btn_rate3", {"btn_rate3"}, {face("btn_rate3", "green/RATE3.bmp"), frame(0xB1, {2})});
         row("transition MIX", "btn_mix", {"btn_mix"}, {face("btn_mix", "green/MIX.bmp"), frame(0x8D)});
-        row("transition FADE", "btn_fade", {"btn_fade"}, {face("btn_fade", "green/FADE.bmp"), frame(0x8E)});
         row("effect group 1", "btnGroup1", {"btnGroup1"},
             {face("btnGroup1", "Estrin/green/special_effect/GROUP1/SFX1.bmp"), frame(0x92, {37})});
         row("effect group 4", "btnGroup4", {"btnGroup4"},
@@ -91,25 +77,9 @@ private slots:
         row("POP", "btn_pop", {"btn_pop"}, {frame(0xA7, {1}), face("btn_pop", "green/pop.bmp")});
         row("KEY1", "btn_key1", {"btn_key1"},
             {frame(0x8B, {1}), face("btn_key1", "Estrin/green/switcher_key1_w.bmp")});
-        row("KEY2", "btn_key2", {"btn_key2"},
-            {frame(0x8C, {1}), face("btn_key2", "Estrin/green/switcher_key2_w.bmp")});
-        row("KEY3", "btn_key3", {"btn_key3"},
-            {frame(0xDA, {1}), face("btn_key3", "Estrin/green/switcher_key3_w.bmp")});
-        row("AFV/MIX", "btn_afv_mix", {"btn_afv_mix"}, {face("btn_afv_mix", "green/AFV.bmp"), frame(0xB6, {0})});
         row("HDR", "btn_hdr_on", {"btn_hdr_on"}, {face("btn_hdr_on", "green/HDR_ON.bmp"), frame(0xDF, {1})});
-        row("CAM MENU", "btn_cam_meun", {"btn_cam_meun", "btn_1"},
-            {face("btn_cam_meun", "Estrin/green/CAM_MEUN.bmp"), face("btn_1", "Estrin/green/cam_1.bmp"),
-             frame(0x70, {1})});
-        row("camera 2 while the camera menu is off", "btn_2", {"btn_2"}, {});
     }
-    void clicks()
-    {
-        QFETCH(QString, object);
-        QFETCH(QStringList, watched);
-        QFETCH(QStringList, expected);
-        openInMix();
-        fx.clickAndCompare(object, watched, expected);
-    }
+    void clicks() { fx.runClickRow(QStringLiteral("Lornak")); }
 
     // A click during another key's held face runs to its end, frame
     // included, before the first key's frame leaves.

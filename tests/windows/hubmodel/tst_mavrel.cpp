@@ -2,8 +2,8 @@
 // switcher receives, in one timeline; the keys that send nothing; the media
 // block by model id; MIC CFG and the audio page; the two STILL keys; the
 // effect keys' faces; CH3 never shown from the status; the function row's
-// pattern key; recording faces; a picture of it. Its status bytes are rows
-// of the family test.
+// pattern key; recording faces; a picture of it. The clicks it shares with
+// other windows and its status bytes are rows of the family test.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -52,11 +52,7 @@ private:
     HubModelFixture fx;
 
     // With the device in MIX, so the audio keys can be clicked.
-    Mavrel *openInMix()
-    {
-        return static_cast<Mavrel *>(fx.openOnStatus(QStringLiteral("Mavrel"), {{20, 1}},
-                                                     {QStringLiteral("btn_ch3")}));
-    }
+    Mavrel *openInMix() { return static_cast<Mavrel *>(fx.openForClicks(QStringLiteral("Mavrel"))); }
     Mavrel *open() { return static_cast<Mavrel *>(fx.openHubModel(QStringLiteral("Mavrel"))); }
 
     QString sheet(const QString &object) const { return fx.widget(object)->styleSheet(); }
@@ -71,18 +67,8 @@ private slots:
     {
         HubModelFixture::addClickColumns();
         const auto row = &HubModelFixture::clickRow;
-        row("CUT", "btn_cut", {"btn_cut"},
-            {face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"), frame(0x83)});
-        row("PGM 6", "btn_pgm_6", {"btn_pgm_6"}, {face("btn_pgm_6", "red/png/6.png"), frame(0x80, {6})});
-        row("PGM BAR", "btn_pgm_bar", {"btn_pgm_bar"}, {face("btn_pgm_bar", "red/BAR.bmp"), frame(0x80, {9})});
-        row("PVW 2", "btn_pvw_2", {"btn_pvw_2"}, {face("btn_pvw_2", "green//png/2.png"), frame(0x81, {2})});
-        row("PVW 5", "btn_pvw_5", {"btn_pvw_5"}, {face("btn_pvw_5", "green/png/5.png"), frame(0x81, {5})});
-        row("RATE2", "btn_rate2", {"btn_rate2"}, {face("btn_rate2", "green/RATE2.bmp"), frame(0xB1, {1})});
         row("CH3", "btn_ch3", {"btn_ch3"}, {face("btn_ch3", "Mavrel/green/INPUT3.bmp"), frame(0xB3, {2})});
         row("CH1", "btn_ch1", {"btn_ch1"}, {face("btn_ch1", "Mavrel/green/INPUT1.bmp"), frame(0xB3, {0})});
-        row("SRC3", "btn_src3", {"btn_src3"},
-            {face("btn_src3", "Mavrel/green/SRC3.bmp"), face("btn_src3", "Mavrel/white/SRC3.bmp"),
-             frame(0xBB, {1})});
         row("WIPE", "btnWipe", {"btnWipe"}, {face("btnWipe", "Mavrel/green/WIPE.bmp"), frame(0x92, {37})});
         row("INV", "btnInv", {"btnInv"}, {face("btnInv", "Mavrel/green/INV.bmp"), frame(0x92, {35})});
         // The model has codes for the first four effect groups only: the
@@ -91,9 +77,6 @@ private slots:
         row("SFX3", "btn_sfx3", {"btn_sfx3"}, {});
         row("SFX4", "btn_sfx4", {"btn_sfx4"}, {});
         row("FADE", "btn_fade", {"btn_fade"}, {face("btn_fade", "green/FADE.bmp"), frame(0x8E)});
-        row("KEY2", "btn_key2", {"btn_key2"},
-            {frame(0x8C, {1}), face("btn_key2", "Estrin/green/switcher_key2_w.bmp")});
-        row("AFV/MIX", "btn_afv_mix", {"btn_afv_mix"}, {face("btn_afv_mix", "green/AFV.bmp"), frame(0xB6, {0})});
         row("PVW STILL: the busless STILL, no face", "btn_pvw_Still", {"btn_pvw_Still"}, {frame(0xCF)});
         row("PREV", "btnPrv", {"btnPrv"}, {});
         row("NEXT", "btnNext", {"btnNext"}, {});
@@ -105,14 +88,7 @@ private slots:
         row("LEVEL+", "btnLevelAdd", {"btnLevelAdd"}, {});
         row("LEVEL-", "btnLevelSub", {"btnLevelSub"}, {});
     }
-    void clicks()
-    {
-        QFETCH(QString, object);
-        QFETCH(QStringList, watched);
-        QFETCH(QStringList, expected);
-        openInMix();
-        fx.clickAndCompare(object, watched, expected);
-    }
+    void clicks() { fx.runClickRow(QStringLiteral("Mavrel")); }
 
     // The media block is decided by the model the window is built for: its
     // own faces and the hub's recording signals, or blank and unusable.

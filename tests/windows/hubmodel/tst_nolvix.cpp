@@ -1,8 +1,9 @@
 // The Nolvix window: clicks with the faces they show and the frames the test
 // switcher receives, in one timeline; SHIFT and the PVW row, the keypad, the
 // two STILL keys, the storage lamps and the preset keys; replies that arrive
-// while a SHIFT flash is shown; a picture of it. Its status bytes and its
-// window closed while a face is held are rows of the family test.
+// while a SHIFT flash is shown; a picture of it. The clicks it shares with
+// other windows, its status bytes and its window closed while a face is held
+// are rows of the family test.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -53,11 +54,7 @@ private:
 
     // With the device in MIX and the camera menu on, so the audio and the
     // camera keys can be clicked.
-    Nolvix *openInMix()
-    {
-        return static_cast<Nolvix *>(fx.openOnStatus(QStringLiteral("Nolvix"), {{20, 1}, {88, 1}},
-                                                     {QStringLiteral("btn_ch1")}));
-    }
+    Nolvix *openInMix() { return static_cast<Nolvix *>(fx.openForClicks(QStringLiteral("Nolvix"))); }
     Nolvix *open() { return static_cast<Nolvix *>(fx.openHubModel(QStringLiteral("Nolvix"))); }
 
     // What the busy status puts on the faders and pages.
@@ -86,17 +83,10 @@ private slots:
     {
         HubModelFixture::addClickColumns();
         const auto row = &HubModelFixture::clickRow;
-        row("PGM 6", "btn_pgm_6", {"btn_pgm_6"}, {face("btn_pgm_6", "red/png/6.png"), frame(0x80, {6})});
-        row("PVW 5", "btn_pvw_5", {"btn_pvw_5"}, {face("btn_pvw_5", "green/png/5.png"), frame(0x81, {5})});
-        row("PVW 2", "btn_pvw_2", {"btn_pvw_2"}, {face("btn_pvw_2", "green//png/2.png"), frame(0x81, {2})});
         row("PGM STILL", "btn_pgm_Still", {"btn_pgm_Still"},
             {face("btn_pgm_Still", "Mavrel/red/STILL.bmp"), frame(0xCF, {0})});
         row("PVW STILL", "btn_pvw_Still", {"btn_pvw_Still"},
             {face("btn_pvw_Still", "Nolvix/green/STILL.bmp"), frame(0xCF, {1})});
-        row("CH3", "btn_ch3", {"btn_ch3"}, {face("btn_ch3", "Orvane/green/CH3.bmp"), frame(0xB3, {2})});
-        row("SRC3", "btn_src3", {"btn_src3"},
-            {face("btn_src3", "Mavrel/green/SRC3.bmp"), face("btn_src3", "Mavrel/white/SRC3.bmp"),
-             frame(0xBB, {1})});
         row("CAM", "btn_cam", {"btn_cam"},
             {face("btn_cam", "Nolvix/green/CAM.bmp"), face("btn_cam", "Nolvix/white/CAM.bmp"), frame(0x7E)});
         row("ENTER", "btn_enter", {"btn_enter"},
@@ -109,8 +99,6 @@ private slots:
         row("PLAY/PAUSE", "btnPlay_Pause", {"btnPlay_Pause"},
             {face("btnPlay_Pause", "Mavrel/green/PLAY_PAUSE.bmp"),
              face("btnPlay_Pause", "Mavrel/white/PLAY_PAUSE.bmp"), frame(0x51)});
-        row("keypad 0", "btn_0", {"btn_0"},
-            {face("btn_0", "Orvane/green/cal_0.bmp"), face("btn_0", "Orvane/white/cal_0.bmp"), frame(0x7C, {0})});
         row("F+", "btn_focus_add", {"btn_focus_add"},
             {face("btn_focus_add", "Orvane/green/F+.bmp"), frame(0x77, {1}),
              face("btn_focus_add", "Orvane/white/F+.bmp"), frame(0x77, {0})});
@@ -127,16 +115,8 @@ private slots:
         row("KEY3", "btn_key3", {"btn_key3"}, {frame(0xDA, {1}), face("btn_key3", "Nolvix/yellow/PATTERN.bmp")});
         row("CAM MENU", "btn_cam_meun", {"btn_cam_meun"},
             {face("btn_cam_meun", "Estrin/white/CAM_MEUN.bmp"), frame(0x70, {0})});
-        row("AUTO", "btn_auto", {"btn_auto"}, {frame(0x84)});
     }
-    void clicks()
-    {
-        QFETCH(QString, object);
-        QFETCH(QStringList, watched);
-        QFETCH(QStringList, expected);
-        openInMix();
-        fx.clickAndCompare(object, watched, expected);
-    }
+    void clicks() { fx.runClickRow(QStringLiteral("Nolvix")); }
 
     // SHIFT: PVW 3..6 flash yellow and end idle, the rest of the row keeps
     // its faces, and the preview command leaves after the flash with the

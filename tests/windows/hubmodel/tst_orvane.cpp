@@ -1,10 +1,10 @@
 // The Orvane window: the form as built; clicks with the faces they show and
 // the frames the test switcher receives, in one timeline; the preset blinks;
 // the camera menu switched off by a click; the AUX colour of the PVW row; the
-// device list's opening routine; a picture of it. Its status bytes (the
-// auxiliary output first, the camera menu, presets, the group switch, CH3 and
-// the trailer) and its window closed during the keypad flash are rows of the
-// family test.
+// device list's opening routine; a picture of it. The clicks it shares with
+// other windows, its status bytes (the auxiliary output first, the camera
+// menu, presets, the group switch, CH3 and the trailer) and its window closed
+// during the keypad flash are rows of the family test.
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,11 +71,7 @@ private:
     // Opened on the device's state (the switcher answers the window's
     // request): MIX, so the audio keys can be clicked, and the camera menu
     // on camera 1, so the camera keys can.
-    Orvane *openReady()
-    {
-        return static_cast<Orvane *>(fx.openOnStatus(QStringLiteral("Orvane"), {{20, 1}, {88, 1}, {89, 1}},
-                                                     {QStringLiteral("btn_ch3"), QStringLiteral("btn_0")}));
-    }
+    Orvane *openReady() { return static_cast<Orvane *>(fx.openForClicks(QStringLiteral("Orvane"))); }
 
     static Orvane *orvaneWindow()
     {
@@ -205,12 +201,7 @@ private slots:
         HubModelFixture::addClickColumns();
         const auto row = &HubModelFixture::clickRow;
         row("PGM 12", "btn_pgm_12", {"btn_pgm_12"}, {face("btn_pgm_12", "red/png/12.png"), frame(0x80, {0x0C})});
-        row("PVW 2", "btn_pvw_2", {"btn_pvw_2"}, {face("btn_pvw_2", "green//png/2.png"), frame(0x81, {2})});
         row("PVW 11", "btn_pvw_11", {"btn_pvw_11"}, {face("btn_pvw_11", "green/png/11.png"), frame(0x81, {11})});
-        row("CUT", "btn_cut", {"btn_cut"},
-            {face("btn_cut", "red/CUT.bmp"), face("btn_cut", "white/CUT.bmp"), frame(0x83)});
-        row("STILL", "btn_still", {"btn_still"}, {face("btn_still", "green/STILL.bmp"), frame(0xCF)});
-        row("CH3", "btn_ch3", {"btn_ch3"}, {face("btn_ch3", "Orvane/green/CH3.bmp"), frame(0xB3, {2})});
         row("SRC3", "btn_src3", {"btn_src3"},
             {face("btn_src3", "Mavrel/green/SRC3.bmp"), face("btn_src3", "Mavrel/white/SRC3.bmp"),
              frame(0xBB, {3})});
@@ -222,8 +213,6 @@ private slots:
              frame(0xAF, {4})});
         row("keypad 7: lit, idle, then the digit", "btn_7", {"btn_7"},
             {face("btn_7", "Orvane/green/cal_7.bmp"), face("btn_7", "Orvane/white/cal_7.bmp"), frame(0x7C, {7})});
-        row("keypad 0", "btn_0", {"btn_0"},
-            {face("btn_0", "Orvane/green/cal_0.bmp"), face("btn_0", "Orvane/white/cal_0.bmp"), frame(0x7C, {0})});
         row("focus +", "btn_focus_add", {"btn_focus_add"},
             {face("btn_focus_add", "Orvane/green/F+.bmp"), frame(0x77, {1}),
              face("btn_focus_add", "Orvane/white/F+.bmp"), frame(0x77, {0})});
@@ -237,22 +226,11 @@ private slots:
         row("SET PRESET", "btn_set_preset", {"btn_set_preset"}, {frame(0x79)});
         row("CLEAR PRESET", "btn_clear_preset", {"btn_clear_preset"}, {frame(0x7A)});
         row("GOTO PRESET", "btn_goto_preset", {"btn_goto_preset"}, {frame(0x7B)});
-        // The faces of these keys follow the status trailer only; the hub
-        // asks for it a second after the command.
-        row("REC", "btn_rec", {"btn_rec", "btn_pause"}, {frame(0xB2, {1}), frame(0x0A)});
-        row("STREAM", "btn_stream", {"btn_stream"}, {frame(0x87, {1}), frame(0x0A)});
         row("SPEED", "btn_speed", {"btn_speed"}, {});
         row("MENU", "btn_menu", {"btn_menu"}, {});
         row("SHIFT", "btn_shift", {"btn_shift"}, {});
     }
-    void clicks()
-    {
-        QFETCH(QString, object);
-        QFETCH(QStringList, watched);
-        QFETCH(QStringList, expected);
-        openReady();
-        fx.clickAndCompare(object, watched, expected);
-    }
+    void clicks() { fx.runClickRow(QStringLiteral("Orvane")); }
 
     // A trailer whose claimed length puts it outside the reply's block
     // changes nothing: recording and streaming stay on.

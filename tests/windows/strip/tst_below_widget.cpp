@@ -52,11 +52,6 @@ private slots:
 
 private:
     QPushButton *key(const char *name) const { return strip->findChild<QPushButton *>(QLatin1String(name)); }
-    QStringList settledFrames()
-    {
-        QTest::qWait(150);
-        return received(*switcher);
-    }
 
     Below_Widget *strip = nullptr;
 };

@@ -68,7 +68,6 @@ private:
     void act(QWidget *box, const QString &action);
     // "text NAME T", "value NAME N", "face NAME IMAGE", "enabled NAME 0|1".
     void check(QWidget *box, const QString &fact);
-    QStringList settledFrames();
 
     QWidget *host = nullptr;
     ModalBoxCloser *boxes = nullptr;
@@ -87,12 +86,6 @@ void tst_culvar_boxes::cleanup()
     delete boxes;
     delete host;
     closeLink();
-}
-
-QStringList tst_culvar_boxes::settledFrames()
-{
-    QTest::qWait(150);
-    return received(*switcher);
 }
 
 void tst_culvar_boxes::act(QWidget *box, const QString &action)

@@ -4,6 +4,7 @@
 // key, the device list's modal opening routine, and that device data changes
 // nothing, since the dialog reads none.
 #include "culvarui.h"
+#include "deliverposted.h"
 #include "estrin_workdata.h"
 #include "grabsaver.h"
 #include "ipdialog.h"
@@ -94,7 +95,6 @@ private:
     QString face(const char *name) const { return find<QWidget>(name)->styleSheet(); }
     // The lit source of each bus as "PGM,PVW".
     QString lit() const;
-    QStringList settledFrames();
     // Presses the set key and runs `inside` while the address dialog is open,
     // then closes it with its close key.
     void withIpDialog(const std::function<void(IPDialog *)> &inside);
@@ -130,12 +130,6 @@ void tst_culvarui::clickSource(const char *bus, int n)
 QString tst_culvarui::lit() const
 {
     return QStringLiteral("%1,%2").arg(find<PGM>("pgmBox")->currentSource()).arg(find<PVW>("pvwBox")->currentSource());
-}
-
-QStringList tst_culvarui::settledFrames()
-{
-    QTest::qWait(150);
-    return received(*switcher);
 }
 
 void tst_culvarui::constructionFacts()
@@ -341,10 +335,13 @@ void tst_culvarui::deviceDataChangesNothing()
     clickSource("pgmBox", 1);
     QVERIFY(switcher->waitForFrames(1));
     const QString before = face("btnSource1");
+    auto *link = dialog->findChild<Estrin_workdata *>();
+    QSignalSpy statuses(link, &Estrin_workdata::on_signals_allData);
+    QSignalSpy levers(link, &Estrin_workdata::on_signals_tx_sliderData);
     QVERIFY(switcher->replyToLastSender(TestSwitcher::statusReply({{18, 3}, {19, 4}, {20, 1}, {42, 1}, {46, 0}})));
     QVERIFY(switcher->replyToLastSender(TestSwitcher::leverReply(1, 60)));
     switcher->clear();
-    QTest::qWait(200);
+    QTRY_VERIFY(!statuses.isEmpty() && !levers.isEmpty());
     QCOMPARE(lit(), QStringLiteral("1,0"));
     QCOMPARE(find<QWidget>("pgmBox")->findChild<QWidget *>(QStringLiteral("btnSource1"))->styleSheet(), before);
     QCOMPARE(find<QSlider>("tbarSlider")->value(), 0);
@@ -400,7 +397,8 @@ void tst_culvarui::ipDialog()
         QVERIFY(ip->screen()->availableGeometry().contains(ip->geometry()));
         QCOMPARE(ip->findChild<QLineEdit *>(QStringLiteral("ipEdit"))->text(), QStringLiteral("127.0.0.2"));
         ipText(ip, text);
-        QTest::qWait(150);
+        // What the ok posted is handled by now.
+        deliverPosted();
         QVERIFY(ip->isVisible());
     });
     QCOMPARE(boxes->texts(), warnings);
@@ -456,8 +454,7 @@ void tst_culvarui::openCulvarUIRunsTheDialogModally()
         QVERIFY(shown->isModal());
         QVERIFY(!shown->parentWidget());
         QVERIFY(!shown->windowIcon().isNull());
-        QTest::qWait(100);
-        QCOMPARE(received(*switcher), QStringList());
+        QCOMPARE(settledFrames(), QStringList());
         clickSource("pgmBox", 2);
         QVERIFY(switcher->waitForFrames(1));
         QCOMPARE(switcher->frames().first().bytes.mid(4, 2).toHex(' '), QByteArray("a5 ff"));

@@ -52,11 +52,6 @@ private slots:
 
 private:
     void open(bool dravon);
-    QStringList settledFrames()
-    {
-        QTest::qWait(150);
-        return received(*switcher);
-    }
     template<typename T>
     T *child(const QString &name) const
     {

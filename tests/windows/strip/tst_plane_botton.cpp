@@ -167,8 +167,7 @@ void tst_plane_botton::dialogOpensInsideTheScreenAndIsDeletedOnClose()
         QVERIFY(first.isNull());
         QVERIFY(!bar->switcherDialog());
     }
-    QTest::qWait(100);
-    QVERIFY(switcher->frames().isEmpty());
+    QVERIFY(switcher->nothingSent());
 }
 
 void tst_plane_botton::setIp_data()
@@ -192,13 +191,12 @@ void tst_plane_botton::setIp()
     withDialog([&](QDialog *dialog) {
         dialog->findChild<QLineEdit *>()->setText(text);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btn_set_ip")), Qt::LeftButton);
-        QTest::qWait(150);
     });
     QCOMPARE(boxes->texts(), warnings);
     for (const ModalBoxCloser::Box &box : boxes->boxes())
         QCOMPARE(box.title, QStringLiteral("Warning"));
     if (!sent) {
-        QVERIFY(switcher->frames().isEmpty());
+        QVERIFY(switcher->nothingSent());
         QCOMPARE(link->mainTargetIp(), QStringLiteral("127.0.0.2"));
         return;
     }
@@ -265,9 +263,8 @@ void tst_plane_botton::hisAndUrlGroups()
             groups.holder.findChild<QLineEdit *>(field.key())->setText(field.value().toString());
     }
     groups.holder.findChild<QPushButton *>(button)->click();
-    QTest::qWait(150);
     QCOMPARE(boxes->texts(), warnings);
-    const QStringList frames = received(*switcher);
+    const QStringList frames = settledFrames();
     QCOMPARE(frames.size(), framePrefixes.size());
     for (int i = 0; i < framePrefixes.size(); ++i)
         QVERIFY2(frames.at(i).startsWith(framePrefixes.at(i)), qPrintable(frames.at(i)));

@@ -26,9 +26,6 @@ private slots:
     void statusIsShownWithoutSending();
 
 private:
-    // Waits long enough for a stray frame to have arrived.
-    QStringList settledFrames();
-
     Plane_Right *panel = nullptr;
     ModalBoxCloser *boxes = nullptr;
 };
@@ -45,12 +42,6 @@ void tst_plane_right::cleanup()
     delete boxes;
     delete panel;
     closeLink();
-}
-
-QStringList tst_plane_right::settledFrames()
-{
-    QTest::qWait(150);
-    return received(*switcher);
 }
 
 void tst_plane_right::asConstructedSendsNothing()

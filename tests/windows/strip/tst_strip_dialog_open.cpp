@@ -4,6 +4,7 @@
 // its link, so nothing of it keeps polling or holds port 7000.
 #include "belmicui.h"
 #include "below_widget.h"
+#include "deliverposted.h"
 #include "devicelistprobe.h"
 #include "dravon_upper_widget.h"
 #include "dravonui.h"
@@ -110,7 +111,7 @@ void tst_strip_dialog_open::openAndReturn()
     QCOMPARE(dialog->link()->mainTargetIp(), QStringLiteral("127.0.0.2"));
     QCOMPARE(dialog->link()->streamBoardIp(), QStringLiteral("0.0.0.0"));
     QVERIFY(switcher->waitForFrameWithCode(TestSwitcher::codeFullState));
-    QTest::qWait(150);
+    QVERIFY(switcher->receiveAllSent());
     // DravonUI's own poll adds one after 3000 ms.
     if (sinceOpening.elapsed() < 2900)
         QCOMPARE(switcher->frames().size(), 1);
@@ -141,8 +142,9 @@ void tst_strip_dialog_open::openAndReturn()
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(commandPortFree());
     switcher->clear();
+    // DravonUI polls every 3 s: past one period, and nothing came.
     QTest::qWait(3500);
-    QVERIFY(switcher->frames().isEmpty());
+    QVERIFY(switcher->nothingSent());
 }
 
 // The return key clicked while AUTO waits for its swap: the dialog goes only
@@ -182,7 +184,8 @@ void tst_strip_dialog_open::escapeLeavesTheDialogOnScreen()
     QWidget *returnKey = dialog->upperStrip()->returnKey();
     returnKey->setFocus();
     QTest::keyClick(returnKey, Qt::Key_Escape);
-    QTest::qWait(100);
+    // What the keys posted is handled by now.
+    deliverPosted();
     QVERIFY(dialog->isVisible());
     QVERIFY(!list.isVisible());
 

@@ -4,6 +4,7 @@
 // back, no box), DravonUI's trailer, and pictures of both.
 #include "belmicui.h"
 #include "below_widget.h"
+#include "deliverposted.h"
 #include "dravon_upper_widget.h"
 #include "dravonui.h"
 #include "estrin_workdata.h"
@@ -106,11 +107,6 @@ private slots:
 private:
     void open(bool dravon);
     void deliver(const QByteArray &status) { emit dialog->link()->on_signals_allData(status); }
-    QStringList settledFrames()
-    {
-        QTest::qWait(150);
-        return received(*switcher);
-    }
 
     std::unique_ptr<StripDialog> dialog;
     std::unique_ptr<ModalBoxCloser> boxes;
@@ -218,7 +214,7 @@ void tst_strip_dialogs::setDeviceInfoAsksForTheStateOnce()
     open(dravon);
     dialog->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
     QVERIFY(switcher->waitForFrames(1));
-    QTest::qWait(200);
+    QVERIFY(switcher->receiveAllSent());
     QCOMPARE(switcher->frames().size(), 1);
     QCOMPARE(switcher->frames().first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
     QCOMPARE(switcher->frames().first().senderPort, quint16(7000));
@@ -460,9 +456,8 @@ void tst_strip_dialogs::pipLaysOutTheColumnsOnceSettled()
     const QByteArray off = StatusReplyBuilder().setByte(42, 0).setByte(46, 0).build();
     const QList<QRect> narrow = columnPlaces();
     deliver(on);
-    QTest::qWait(50);
+    QTRY_COMPARE(dialog->splitter()->width(), 1798);
     const QList<QRect> wide = columnPlaces();
-    QCOMPARE(dialog->splitter()->width(), 1798);
     QVERIFY(wide != narrow);
 
     const EventCounter resizes({dialog->centreColumn()}, QEvent::Resize);
@@ -474,11 +469,9 @@ void tst_strip_dialogs::pipLaysOutTheColumnsOnceSettled()
     QCOMPARE(resizes.count(dialog->centreColumn()), 0);
     QCOMPARE(dialog->width(), 1400);
     QVERIFY(!dialog->pipPanel()->isVisible());
-    QTest::qWait(50);
-    QCOMPARE(columnPlaces(), narrow);
+    QTRY_COMPARE(columnPlaces(), narrow);
     deliver(on);
-    QTest::qWait(50);
-    QCOMPARE(columnPlaces(), wide);
+    QTRY_COMPARE(columnPlaces(), wide);
 }
 
 // While maximised PIP only shows the panel; restoring then gives 1800 x 800
@@ -659,9 +652,9 @@ void tst_strip_dialogs::grabs()
     deliver(StatusReplyBuilder().setByte(18, 1).setByte(19, 2).setByte(29, 1).setByte(52, 1).build());
     if (maximise)
         QTest::mouseClick(titleButton(*dialog, "max.png"), Qt::LeftButton);
-    QTest::qWait(50);
+    deliverPosted();
     if (maximise)
-        QVERIFY(dialog->width() > dialog->minimumWidth() && dialog->height() > dialog->minimumHeight());
+        QTRY_VERIFY(dialog->width() > dialog->minimumWidth() && dialog->height() > dialog->minimumHeight());
     QVERIFY(GrabSaver::save(dialog.get(), QStringLiteral("strip/%1.png").arg(QLatin1String(QTest::currentDataTag()))));
 }
 

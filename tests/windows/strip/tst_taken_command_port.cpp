@@ -4,6 +4,7 @@
 // up; with the port free, none.
 #include "belmicui.h"
 #include "culvarui.h"
+#include "deliverposted.h"
 #include "dravonui.h"
 #include "hollin.h"
 #include "ivrel.h"
@@ -65,7 +66,8 @@ void tst_taken_command_port::oneWarningPerWindow()
     window->show();
     if (taken)
         QVERIFY(closer.waitForBoxes(1));
-    QTest::qWait(300);
+    // A second box would have been posted with the first.
+    deliverPosted();
     QCOMPARE(closer.boxes().size(), taken ? 1 : 0);
     if (!taken)
         return;

@@ -64,7 +64,7 @@ private:
     void open(bool dravon);
     QStringList settledCodes()
     {
-        QTest::qWait(150);
+        switcher->receiveAllSent();
         return codes(*switcher);
     }
 
@@ -195,8 +195,7 @@ void tst_upper_strips::formatDialogSendsPicksOnly()
         QCOMPARE(combo->currentIndex(), -1);
         QVERIFY(dialog->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(strip->screen()->availableGeometry().contains(dialog->frameGeometry()));
-        QTest::qWait(100);
-        QVERIFY(switcher->frames().isEmpty());
+        QVERIFY(switcher->nothingSent());
         combo->setCurrentIndex(2);
         combo->setCurrentIndex(2);
         combo->setCurrentIndex(5);
@@ -224,11 +223,12 @@ void tst_upper_strips::ftbBlinksUntilTurnedOff()
     });
     sampler.start(50);
     QTest::mouseClick(strip->ftbKey(), Qt::LeftButton);
-    QTest::qWait(1400);
-    QVERIFY2(faces.count(QStringLiteral("red")) >= 1 && faces.size() >= 3, qPrintable(faces.join(',')));
+    QTRY_VERIFY2_WITH_TIMEOUT(faces.count(QStringLiteral("red")) >= 1 && faces.size() >= 3,
+                              qPrintable(faces.join(',')), 3000);
     QTest::mouseClick(strip->ftbKey(), Qt::LeftButton);
     QCOMPARE(face(strip->ftbKey()), QStringLiteral("white"));
     faces.clear();
+    // Past two blink periods, the face still idle.
     QTest::qWait(900);
     QCOMPARE(faces, QStringList{"white"});
     QVERIFY(switcher->waitForFrames(2));
@@ -332,15 +332,17 @@ void tst_upper_strips::dravonPollsUntilDs()
     open(true);
     auto *dravon = static_cast<Dravon_Upper_Widget *>(strip.get());
     QVERIFY(dravon->polling());
+    // The poll comes every 3 s: none before.
     QTest::qWait(2500);
-    QCOMPARE(codes(*switcher), QStringList());
+    QCOMPARE(settledCodes(), QStringList());
     QVERIFY(switcher->waitForFrames(1, 3000));
     QCOMPARE(codes(*switcher), QStringList{"0A"});
     switcher->clear();
     QTest::mouseClick(strip->dsKey(), Qt::LeftButton);
     QVERIFY(!dravon->polling());
+    // Past one poll period: only the DS key's own request came.
     QTest::qWait(3500);
-    QCOMPARE(codes(*switcher), QStringList{"0A"});
+    QCOMPARE(settledCodes(), QStringList{"0A"});
 }
 
 QTEST_MAIN(tst_upper_strips)
