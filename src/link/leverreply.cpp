@@ -1,6 +1,7 @@
 #include "leverreply.h"
 
 #include "commandframe.h"
+#include "statusframe.h"
 
 namespace {
 constexpr int DirectionOffset = 18;
@@ -15,4 +16,10 @@ std::optional<LeverReply> LeverReply::fromDatagram(const QByteArray &datagram)
     reply.direction = uint8_t(datagram[DirectionOffset]);
     reply.position = uint8_t(datagram[PositionOffset]);
     return reply;
+}
+
+void LeverReply::clampPositionIn(StatusFrame &copy)
+{
+    if (copy.byte(PositionOffset) > StrokeEnd)
+        copy.setByte(PositionOffset, StrokeEnd);
 }

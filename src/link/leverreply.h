@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+class StatusFrame;
+
 struct LeverReply
 {
     static constexpr uint8_t Code = 0x82;
@@ -20,4 +22,7 @@ struct LeverReply
     uint8_t clampedPosition() const { return position > StrokeEnd ? StrokeEnd : position; }
 
     static std::optional<LeverReply> fromDatagram(const QByteArray &datagram);
+    // A copy of a lever reply keeps the position as the lever shows it: one
+    // past the stroke's end becomes the end.
+    static void clampPositionIn(StatusFrame &copy);
 };

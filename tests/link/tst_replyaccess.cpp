@@ -8,10 +8,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
 #include <QtTest>
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -125,30 +123,6 @@ public:
     }
 };
 
-struct AllowedSpot
-{
-    const char *file;  // from the repository's top
-    const char *line;  // the whole line, without its indentation
-};
-
-// Readers not yet moved to the link's views, each named by its whole line.
-// They go over to the views with the frame of the hub windows; then each line
-// here is removed, and the list stays empty. A line here that no longer reads
-// a reply fails the test, so the list cannot outlive the readers.
-const std::vector<AllowedSpot> notYetDecoded = {
-    {"src/windows/common/hubwindow.cpp",
-     "if (statusCopy.byte(CommandFrame::CodeOffset) != leverCode || by.size() < leverMinimumSize)"},
-    {"src/windows/common/hubwindow.cpp",
-     "hub->update_TBar_State(statusCopy.byte(18), uint8_t(slider(QStringLiteral(\"verticalSlider_4\"))->value()));"},
-    {"src/windows/common/hubwindow.cpp", "if (statusCopy.byte(CommandFrame::CodeOffset) != popStateCode)"},
-    {"src/windows/common/hubwindow.cpp", "hub->update_POP_CUT(statusCopy.byte(popStateOffset));"},
-    {"src/windows/hubmodel/hubmodelwindow.cpp", "const uint8_t direction = statusCopy.byte(18);"},
-    {"src/windows/hubmodel/hubmodelwindow.cpp", "const uint8_t position = statusCopy.byte(19);"},
-    {"src/windows/edition/editionwindow.cpp", "int position = statusCopy.byte(19);"},
-    {"src/windows/edition/editionwindow.cpp", "const uint8_t direction = statusCopy.byte(18);"},
-    {"src/windows/edition/editionwindow.cpp", "statusCopy.setByte(19, leverTop);"},
-};
-
 struct Spot
 {
     QString file;   // from the repository's top
@@ -242,28 +216,13 @@ void TestReplyAccess::scanRules()
 void TestReplyAccess::noCodeOutsideTheLinkReadsAReplyByPosition()
 {
     QVERIFY2(QDir(QStringLiteral(KX_SOURCE_DIR "/src/windows")).exists(), "the sources were not found");
-    const QVector<Spot> spots = spotsOutsideTheLink();
-    QSet<int> allowedSeen;
-    QStringList unexpected;
-    for (const Spot &spot : spots) {
-        const auto allowed = std::find_if(notYetDecoded.cbegin(), notYetDecoded.cend(), [&](const AllowedSpot &a) {
-            return spot.file == QLatin1String(a.file) && spot.text == QString::fromUtf8(a.line);
-        });
-        if (allowed != notYetDecoded.cend())
-            allowedSeen.insert(int(allowed - notYetDecoded.cbegin()));
-        else
-            unexpected.append(QStringLiteral("%1:%2: %3").arg(spot.file).arg(spot.line).arg(spot.text));
-    }
-    unexpected.removeDuplicates();
-    for (const QString &spot : unexpected)
+    QStringList found;
+    for (const Spot &spot : spotsOutsideTheLink())
+        found.append(QStringLiteral("%1:%2: %3").arg(spot.file).arg(spot.line).arg(spot.text));
+    found.removeDuplicates();
+    for (const QString &spot : found)
         qWarning().noquote() << "read by position outside the link:" << spot;
-    QVERIFY2(unexpected.isEmpty(), "replies read by position outside the link (listed above): decode them there");
-    for (int i = 0; i < int(notYetDecoded.size()); ++i) {
-        if (!allowedSeen.contains(i))
-            qWarning().noquote() << "no longer read by position:" << notYetDecoded[i].file << notYetDecoded[i].line;
-    }
-    QVERIFY2(allowedSeen.size() == int(notYetDecoded.size()),
-             "lines of notYetDecoded no longer found (listed above): remove them");
+    QVERIFY2(found.isEmpty(), "replies read by position outside the link (listed above): decode them there");
 }
 
 QTEST_GUILESS_MAIN(TestReplyAccess)

@@ -16,12 +16,14 @@
 #include "framelog.h"
 #include "guardedwait.h"
 #include "key_page.h"
+#include "leverreply.h"
 #include "linklog.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
 #include "pattern_page.h"
 #include "pip_page.h"
 #include "pop_page.h"
+#include "popstatereply.h"
 #include "programwide.h"
 #include "screenfit.h"
 #include "source_page.h"
@@ -30,12 +32,6 @@
 namespace {
 
 const int functionCount = 5;
-const int leverCode = 0x82;
-const int leverMinimumSize = 22;
-const int leverDirectionOffset = 18;
-const int leverPositionOffset = 19;
-const int popStateCode = 0x6F;
-const int popStateOffset = 18;
 const int barId = 9;
 
 const ButtonId rateRow[] = {{"btn_rate1", 0}, {"btn_rate2", 1}, {"btn_rate3", 2}};
@@ -735,24 +731,25 @@ void HubWindow::applyTrailer(const StatusFrame &s)
 void HubWindow::getTXSliderDate(QByteArray by)
 {
     statusCopy = StatusFrame(by);
-    if (statusCopy.byte(CommandFrame::CodeOffset) != leverCode || by.size() < leverMinimumSize)
+    const std::optional<LeverReply> reply = LeverReply::fromDatagram(by);
+    if (!reply)
         return;
     EchoGuardScope guard;
     if (leverReplyLogged)
         qCDebug(kxLink) << "by" << FrameLog::hex(by);
-    const uint8_t direction = statusCopy.byte(leverDirectionOffset);
-    applyLever(direction, statusCopy.byte(leverPositionOffset));
+    applyLever(*reply);
     // A lever the device moved is continued from where it stands.
-    hub->update_TBar_State(direction, uint8_t(slider(QStringLiteral("verticalSlider_4"))->value()));
+    hub->update_TBar_State(reply->direction, uint8_t(slider(QStringLiteral("verticalSlider_4"))->value()));
 }
 
 void HubWindow::getPOPWinState(QByteArray by)
 {
     statusCopy = StatusFrame(by);
-    if (statusCopy.byte(CommandFrame::CodeOffset) != popStateCode)
+    const std::optional<PopStateReply> reply = PopStateReply::fromDatagram(by);
+    if (!reply)
         return;
     EchoGuardScope guard;
-    hub->update_POP_CUT(statusCopy.byte(popStateOffset));
+    hub->update_POP_CUT(reply->state);
 }
 
 void HubWindow::getDevVersionState(QByteArray by)

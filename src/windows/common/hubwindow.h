@@ -33,6 +33,7 @@ class AUDIO_PAGE;
 class CAM_PAGE;
 class DeletionDeferral;
 class KEY_PAGE;
+struct LeverReply;
 class MainMenu;
 class PATTERN_PAGE;
 class PIP_PAGE;
@@ -239,9 +240,8 @@ protected:
     // The effect button (its transition id) that the transition state's wipe
     // byte names: the first group whose byte equals it; -1 for none.
     virtual int wipeButton(uint8_t wipe, const uint8_t groups[10]) const;
-    // A lever reply of at least 22 bytes, already in statusCopy; the guard
-    // is raised.
-    virtual void applyLever(uint8_t direction, uint8_t position) = 0;
+    // A lever reply, already in statusCopy; the guard is raised.
+    virtual void applyLever(const LeverReply &reply) = 0;
     // The full status's bytes that not every window reads alike, each at its
     // place in the order.
     virtual void applyBuses(const StatusFrame &s);         // 18, 19

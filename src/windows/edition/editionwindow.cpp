@@ -4,6 +4,7 @@
 #include <QSlider>
 
 #include "audio_page.h"
+#include "leverreply.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
 #include "screenfit.h"
@@ -152,21 +153,21 @@ void EditionWindow::do_btnBack_clicked()
 
 // ---- lever reader ---------------------------------------------------------------
 
-void EditionWindow::applyLever(uint8_t direction, uint8_t position)
+void EditionWindow::applyLever(const LeverReply &reply)
 {
-    if (position > leverTop) {
-        position = leverTop;
+    const uint8_t position = reply.clampedPosition();
+    if (reply.position > LeverReply::StrokeEnd) {
         // The block keeps the position as the lever shows it.
-        statusCopy.setByte(19, leverTop);
+        LeverReply::clampPositionIn(statusCopy);
         setAutoStyle(false);
     } else {
         setAutoStyle(position != 0 && position != leverTop);
     }
-    setLightUPStyle(direction != 0);
-    setLightDownStyle(direction == 0);
+    setLightUPStyle(reply.direction != 0);
+    setLightDownStyle(reply.direction == 0);
     QSlider *lever = slider(QStringLiteral("verticalSlider_4"));
-    if (direction == 0)
+    if (reply.direction == 0)
         lever->setValue(position);
-    else if (direction == 1)
+    else if (reply.direction == 1)
         lever->setValue(leverTop - position);
 }

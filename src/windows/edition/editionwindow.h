@@ -55,7 +55,7 @@ protected:
     // The whole window, once its form is built.
     void build();
 
-    void applyLever(uint8_t direction, uint8_t position) override;
+    void applyLever(const LeverReply &reply) override;
 
 private:
     void bindFaces();

@@ -10,6 +10,7 @@
 #include "formchild.h"
 #include "framesheets.h"
 #include "joystick_page.h"
+#include "leverreply.h"
 #include "mybutton.h"
 #include "onlyfun.h"
 #include "programwide.h"
@@ -535,8 +536,10 @@ void HubModelWindow::runAudioConfigKey(bool mic)
 
 // ---- lever reader -----------------------------------------------------------------
 
-void HubModelWindow::applyLever(uint8_t direction, uint8_t position)
+void HubModelWindow::applyLever(const LeverReply &reply)
 {
+    const uint8_t direction = reply.direction;
+    const uint8_t position = reply.position;
     if (direction > 1)
         return;
     if (position == 0) {

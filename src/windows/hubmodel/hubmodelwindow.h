@@ -139,7 +139,7 @@ protected:
     void applyCh3(const StatusFrame &s);
 
     void applyChannelOn(Channel channel, uint8_t state) override;
-    void applyLever(uint8_t direction, uint8_t position) override;
+    void applyLever(const LeverReply &reply) override;
 
     FaceScheme faceScheme;
     QButtonGroup *keypadGroup = nullptr;
