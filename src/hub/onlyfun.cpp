@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QVector>
+#include <initializer_list>
 
 namespace {
 
@@ -61,6 +63,19 @@ const PictureFunction pictureFunctions[] = {
     {&onlyFun::patternOn, &Estrin_workdata::sendPattern},
 };
 constexpr int pictureFunctionCount = int(sizeof pictureFunctions / sizeof pictureFunctions[0]);
+
+// Each dotted address as its four bytes, in the order given; empty when any
+// of them has fewer than four parts.
+QVector<QByteArray> addressBytes(std::initializer_list<QString> addresses)
+{
+    QVector<QByteArray> all;
+    for (const QString &address : addresses) {
+        all.append(onlyFun::ipStringToBytes(address));
+        if (all.last().size() != 4)
+            return {};
+    }
+    return all;
+}
 
 } // namespace
 
@@ -728,12 +743,9 @@ void onlyFun::m_on_SendCMD_SetIP(QString ip, QString mask, QString gateway,
 {
     if (echoGuardRaised())
         return;
-    const QByteArray ipBytes = ipStringToBytes(ip);
-    const QByteArray maskBytes = ipStringToBytes(mask);
-    const QByteArray gatewayBytes = ipStringToBytes(gateway);
-    if (ipBytes.size() != 4 || maskBytes.size() != 4 || gatewayBytes.size() != 4)
-        return;
-    link->setDeviceIp(ipBytes, maskBytes, gatewayBytes, static_dynamic, ip);
+    const QVector<QByteArray> bytes = addressBytes({ip, mask, gateway});
+    if (!bytes.isEmpty())
+        link->setDeviceIp(bytes[0], bytes[1], bytes[2], static_dynamic, ip);
 }
 
 void onlyFun::m_on_SendCMD_SetIP_DNS(QString ip, QString mask, QString gateway, QString dns,
@@ -741,14 +753,9 @@ void onlyFun::m_on_SendCMD_SetIP_DNS(QString ip, QString mask, QString gateway, 
 {
     if (echoGuardRaised())
         return;
-    const QByteArray ipBytes = ipStringToBytes(ip);
-    const QByteArray maskBytes = ipStringToBytes(mask);
-    const QByteArray gatewayBytes = ipStringToBytes(gateway);
-    const QByteArray dnsBytes = ipStringToBytes(dns);
-    if (ipBytes.size() != 4 || maskBytes.size() != 4 || gatewayBytes.size() != 4
-        || dnsBytes.size() != 4)
-        return;
-    link->setDeviceIp(ipBytes, maskBytes, gatewayBytes, dnsBytes, static_dynamic, ip);
+    const QVector<QByteArray> bytes = addressBytes({ip, mask, gateway, dns});
+    if (!bytes.isEmpty())
+        link->setDeviceIp(bytes[0], bytes[1], bytes[2], bytes[3], static_dynamic, ip);
 }
 
 void onlyFun::m_on_SendCMD_Reset()

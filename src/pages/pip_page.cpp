@@ -9,7 +9,6 @@
 #include "onlyfun.h"
 #include "pagestyles.h"
 #include "programwide.h"
-#include "spinvalue.h"
 
 namespace {
 
@@ -29,10 +28,6 @@ const PositionRange &largeRange = sizeRanges[2];
 
 const QStringList sizeItems = {"Small", "Medium", "Large"};
 const QStringList borderEnableItems = {"OFF", "ON"};
-const QStringList borderColorItems = {"White", "Red", "Blue", "Green"};
-
-const int borderWidthMinimum = 2;
-const int borderWidthMaximum = 7;
 
 const char titleStyle[] =
     "QLabel{background-color:#D9D9D9;border-top-left-radius:15px;border-top-right-radius:15px;"
@@ -49,7 +44,7 @@ bool selectsItem(uint8_t value, const QStringList &items)
 } // namespace
 
 PIP_PAGE::PIP_PAGE(QWidget *parent, onlyFun *fun)
-    : SettingsPage(parent, fun, QStringLiteral("PIP"), QStringLiteral("PIP"))
+    : PictureWindowPage(parent, fun, QStringLiteral("PIP"))
 {
     titleStrip = makeTitleStrip(QStringLiteral("PIP"), titleStyle);
     hPositionLabel = makeLabel(QStringLiteral("H Position"), labelStyle);
@@ -62,9 +57,8 @@ PIP_PAGE::PIP_PAGE(QWidget *parent, onlyFun *fun)
     vPosition = makeSpin(0, largeRange.vMaximum, 10, 0, PageStyle::pageSpin);
     size = makeCombo(sizeItems, -1, PageStyle::pageCombo);
     borderEnable = makeCombo(borderEnableItems, -1, PageStyle::pageCombo);
-    borderWidth = makeSpin(borderWidthMinimum, borderWidthMaximum, 1, borderWidthMinimum,
-                           PageStyle::pageSpin);
-    borderColor = makeCombo(borderColorItems, -1, PageStyle::pageCombo);
+    borderWidth = makeBorderWidth();
+    borderColor = makeBorderColor();
 
     layOut(titleStrip, {{hPositionLabel, hPosition},
                         {vPositionLabel, vPosition},
@@ -106,30 +100,8 @@ void PIP_PAGE::setBorderEnableFromDevice(uint8_t value)
         borderEnable->setCurrentIndex(value);
 }
 
-void PIP_PAGE::setBorderColorFromDevice(uint8_t value)
-{
-    if (selectsItem(value, borderColorItems))
-        borderColor->setCurrentIndex(value);
-}
-
-void PIP_PAGE::setBorderWidthFromDevice(uint8_t value)
-{
-    if (value >= borderWidthMinimum && value <= borderWidthMaximum)
-        setSpinValue(borderWidth, value);
-}
-
 void PIP_PAGE::setSizeFromDevice(uint8_t value)
 {
     if (selectsItem(value, sizeItems))
         size->setCurrentIndex(value);
-}
-
-void PIP_PAGE::setHPositionFromDevice(uint8_t hi, uint8_t lo)
-{
-    setSpinValue(hPosition, hi * 256 + lo);
-}
-
-void PIP_PAGE::setVPositionFromDevice(uint8_t hi, uint8_t lo)
-{
-    setSpinValue(vPosition, hi * 256 + lo);
 }

@@ -9,7 +9,6 @@
 #include "onlyfun.h"
 #include "pagestyles.h"
 #include "restyle.h"
-#include "spinvalue.h"
 
 namespace {
 
@@ -32,10 +31,6 @@ const char stateButtonStyle[] =
     "QPushButton:hover{background-color:rgb(83,83,83);}";
 const char sizeButtonStyle[] = "font-weight:400; color:#787878;border-radius:0px;font-size:10pt;";
 
-const QStringList borderColorItems = {"White", "Red", "Blue", "Green"};
-
-const int borderWidthMinimum = 2;
-const int borderWidthMaximum = 7;
 
 struct BorderText {
     uint8_t value;
@@ -46,7 +41,7 @@ const BorderText borderTexts[] = {{0, "OFF"}, {1, "ON"}};
 } // namespace
 
 POP_PAGE::POP_PAGE(QWidget *parent, onlyFun *fun)
-    : SettingsPage(parent, fun, QStringLiteral("POP"), QStringLiteral("POP"))
+    : PictureWindowPage(parent, fun, QStringLiteral("POP"))
 {
     titleStrip = makeTitleStrip(QStringLiteral("POP"), PageStyle::pageTitle);
     // The Window label's style lacks the closing semicolon.
@@ -67,9 +62,8 @@ POP_PAGE::POP_PAGE(QWidget *parent, onlyFun *fun)
     sizeButton->setEnabled(false);
     borderEnableButton = new QPushButton(QStringLiteral("ON"), this);
     borderEnableButton->setStyleSheet(stateButtonStyle);
-    borderWidth = makeSpin(borderWidthMinimum, borderWidthMaximum, 1, borderWidthMinimum,
-                           PageStyle::pageSpin);
-    borderColor = makeCombo(borderColorItems, -1, PageStyle::pageCombo);
+    borderWidth = makeBorderWidth();
+    borderColor = makeBorderColor();
 
     layOut(titleStrip, {{windowLabel, windowButton, false},
                         {hPositionLabel, hPosition},
@@ -116,29 +110,7 @@ void POP_PAGE::setBorderEnableFromDevice(uint8_t value)
     }
 }
 
-void POP_PAGE::setBorderColorFromDevice(uint8_t value)
-{
-    if (value < borderColorItems.size())
-        borderColor->setCurrentIndex(value);
-}
-
-void POP_PAGE::setBorderWidthFromDevice(uint8_t value)
-{
-    if (value >= borderWidthMinimum && value <= borderWidthMaximum)
-        setSpinValue(borderWidth, value);
-}
-
 void POP_PAGE::setSizeFromDevice(uint8_t)
 {
     // The POP size is fixed at "Large"; the device's size byte is ignored.
-}
-
-void POP_PAGE::setHPositionFromDevice(uint8_t hi, uint8_t lo)
-{
-    setSpinValue(hPosition, hi * 256 + lo);
-}
-
-void POP_PAGE::setVPositionFromDevice(uint8_t hi, uint8_t lo)
-{
-    setSpinValue(vPosition, hi * 256 + lo);
 }

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "settingspage.h"
+#include "picturewindowpage.h"
 
 class QPushButton;
 
-class POP_PAGE : public SettingsPage
+class POP_PAGE : public PictureWindowPage
 {
     Q_OBJECT
 public:
@@ -18,27 +18,13 @@ public:
     void setPositionEnabled(bool enable);
 
     // Status bytes 60 to 67, in the order the status readers call them.
+    // The page's own two; the others are the picture window's.
     void setBorderEnableFromDevice(uint8_t value);
-    void setBorderColorFromDevice(uint8_t value);
-    void setBorderWidthFromDevice(uint8_t value);
     void setSizeFromDevice(uint8_t value);
-    void setHPositionFromDevice(uint8_t hi, uint8_t lo);
-    void setVPositionFromDevice(uint8_t hi, uint8_t lo);
 
 private:
-    myLable *titleStrip;
     QLabel *windowLabel;
-    QLabel *hPositionLabel;
-    QLabel *vPositionLabel;
-    QLabel *sizeLabel;
-    QLabel *borderEnableLabel;
-    QLabel *borderWidthLabel;
-    QLabel *borderColorLabel;
     QPushButton *windowButton;
-    QSpinBox *hPosition;
-    QSpinBox *vPosition;
     QPushButton *sizeButton;
     QPushButton *borderEnableButton;
-    QSpinBox *borderWidth;
-    QComboBox *borderColor;
 };

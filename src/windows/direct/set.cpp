@@ -15,9 +15,11 @@ constexpr int pipSizeCount = 3;
 } // namespace
 
 Set::Set(QWidget *parent, Estrin_workdata *link)
-    : QWidget(parent), ui(new Ui::Set), link(link)
+    : FlashKeyPanel(parent), ui(new Ui::Set), link(link)
 {
     ui->setupUi(this);
+    takeFormKeys({ui->label_IP, ui->btn_disk, ui->btn_leuel, ui->btn_rate_add, ui->btn_rate_sub,
+                  ui->btn_addr_add, ui->btn_addr_sub});
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setStyleSheet(PanelPress::idleFace());
     for (QWidget *label : {ui->label_data, ui->label_SM, ui->label_time, ui->label_IP})
@@ -31,11 +33,6 @@ Set::Set(QWidget *parent, Estrin_workdata *link)
 Set::~Set()
 {
     delete ui;
-}
-
-void Set::showDeviceIp(const QString &ip)
-{
-    ui->label_IP->setText(QStringLiteral("IP:") + ip);
 }
 
 void Set::showSerialNumber(const QByteArray &data)
@@ -85,20 +82,8 @@ void Set::on_btn_reset_clicked()
 }
 
 void Set::setResetFace(bool on) { PanelPress::showFace(ui->btn_reset, on); }
-void Set::setDiskFace(bool on) { PanelPress::showFace(ui->btn_disk, on); }
-void Set::setLeuelFace(bool on) { PanelPress::showFace(ui->btn_leuel, on); }
 void Set::setFanFace(bool on) { PanelPress::showFace(ui->btn_fan, on); }
 void Set::setPipSzFace(bool on) { PanelPress::showFace(ui->btn_pip_sz, on); }
-void Set::setRateAddFace(bool on) { PanelPress::showFace(ui->btn_rate_add, on); }
-void Set::setRateSubFace(bool on) { PanelPress::showFace(ui->btn_rate_sub, on); }
-void Set::setAddrAddFace(bool on) { PanelPress::showFace(ui->btn_addr_add, on); }
-void Set::setAddrSubFace(bool on) { PanelPress::showFace(ui->btn_addr_sub, on); }
 
-// The buttons below are disabled; a press would only flash the face.
-void Set::on_btn_disk_clicked() { PanelPress::press(ui->btn_disk, pressMs); }
-void Set::on_btn_leuel_clicked() { PanelPress::press(ui->btn_leuel, pressMs); }
+// The fan key is disabled; a press would only flash the face.
 void Set::on_btn_fan_clicked() { PanelPress::press(ui->btn_fan, fanPressMs); }
-void Set::on_btn_rate_add_clicked() { PanelPress::press(ui->btn_rate_add, pressMs); }
-void Set::on_btn_rate_sub_clicked() { PanelPress::press(ui->btn_rate_sub, pressMs); }
-void Set::on_btn_addr_add_clicked() { PanelPress::press(ui->btn_addr_add, pressMs); }
-void Set::on_btn_addr_sub_clicked() { PanelPress::press(ui->btn_addr_sub, pressMs); }

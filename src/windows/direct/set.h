@@ -7,7 +7,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QTimer>
-#include <QWidget>
+
+#include "flashkeypanel.h"
 
 class Estrin_workdata;
 
@@ -15,7 +16,7 @@ namespace Ui {
 class Set;
 }
 
-class Set : public QWidget
+class Set : public FlashKeyPanel
 {
     Q_OBJECT
 
@@ -23,23 +24,15 @@ public:
     Set(QWidget *parent, Estrin_workdata *link);
     ~Set() override;
 
-    void showDeviceIp(const QString &ip);
     void showSerialNumber(const QByteArray &data);
     // The host tells the panel the device's size, so the next press goes on
     // from it.
     void setPipSizeIndex(int index) { pipSizeIndex = index; }
 
-    // Face setters, one per key: red (true) or idle. The presses set the
-    // faces themselves; nothing calls these yet.
+    // Face setters of the panel's own keys, as those the six share.
     void setResetFace(bool on);
-    void setDiskFace(bool on);
-    void setLeuelFace(bool on);
     void setFanFace(bool on);
     void setPipSzFace(bool on);
-    void setRateAddFace(bool on);
-    void setRateSubFace(bool on);
-    void setAddrAddFace(bool on);
-    void setAddrSubFace(bool on);
 
 signals:
     void setPIPSZ_Style(int idx);
@@ -50,12 +43,6 @@ public slots:
     void show_current_time();
 
 private slots:
-    void on_btn_disk_clicked();
-    void on_btn_leuel_clicked();
-    void on_btn_rate_add_clicked();
-    void on_btn_rate_sub_clicked();
-    void on_btn_addr_add_clicked();
-    void on_btn_addr_sub_clicked();
     void on_btn_pip_sz_clicked();
     void on_btn_fan_clicked();
     void on_btn_reset_clicked();
