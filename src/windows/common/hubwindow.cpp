@@ -9,7 +9,6 @@
 
 #include "audio_page.h"
 #include "cam_page.h"
-#include "commandframe.h"
 #include "deletiondeferral.h"
 #include "echoguardscope.h"
 #include "formchild.h"

@@ -5,6 +5,7 @@
 #include "pagestyles.h"
 #include "screenfit.h"
 #include "streamboardreply.h"
+#include "streamrecord.h"
 #include "stripstyles.h"
 
 #include <QBoxLayout>
@@ -33,8 +34,6 @@ QLabel *fieldLabel(const QString &text)
 }
 
 constexpr int urlRecords = 8;
-constexpr int maxNameBytes = 16;
-constexpr int maxUrlBytes = 768;
 
 } // namespace
 
@@ -302,11 +301,11 @@ void Plane_Botton::on_btnclicked_Set_Url()
         return;
     const QByteArray name = urlNameEdit->text().toLatin1();
     const QByteArray url = urlEdit->text().toLatin1();
-    if (name.size() > maxNameBytes) {
+    if (name.size() > StreamRecord::NameCapacity) {
         warn(this, QStringLiteral("OtherName Text Errors"));
         return;
     }
-    if (url.size() > maxUrlBytes) {
+    if (url.size() > StreamRecord::UrlCapacity) {
         warn(this, QStringLiteral("Url Text Errors"));
         return;
     }
