@@ -25,17 +25,7 @@
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
 
-using Bytes = QVector<QPair<int, int>>;
-
 namespace {
-
-QByteArray status(const Bytes &bytes)
-{
-    StatusReplyBuilder builder;
-    for (const auto &b : bytes)
-        builder.setByte(b.first, quint8(b.second));
-    return builder.build();
-}
 
 int pagesOfClass(const QString &className)
 {

@@ -10,6 +10,18 @@
 
 WindowFixture *WindowFixture::current = nullptr;
 
+QByteArray status(const Bytes &bytes, int length)
+{
+    StatusReplyBuilder builder(length);
+    for (const auto &b : bytes) {
+        if (b.first < 0)
+            builder.setTrailerByte(-b.first - 1, quint8(b.second));
+        else
+            builder.setByte(b.first, quint8(b.second));
+    }
+    return builder.build();
+}
+
 namespace {
 
 const quint8 heartbeatCode = 0x06;

@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMetaType>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 #include <QVector>
@@ -15,7 +17,14 @@
 #include <initializer_list>
 
 #include "programwide.h"
+#include "statusreplybuilder.h"
 #include "testswitcher.h"
+
+// Status bytes by index and value; an index -1..-5 stands for trailer byte
+// b0..b4.
+using Bytes = QVector<QPair<int, int>>;
+// A full-status reply of that length with those bytes, the rest zero.
+QByteArray status(const Bytes &bytes, int length = StatusReplyBuilder::defaultLength);
 
 class WindowFixture : public QObject
 {
@@ -115,3 +124,5 @@ private:
     QtMessageHandler previousHandler = nullptr;
     static WindowFixture *current;
 };
+
+Q_DECLARE_METATYPE(Bytes)

@@ -13,25 +13,14 @@
 #include "kestiv.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
-#include "statusreplybuilder.h"
 #include "windowfixture.h"
 
-using Bytes = QVector<QPair<int, int>>;
-Q_DECLARE_METATYPE(Bytes)
 Q_DECLARE_METATYPE(QVector<Bytes>)
 
 namespace {
 
 const quint8 resolutionCode = 0xA3;
 const quint8 hdrConfigCode = 0xE0;
-
-QByteArray status(const Bytes &bytes)
-{
-    StatusReplyBuilder builder;
-    for (const auto &b : bytes)
-        builder.setByte(b.first, quint8(b.second));
-    return builder.build();
-}
 
 QString frame(quint8 code, quint8 value)
 {
