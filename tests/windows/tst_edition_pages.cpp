@@ -78,12 +78,7 @@ private:
         return w->mainMenu;
     }
 
-    void apply(const QByteArray &reply)
-    {
-        QSignalSpy applied(fx.edition()->hub, &onlyFun::getDateSignals);
-        fx.reply(reply);
-        QVERIFY(applied.wait(2000));
-    }
+    void apply(const QByteArray &reply) { QVERIFY(fx.applyStatus(reply)); }
 
     // The index-th widget of that kind on the page, or the one of that name.
     template <class T>

@@ -127,11 +127,8 @@ private:
 
     void applyAll(const Replies &replies)
     {
-        for (const QByteArray &reply : replies) {
-            QSignalSpy applied(fx.edition()->hub, &onlyFun::getDateSignals);
-            fx.reply(reply);
-            QVERIFY(applied.wait(2000));
-        }
+        for (const QByteArray &reply : replies)
+            QVERIFY(fx.applyStatus(reply));
     }
 
     void checkAll(const QStringList &checks)

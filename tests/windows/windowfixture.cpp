@@ -75,10 +75,14 @@ void WindowFixture::adopt(QWidget *w)
     window = w;
 }
 
+onlyFun *WindowFixture::hub() const
+{
+    return window->findChild<onlyFun *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void WindowFixture::showAndSettle()
 {
-    QSignalSpy applied(window->findChild<onlyFun *>(QString(), Qt::FindDirectChildrenOnly),
-                       &onlyFun::getDateSignals);
+    QSignalSpy applied(hub(), &onlyFun::getDateSignals);
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("the control window was not exposed");
@@ -192,6 +196,13 @@ void WindowFixture::reply(const QByteArray &datagram)
 {
     // The link listens on port 7000 of every local address.
     switcher.sendReply(datagram, QHostAddress::LocalHost, 7000);
+}
+
+bool WindowFixture::applyStatus(const QByteArray &datagram)
+{
+    QSignalSpy applied(hub(), &onlyFun::getDateSignals);
+    reply(datagram);
+    return applied.wait(2000);
 }
 
 QString WindowFixture::frameHex(quint8 code, const QByteArray &params)

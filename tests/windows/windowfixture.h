@@ -26,6 +26,8 @@ using Bytes = QVector<QPair<int, int>>;
 // A full-status reply of that length with those bytes, the rest zero.
 QByteArray status(const Bytes &bytes, int length = StatusReplyBuilder::defaultLength);
 
+class onlyFun;
+
 class WindowFixture : public QObject
 {
     Q_OBJECT
@@ -96,6 +98,9 @@ public:
 
     // Sends a crafted reply from the switcher to the window's link.
     void reply(const QByteArray &datagram);
+    // As reply(), then waits until the window's hub has applied it as a
+    // status; false when it did not within two seconds.
+    bool applyStatus(const QByteArray &datagram);
 
     static QString frameHex(quint8 code, const QByteArray &params = {});
 
@@ -117,6 +122,7 @@ private:
     void prepare(int modelId, bool answerFullState);
     void adopt(QWidget *w);
     void showAndSettle();
+    onlyFun *hub() const;
     static void logHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     QStringList entries;

@@ -5,14 +5,12 @@
 // last one it does.
 
 #include <QComboBox>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "dravon_new.h"
 #include "garvik.h"
 #include "kestiv.h"
 #include "mainmenu.h"
-#include "onlyfun.h"
 #include "windowfixture.h"
 
 Q_DECLARE_METATYPE(QVector<Bytes>)
@@ -43,13 +41,6 @@ private:
         if (window == QLatin1String("Dravon_NEW"))
             return fx.open<Dravon_NEW>(model);
         return fx.open<Garvik>(model);
-    }
-
-    void apply(HubWindow *w, const QByteArray &reply)
-    {
-        QSignalSpy applied(w->hub, &onlyFun::getDateSignals);
-        fx.reply(reply);
-        QVERIFY(applied.wait(2000));
     }
 
 private slots:
@@ -107,7 +98,7 @@ private slots:
         // As a window opened earlier may have left it.
         formatIndex = 3;
         for (const Bytes &bytes : statuses)
-            apply(w, status(bytes));
+            QVERIFY(fx.applyStatus(status(bytes)));
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
         fx.clearTimeline();
 
