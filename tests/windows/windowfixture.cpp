@@ -24,8 +24,6 @@ QByteArray status(const Bytes &bytes, int length)
 
 namespace {
 
-const quint8 heartbeatCode = 0x06;
-
 // The link logs "<text> "<hex>"" for every frame it sends.
 const QRegularExpression sentLine(QStringLiteral("^(.*senbuf.*|视频推杆:.*) \"([0-9a-f ]+)\"$"));
 const QRegularExpression imageUrl(QStringLiteral(R"(url\(:/images/(.*?\.(?:png|bmp))\))"));
@@ -47,7 +45,7 @@ void WindowFixture::logHandler(QtMsgType type, const QMessageLogContext &context
         if (m.hasMatch()) {
             const QString hex = m.captured(2).remove(QLatin1Char(' '));
             const QByteArray frame = QByteArray::fromHex(hex.toLatin1());
-            if (frame.size() <= 16 || quint8(frame.at(16)) != heartbeatCode)
+            if (frame.size() <= 16 || quint8(frame.at(16)) != TestSwitcher::codeHeartbeat)
                 current->entries << QStringLiteral("frame ") + hex;
         }
         if (current->previousHandler)
@@ -166,7 +164,7 @@ QStringList WindowFixture::receivedFrames() const
 {
     QStringList frames;
     for (const ReceivedFrame &f : switcher.frames()) {
-        if (f.code() != heartbeatCode)
+        if (f.code() != TestSwitcher::codeHeartbeat)
             frames << QString::fromLatin1(f.bytes.toHex());
     }
     return frames;
