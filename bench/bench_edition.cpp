@@ -146,18 +146,15 @@ BENCHMARK(BM_AutoClickToDatagram)->Unit(benchmark::kMicrosecond);
 
 // Alternating statuses over UDP from the switcher's address, at the rate given
 // (a second), for 3 s: the longest the window's event loop stood still, its
-// processor share, and how much memory the flood left behind. range(1) gives the seconds for the
-// memory figure (120 for the two-minute flood).
+// processor share, and how much memory the flood left behind. range(1) gives
+// the seconds for the memory figure (120 for the two-minute flood).
 void BM_StatusFlood(benchmark::State &state)
 {
     ShownWindow shown;
     for (auto _ : state) {
         const LoopFlood::Outcome outcome = LoopFlood::aim(
             BenchStatus::alternating(), switcherAddress, int(state.range(0)), double(state.range(1)));
-        state.counters["sent"] = outcome.sent;
-        state.counters["stall_ms"] = double(outcome.longestStallMs);
-        state.counters["cpu_pct"] = outcome.cpuPercent;
-        state.counters["grown_MB"] = double(outcome.memoryGrowthKb) / 1024.0;
+        LoopFlood::report(state, outcome);
     }
 }
 BENCHMARK(BM_StatusFlood)->Args({1000, 3})->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -118,13 +118,10 @@ void BM_StatusFlood(benchmark::State &state)
     for (auto _ : state) {
         const LoopFlood::Outcome outcome =
             LoopFlood::aim(statuses, switcherAddress, perSecond, double(state.range(1)), 1000);
-        state.counters["sent"] = outcome.sent;
+        LoopFlood::report(state, outcome);
         state.counters["applied"] = applied;
         state.counters["offline"] = offline ? 1 : 0;
         state.counters["caught_up"] = lastApplied == statuses.last() ? 1 : 0;
-        state.counters["stall_ms"] = double(outcome.longestStallMs);
-        state.counters["cpu_pct"] = outcome.cpuPercent;
-        state.counters["grown_MB"] = double(outcome.memoryGrowthKb) / 1024.0;
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
+#include <benchmark/benchmark.h>
+
 #include <ctime>
 #include <functional>
 
@@ -49,6 +51,14 @@ Outcome aim(const QVector<QByteArray> &datagrams, const QHostAddress &from, int 
     meter.stop();
     flood.wait();
     return {flood.sent(), meter.longestGapMs(), residentKilobytes() - before, cpuPercent};
+}
+
+void report(benchmark::State &state, const Outcome &outcome)
+{
+    state.counters["sent"] = outcome.sent;
+    state.counters["stall_ms"] = double(outcome.longestStallMs);
+    state.counters["cpu_pct"] = outcome.cpuPercent;
+    state.counters["grown_MB"] = double(outcome.memoryGrowthKb) / 1024.0;
 }
 
 } // namespace LoopFlood

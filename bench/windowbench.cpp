@@ -84,11 +84,8 @@ void flood(benchmark::State &state, Estrin_workdata *link)
     for (auto _ : state) {
         const LoopFlood::Outcome outcome = LoopFlood::aim(
             BenchStatus::alternating(), switcherAddress, int(state.range(0)), double(state.range(1)));
-        state.counters["sent"] = outcome.sent;
+        LoopFlood::report(state, outcome);
         state.counters["applied"] = applied;
-        state.counters["stall_ms"] = double(outcome.longestStallMs);
-        state.counters["cpu_pct"] = outcome.cpuPercent;
-        state.counters["grown_MB"] = double(outcome.memoryGrowthKb) / 1024.0;
     }
     QObject::disconnect(counting);
 }

@@ -59,10 +59,8 @@ private slots:
         QObject *waiting = fromGrandchild ? static_cast<QObject *>(grandchild) : window;
         QPointer<QObject> waitingAlive(waiting);
         const auto close = [window] { window->deleteLater(); };
-        if (closed && inLastTurn)
-            LastTurnClose::arm(window, waitMs, close);
-        else if (closed)
-            QTimer::singleShot(closeAfterMs, window, close);
+        if (closed)
+            LastTurnClose::arm(window, inLastTurn ? waitMs : 0, closeAfterMs, close);
 
         QCOMPARE(GuardedWait::keepingWindow(waiting, waitMs), outcome);
         // Held back, the deletion comes once the event loop is reached.

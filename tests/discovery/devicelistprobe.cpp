@@ -6,10 +6,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -91,13 +89,6 @@ void doubleClick(showsearch &list, QListWidgetItem *item)
     // A view takes a double-click only on the line the press went to.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
-}
-
-QPoint screenCentreFor(const QSize &size)
-{
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    return QPoint(qMax(available.left(), (available.width() - size.width()) / 2),
-                  qMax(available.top(), (available.height() - size.height()) / 2));
 }
 
 } // namespace DeviceListProbe

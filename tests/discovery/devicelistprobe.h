@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QPoint>
 #include <QStringList>
 #include <QVector>
 
@@ -11,7 +10,6 @@ class QComboBox;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class QSize;
 class SWITCHER_DATA;
 class showsearch;
 
@@ -42,11 +40,5 @@ QListWidgetItem *lineWithText(showsearch &list, const QString &text, int occurre
 // Clicks the line, then double-clicks it, as a user opens a device. The
 // list must be shown.
 void doubleClick(showsearch &list, QListWidgetItem *item);
-
-// Where the list puts a window of that size it opens, and itself when it
-// comes back: centred by the size of the primary screen's available area,
-// but the top-left corner never left of or above that area, so that on the
-// 800 x 600 test screen a larger window keeps its title bar on the screen.
-QPoint screenCentreFor(const QSize &size);
 
 } // namespace DeviceListProbe

@@ -5,6 +5,7 @@
 // caught on its broadcast address.
 #include "devicelistprobe.h"
 #include "privatenetwork.h"
+#include "screencentre.h"
 
 #include "editionwindow.h"
 #include "estrin.h"

@@ -187,11 +187,11 @@ namespace {
 QByteArray named(const QString &name)
 {
     const QString plain = name.startsWith(QLatin1Char('~')) ? name.mid(1) : name;
-    const QByteArray byte18(1, char(plain.right(1).toInt()));
+    const auto byte18 = quint8(plain.right(1).toInt());
     if (plain.startsWith(QLatin1Char('S')))
-        return StatusReplyBuilder().setByte(18, quint8(byte18[0])).build();
+        return StatusReplyBuilder().setByte(18, byte18).build();
     if (plain.startsWith(QLatin1Char('X')))
-        return sealed(TestSwitcher::frame(0xA5, 0xFF, 0x0A, QByteArray::fromHex("01") + byte18));
+        return sealed(TestSwitcher::frame(0xA5, 0xFF, 0x0A, QByteArray::fromHex("01") + char(byte18)));
     const QHash<QString, QByteArray> others{
         {"heartbeat", TestSwitcher::heartbeatReply()},
         {"lever", TestSwitcher::leverReply(1, 64)},

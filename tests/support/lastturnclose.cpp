@@ -9,7 +9,15 @@ namespace {
 constexpr int pastTheEndMs = 50;
 } // namespace
 
-void LastTurnClose::arm(QObject *context, int waitMs, const std::function<void()> &close)
+void LastTurnClose::arm(QObject *context, int lastTurnOfMs, int afterMs, const std::function<void()> &close)
+{
+    if (lastTurnOfMs > 0)
+        armLastTurn(context, lastTurnOfMs, close);
+    else
+        QTimer::singleShot(afterMs, context, close);
+}
+
+void LastTurnClose::armLastTurn(QObject *context, int waitMs, const std::function<void()> &close)
 {
     // Delivered in the wait's first pass, before any timer of that pass: the
     // close is due a millisecond later, well before the turn's own end, and

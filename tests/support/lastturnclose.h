@@ -12,7 +12,11 @@ class QObject;
 class LastTurnClose
 {
 public:
-    // waitMs: how long the wait that starts next lasts. context: what the
-    // timers belong to (the window).
-    static void arm(QObject *context, int waitMs, const std::function<void()> &close);
+    // lastTurnOfMs: how long the wait that starts next lasts; 0 makes the
+    // close come afterMs from now instead, well inside the wait. context:
+    // what the timers belong to (the window).
+    static void arm(QObject *context, int lastTurnOfMs, int afterMs, const std::function<void()> &close);
+
+private:
+    static void armLastTurn(QObject *context, int waitMs, const std::function<void()> &close);
 };

@@ -328,10 +328,7 @@ private slots:
         QFETCH(QString, object);
         QFETCH(int, lastTurnOfMs);
         EditionWindow *w = openWindow(which);
-        if (lastTurnOfMs > 0)
-            LastTurnClose::arm(w, lastTurnOfMs, [w] { w->close(); });
-        else
-            QTimer::singleShot(80, w, &QWidget::close);
+        LastTurnClose::arm(w, lastTurnOfMs, 80, [w] { w->close(); });
         click(object);
         QTRY_VERIFY(fx.window.isNull());
         QVERIFY(fx.switcher.receiveAllSent());

@@ -25,17 +25,7 @@
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
 
-using Bytes = QVector<QPair<int, int>>;
-
 namespace {
-
-QByteArray status(const Bytes &bytes)
-{
-    StatusReplyBuilder builder;
-    for (const auto &b : bytes)
-        builder.setByte(b.first, quint8(b.second));
-    return builder.build();
-}
 
 int pagesOfClass(const QString &className)
 {
@@ -88,12 +78,7 @@ private:
         return w->mainMenu;
     }
 
-    void apply(const QByteArray &reply)
-    {
-        QSignalSpy applied(fx.edition()->hub, &onlyFun::getDateSignals);
-        fx.reply(reply);
-        QVERIFY(applied.wait(2000));
-    }
+    void apply(const QByteArray &reply) { QVERIFY(fx.applyStatus(reply)); }
 
     // The index-th widget of that kind on the page, or the one of that name.
     template <class T>

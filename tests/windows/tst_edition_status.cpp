@@ -26,18 +26,9 @@
 #include "programwide.h"
 #include "statusreplybuilder.h"
 
-using Bytes = QVector<QPair<int, int>>;
 using Replies = QVector<QByteArray>;
 
 namespace {
-
-QByteArray status(const Bytes &bytes, int length = StatusReplyBuilder::defaultLength)
-{
-    StatusReplyBuilder builder(length);
-    for (const auto &b : bytes)
-        builder.setByte(b.first, quint8(b.second));
-    return builder.build();
-}
 
 // A status whose trailer bytes b0..b4 sit where the frame's length puts them.
 QByteArray statusWithTrailer(const Bytes &bytes, quint8 b0, quint8 b1, quint8 b3, quint8 b4)
@@ -136,11 +127,8 @@ private:
 
     void applyAll(const Replies &replies)
     {
-        for (const QByteArray &reply : replies) {
-            QSignalSpy applied(fx.edition()->hub, &onlyFun::getDateSignals);
-            fx.reply(reply);
-            QVERIFY(applied.wait(2000));
-        }
+        for (const QByteArray &reply : replies)
+            QVERIFY(fx.applyStatus(reply));
     }
 
     void checkAll(const QStringList &checks)

@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -19,6 +18,7 @@
 #include "editionfixture.h"
 #include "grabsaver.h"
 #include "kestiv.h"
+#include "screencentre.h"
 #include "urlcatcher.h"
 #include "audio_page.h"
 #include "cam_page.h"
@@ -493,13 +493,8 @@ private slots:
     {
         QFETCH(QString, which);
         EditionWindow *w = openWindow(which);
-        // Centred, but never with the top-left corner off the screen's
-        // available area: both are larger than the 800 x 600 test screen.
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        auto centre = [&](QWidget *x) {
-            return QPoint(qMax(screen.left(), (screen.width() - x->width()) / 2),
-                          qMax(screen.top(), (screen.height() - x->height()) / 2));
-        };
+        // Both are larger than the 800 x 600 test screen.
+        auto centre = [](QWidget *x) { return screenCentreFor(x->size()); };
         QTest::mouseClick(fx.widget(QStringLiteral("btnSet")), Qt::LeftButton);
         QVERIFY(w->isHidden());
         QVERIFY(w->mainMenu->isVisible());

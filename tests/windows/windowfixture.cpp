@@ -10,9 +10,19 @@
 
 WindowFixture *WindowFixture::current = nullptr;
 
-namespace {
+QByteArray status(const Bytes &bytes, int length)
+{
+    StatusReplyBuilder builder(length);
+    for (const auto &b : bytes) {
+        if (b.first < 0)
+            builder.setTrailerByte(-b.first - 1, quint8(b.second));
+        else
+            builder.setByte(b.first, quint8(b.second));
+    }
+    return builder.build();
+}
 
-const quint8 heartbeatCode = 0x06;
+namespace {
 
 // The link logs "<text> "<hex>"" for every frame it sends.
 const QRegularExpression sentLine(QStringLiteral("^(.*senbuf.*|视频推杆:.*) \"([0-9a-f ]+)\"$"));
@@ -35,7 +45,7 @@ void WindowFixture::logHandler(QtMsgType type, const QMessageLogContext &context
         if (m.hasMatch()) {
             const QString hex = m.captured(2).remove(QLatin1Char(' '));
             const QByteArray frame = QByteArray::fromHex(hex.toLatin1());
-            if (frame.size() <= 16 || quint8(frame.at(16)) != heartbeatCode)
+            if (frame.size() <= 16 || quint8(frame.at(16)) != TestSwitcher::codeHeartbeat)
                 current->entries << QStringLiteral("frame ") + hex;
         }
         if (current->previousHandler)
@@ -63,10 +73,14 @@ void WindowFixture::adopt(QWidget *w)
     window = w;
 }
 
+onlyFun *WindowFixture::hub() const
+{
+    return window->findChild<onlyFun *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void WindowFixture::showAndSettle()
 {
-    QSignalSpy applied(window->findChild<onlyFun *>(QString(), Qt::FindDirectChildrenOnly),
-                       &onlyFun::getDateSignals);
+    QSignalSpy applied(hub(), &onlyFun::getDateSignals);
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("the control window was not exposed");
@@ -150,7 +164,7 @@ QStringList WindowFixture::receivedFrames() const
 {
     QStringList frames;
     for (const ReceivedFrame &f : switcher.frames()) {
-        if (f.code() != heartbeatCode)
+        if (f.code() != TestSwitcher::codeHeartbeat)
             frames << QString::fromLatin1(f.bytes.toHex());
     }
     return frames;
@@ -180,6 +194,13 @@ void WindowFixture::reply(const QByteArray &datagram)
 {
     // The link listens on port 7000 of every local address.
     switcher.sendReply(datagram, QHostAddress::LocalHost, 7000);
+}
+
+bool WindowFixture::applyStatus(const QByteArray &datagram)
+{
+    QSignalSpy applied(hub(), &onlyFun::getDateSignals);
+    reply(datagram);
+    return applied.wait(2000);
 }
 
 QString WindowFixture::frameHex(quint8 code, const QByteArray &params)

@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMetaType>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 #include <QVector>
@@ -15,7 +17,16 @@
 #include <initializer_list>
 
 #include "programwide.h"
+#include "statusreplybuilder.h"
 #include "testswitcher.h"
+
+// Status bytes by index and value; an index -1..-5 stands for trailer byte
+// b0..b4.
+using Bytes = QVector<QPair<int, int>>;
+// A full-status reply of that length with those bytes, the rest zero.
+QByteArray status(const Bytes &bytes, int length = StatusReplyBuilder::defaultLength);
+
+class onlyFun;
 
 class WindowFixture : public QObject
 {
@@ -87,6 +98,9 @@ public:
 
     // Sends a crafted reply from the switcher to the window's link.
     void reply(const QByteArray &datagram);
+    // As reply(), then waits until the window's hub has applied it as a
+    // status; false when it did not within two seconds.
+    bool applyStatus(const QByteArray &datagram);
 
     static QString frameHex(quint8 code, const QByteArray &params = {});
 
@@ -108,6 +122,7 @@ private:
     void prepare(int modelId, bool answerFullState);
     void adopt(QWidget *w);
     void showAndSettle();
+    onlyFun *hub() const;
     static void logHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     QStringList entries;
@@ -115,3 +130,5 @@ private:
     QtMessageHandler previousHandler = nullptr;
     static WindowFixture *current;
 };
+
+Q_DECLARE_METATYPE(Bytes)

@@ -5,33 +5,20 @@
 // last one it does.
 
 #include <QComboBox>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "dravon_new.h"
 #include "garvik.h"
 #include "kestiv.h"
 #include "mainmenu.h"
-#include "onlyfun.h"
-#include "statusreplybuilder.h"
 #include "windowfixture.h"
 
-using Bytes = QVector<QPair<int, int>>;
-Q_DECLARE_METATYPE(Bytes)
 Q_DECLARE_METATYPE(QVector<Bytes>)
 
 namespace {
 
 const quint8 resolutionCode = 0xA3;
 const quint8 hdrConfigCode = 0xE0;
-
-QByteArray status(const Bytes &bytes)
-{
-    StatusReplyBuilder builder;
-    for (const auto &b : bytes)
-        builder.setByte(b.first, quint8(b.second));
-    return builder.build();
-}
 
 QString frame(quint8 code, quint8 value)
 {
@@ -54,13 +41,6 @@ private:
         if (window == QLatin1String("Dravon_NEW"))
             return fx.open<Dravon_NEW>(model);
         return fx.open<Garvik>(model);
-    }
-
-    void apply(HubWindow *w, const QByteArray &reply)
-    {
-        QSignalSpy applied(w->hub, &onlyFun::getDateSignals);
-        fx.reply(reply);
-        QVERIFY(applied.wait(2000));
     }
 
 private slots:
@@ -118,7 +98,7 @@ private slots:
         // As a window opened earlier may have left it.
         formatIndex = 3;
         for (const Bytes &bytes : statuses)
-            apply(w, status(bytes));
+            QVERIFY(fx.applyStatus(status(bytes)));
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
         fx.clearTimeline();
 

@@ -434,11 +434,7 @@ void tst_ivrel::windowDeletedWhileASlotWaits()
     bool slotReturned = false;
     bool aliveAtReturn = false;
     QTimer::singleShot(0, w, [&] {
-        const auto dispose = [w] { w->deleteLater(); };
-        if (lastTurnOfMs > 0)
-            LastTurnClose::arm(w, lastTurnOfMs, dispose);
-        else
-            QTimer::singleShot(5, w, dispose);
+        LastTurnClose::arm(w, lastTurnOfMs, 5, [w] { w->deleteLater(); });
         QTest::mouseClick(button, Qt::LeftButton);
         slotReturned = true;
         aliveAtReturn = !window.isNull();

@@ -18,8 +18,6 @@
 #include <QStringList>
 #include <QTest>
 
-#include "statusreplybuilder.h"
-
 namespace {
 
 // A name the fixture does not know is a fault in the test: it must not
@@ -43,18 +41,6 @@ QString face(const char *object, const char *image)
 QString frame(quint8 code, std::initializer_list<quint8> params)
 {
     return WindowFixture::frameEntry(code, params);
-}
-
-QByteArray status(const Bytes &bytes)
-{
-    StatusReplyBuilder builder;
-    for (const auto &b : bytes) {
-        if (b.first < 0)
-            builder.setTrailerByte(-b.first - 1, quint8(b.second));
-        else
-            builder.setByte(b.first, quint8(b.second));
-    }
-    return builder.build();
 }
 
 HubModelWindow *HubModelFixture::openHubModel(const QString &name, bool answerFullState)

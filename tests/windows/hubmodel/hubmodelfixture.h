@@ -1,9 +1,6 @@
 #pragma once
 // The window fixture for the hub model windows, by their class names.
 
-#include <QByteArray>
-#include <QMetaType>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -16,11 +13,6 @@
 // Timeline entries as the hub model tests write them in their tables.
 QString face(const char *object, const char *image);
 QString frame(quint8 code, std::initializer_list<quint8> params = {});
-
-// Status bytes by index and value; an index -1..-5 stands for trailer byte
-// b0..b4.
-using Bytes = QVector<QPair<int, int>>;
-QByteArray status(const Bytes &bytes);
 
 class HubModelFixture : public WindowFixture
 {
@@ -79,5 +71,3 @@ public:
         return got;
     }
 };
-
-Q_DECLARE_METATYPE(Bytes)

@@ -378,10 +378,8 @@ private slots:
         };
         if (outright)
             QTimer::singleShot(closeAfterMs, w, [w] { delete w; });
-        else if (lastTurnOfMs > 0)
-            LastTurnClose::arm(w, lastTurnOfMs, dispose);
         else
-            QTimer::singleShot(closeAfterMs, w, dispose);
+            LastTurnClose::arm(w, lastTurnOfMs, closeAfterMs, dispose);
         fx.click(object);
         if (checkedAfterClick)
             QCOMPARE(fx.window.isNull(), outright);

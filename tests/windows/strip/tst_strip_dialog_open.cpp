@@ -5,11 +5,11 @@
 #include "belmicui.h"
 #include "below_widget.h"
 #include "deliverposted.h"
-#include "devicelistprobe.h"
 #include "dravon_upper_widget.h"
 #include "dravonui.h"
 #include "estrin_workdata.h"
 #include "linkbench.h"
+#include "screencentre.h"
 #include "showsearch.h"
 #include "upper_widget.h"
 
@@ -137,7 +137,7 @@ void tst_strip_dialog_open::openAndReturn()
 
     QCOMPARE(activeTimersOnReturn, 0);
     QVERIFY(list.isVisible());
-    QCOMPARE(list.pos(), DeviceListProbe::screenCentreFor(list.size()));
+    QCOMPARE(list.pos(), screenCentreFor(list.size()));
     QCOMPARE(listWidget->count(), 0);
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(commandPortFree());
