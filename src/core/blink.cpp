@@ -2,7 +2,8 @@
 
 void Blink::start()
 {
-    blinkTimer->start(periodMs);
+    if (!blinkTimer->isActive())
+        blinkTimer->start(periodMs);
 }
 
 void Blink::stop()

@@ -23,8 +23,9 @@ public:
     Blink(const Blink &) = delete;
     Blink &operator=(const Blink &) = delete;
 
-    // Starts the blink, or restarts its period while it runs: the next tick
-    // comes a whole period later, and the face stays as it is until then.
+    // Starts the blink: the next tick comes a whole period later, and the
+    // face stays as it is until then. A blink that runs keeps its beat:
+    // statuses that report it on come more often than it ticks.
     void start();
     // Stops it; the owner sets the face the key is left with.
     void stop();

@@ -7,7 +7,11 @@
 // deletion deferral up the waiting object's parent chain and say how the
 // object came through: still there, there but its window on its way out
 // (the deletion follows once the outermost guard is over and the event loop
-// is reached), or gone (nothing above it defers deletion).
+// is reached, or the program is leaving), or gone (nothing above it defers
+// deletion).
+//
+// Once the program is asked to end, every event loop returns at once: a
+// wait then ends there, as nothing it waits for will come.
 //
 // Never on the way of a reply: a reader runs inside the link's read loop, so
 // a wait there holds back every later reply. What a reader must do later
@@ -27,6 +31,7 @@ public:
     // The same guard around a span that may wait (a face step, a run).
     [[nodiscard]] static Outcome keepingWindow(QObject *object, const std::function<void()> &span);
 
-    // The bare wait, for a caller with no window.
-    static void waitMsec(int ms);
+    // The bare wait, for a caller with no window. False when it ended early
+    // because the program is leaving.
+    static bool waitMsec(int ms);
 };

@@ -6,7 +6,6 @@
 #include "replybatch.h"
 
 #include <QDebug>
-#include <QPointer>
 #include <QUdpSocket>
 #include <algorithm>
 #include <cstring>
@@ -519,21 +518,21 @@ void Estrin_workdata::ReceiveData()
 {
     // Every datagram read is logged; what fails a test is dropped, the rest
     // is passed on once the read is done, superseded statuses left out.
+    const SocketEmission emission(*this);
     ReplyBatch batch;
     readEveryDatagram(commandSocket, ReplyReadBatchSize, [&](const QHostAddress &sender, const QByteArray &datagram) {
         qCDebug(kxLink) << "接收到buf的数据" << FrameLog::receivedText(datagram);
         if (isTargetSender(sender) && hasReplySize(datagram))
             batch.add(datagram, batchKind(datagram));
     });
-    passOn(batch);
+    passOn(batch, emission);
 }
 
-void Estrin_workdata::passOn(const ReplyBatch &batch)
+void Estrin_workdata::passOn(const ReplyBatch &batch, const SocketEmission &emission)
 {
     // A slot that handles a reply may close the window and with it this link.
-    const QPointer<Estrin_workdata> alive(this);
     for (const QByteArray &reply : batch.toPassOn()) {
-        if (!alive)
+        if (!emission.linkAlive())
             return;
         dispatchReply(reply);
     }

@@ -212,7 +212,7 @@ private:
     bool isTargetSender(const QHostAddress &sender) const;
     static bool hasReplySize(const QByteArray &datagram);
     // Emits the batch's replies in order; stops when a slot deleted the link.
-    void passOn(const ReplyBatch &batch);
+    void passOn(const ReplyBatch &batch, const SocketEmission &emission);
 
     // The send path: build, log, deliver. send serves every row of the
     // command table; its parameter bytes are the row's length.

@@ -1,10 +1,16 @@
 #pragma once
 // The replies of one read of the command socket, in arrival order. A full
 // status carries the switcher's whole state, so one that a later full status
-// of the same read supersedes would change nothing an operator can see: it is
-// left out, and however fast statuses come, a read passes on one of each
-// status kind, the newest. Every other reply is passed on, each at its place
-// in the order, so a heartbeat reply never waits behind stale statuses.
+// of the same read supersedes is left out, and however fast statuses come, a
+// read passes on one of each status kind, the newest. Every other reply is
+// passed on, each at its place in the order, so a heartbeat reply never
+// waits behind stale statuses.
+//
+// Leaving the older one out changes nothing an operator sees only where
+// every field of the newer one holds a value its reader knows. A reader
+// ignores an unknown value and keeps what the last known one set: where the
+// newer status holds one, what shows is the older status's value had the
+// older one been applied, and the value from before it once it is left out.
 
 #include <QByteArray>
 #include <QVector>

@@ -73,7 +73,30 @@ SWITCHER_DATA::SWITCHER_DATA(QObject *parent)
     discoverySocket->bind(QHostAddress(QHostAddress::AnyIPv4), 0);
 }
 
-SWITCHER_DATA::~SWITCHER_DATA() = default;
+SWITCHER_DATA::~SWITCHER_DATA()
+{
+    if (socketEmissions == 0)
+        return; // the sockets go with their parent
+    // Deleted inside a socket's readyRead: closed now, so the port is free
+    // and nothing more is read, deleted once the emission is over.
+    for (QUdpSocket *socket : findChildren<QUdpSocket *>(QString(), Qt::FindDirectChildrenOnly)) {
+        socket->close();
+        socket->setParent(nullptr);
+        socket->deleteLater();
+    }
+}
+
+SWITCHER_DATA::SocketEmission::SocketEmission(SWITCHER_DATA &link)
+    : link(&link)
+{
+    ++link.socketEmissions;
+}
+
+SWITCHER_DATA::SocketEmission::~SocketEmission()
+{
+    if (link)
+        --link->socketEmissions;
+}
 
 void SWITCHER_DATA::setNetworkInterface(const QNetworkInterface &iface)
 {
@@ -136,7 +159,7 @@ void SWITCHER_DATA::readEveryDatagram(
     // An empty datagram is read like any other, so none can stay at the head
     // of the queue and wake the loop again and again. A slot that handles a
     // reply may close the window and with it this link: then stop reading.
-    const QPointer<QUdpSocket> alive(socket);
+    const QPointer<SWITCHER_DATA> alive(this);
     for (int n = 0; n < most && alive && socket->hasPendingDatagrams(); ++n) {
         QByteArray datagram(int(std::max<qint64>(socket->pendingDatagramSize(), 0)),
                             Qt::Uninitialized);
@@ -151,6 +174,7 @@ void SWITCHER_DATA::readEveryDatagram(
 
 void SWITCHER_DATA::ReceiveDatagram()
 {
+    const SocketEmission emission(*this);
     readEveryDatagram(discoverySocket, ReadBatchSize, [this](const QHostAddress &sender, const QByteArray &datagram) {
         handleDatagram(sender, datagram);
     });

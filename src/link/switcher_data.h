@@ -11,6 +11,7 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QObject>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -88,9 +89,27 @@ protected:
     // until it stopped. What is left is read on the socket's next readyRead,
     // which comes in the loop's next turn while datagrams are pending, so the
     // order stays the arrival order.
-    static void readEveryDatagram(
+    // Stops too when a slot reached from handle deleted this link.
+    void readEveryDatagram(
         QUdpSocket *socket, int most,
         const std::function<void(const QHostAddress &sender, const QByteArray &datagram)> &handle);
+
+    // Held by every slot of a socket's readyRead. A slot of a reply may
+    // delete the link (a window closed while it applies one); Qt goes on
+    // using the socket when the emission returns, so the link's sockets
+    // then outlive it: closed at once, deleted by the event loop.
+    class SocketEmission
+    {
+    public:
+        explicit SocketEmission(SWITCHER_DATA &link);
+        ~SocketEmission();
+        SocketEmission(const SocketEmission &) = delete;
+        SocketEmission &operator=(const SocketEmission &) = delete;
+        bool linkAlive() const { return !link.isNull(); }
+
+    private:
+        QPointer<SWITCHER_DATA> link;
+    };
 
     // Size and code test of one discovery datagram, then acceptance.
     // Reachable by subclasses so tests and the fuzzer can feed datagrams.
@@ -108,6 +127,7 @@ private:
                            const QByteArray &datagram);
 
     QUdpSocket *discoverySocket = nullptr;
+    int socketEmissions = 0; // slots of a readyRead running now
     int recordCount = 0;
     QNetworkInterface chosenInterface;
     bool receiverConnected = false;

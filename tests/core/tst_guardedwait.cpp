@@ -2,6 +2,7 @@
 // nearest up the waiting object's parent chain, and the outcome says whether
 // the object is still there and its window staying.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,8 @@ namespace {
 using Outcome = GuardedWait::Outcome;
 constexpr int waitMs = 120;
 constexpr int closeAfterMs = 20;
+// Far longer than a leaving program lets a wait go on.
+constexpr int longWaitMs = 20000;
 } // namespace
 
 class TestGuardedWait : public QObject
@@ -91,6 +94,47 @@ private slots:
         QCOMPARE(outer, Outcome::Leaving);
         QVERIFY(windowAlive);
         QTRY_VERIFY_WITH_TIMEOUT(windowAlive.isNull(), 1000);
+    }
+
+    // Asked to end, the program returns from every event loop at once: a
+    // wait in a slot (a title-bar close during a held face) ends there and
+    // says so, the bare wait, the guarded one and a span of waits alike.
+    void programLeavingEndsTheWait_data()
+    {
+        QTest::addColumn<int>("form"); // 0 bare, 1 guarded, 2 a span of two waits
+        QTest::newRow("bare") << 0;
+        QTest::newRow("guarded") << 1;
+        QTest::newRow("span") << 2;
+    }
+    void programLeavingEndsTheWait()
+    {
+        QFETCH(int, form);
+        QWidget window;
+        new DeletionDeferral(&window);
+        bool ranOut = true;
+        Outcome outcome = Outcome::Stays;
+        qint64 waitedMs = -1;
+        QTimer::singleShot(0, &window, [&] {
+            QElapsedTimer clock;
+            clock.start();
+            if (form == 0)
+                ranOut = GuardedWait::waitMsec(longWaitMs);
+            else if (form == 1)
+                outcome = GuardedWait::keepingWindow(&window, longWaitMs);
+            else
+                outcome = GuardedWait::keepingWindow(&window, [] {
+                    GuardedWait::waitMsec(longWaitMs / 2);
+                    GuardedWait::waitMsec(longWaitMs / 2);
+                });
+            waitedMs = clock.elapsed();
+        });
+        QTimer::singleShot(closeAfterMs, &window, [] { QCoreApplication::exit(3); });
+        QCOMPARE(QCoreApplication::exec(), 3);
+        QVERIFY2(waitedMs >= 0 && waitedMs < longWaitMs / 2, qPrintable(QString::number(waitedMs)));
+        QCOMPARE(ranOut, form != 0);
+        QCOMPARE(outcome, form == 0 ? Outcome::Stays : Outcome::Leaving);
+        // Left, the next wait runs its time again.
+        QVERIFY(GuardedWait::waitMsec(closeAfterMs));
     }
 };
 

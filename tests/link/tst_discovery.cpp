@@ -66,6 +66,7 @@ private slots:
     void floodFromOneAddressHidesNoOther();
     void fullTableDropsFurtherReplies();
     void socketDrainsEveryDatagram();
+    void linkDeletedByTheListsSlot();
     void scanAcrossVethPair();
 };
 
@@ -298,6 +299,31 @@ void TestDiscovery::socketDrainsEveryDatagram()
     QTRY_COMPARE(link.deviceCount(), 2);
     QTRY_VERIFY(!socket->hasPendingDatagrams());
     QCOMPARE(added.count(), 2);
+}
+
+void TestDiscovery::linkDeletedByTheListsSlot()
+{
+    // A slot of the list may delete the link inside the socket's readyRead:
+    // the socket outlives the link, closed at once, until the emission is
+    // over, and the replies behind the first are not read.
+    auto *link = new SWITCHER_DATA;
+    link->setNetworkInterface(QNetworkInterface());
+    QPointer<QUdpSocket> socket = link->findChild<QUdpSocket *>();
+    QVERIFY(socket);
+    int added = 0;
+    bool outlivedTheLink = false;
+    connect(link, &SWITCHER_DATA::sigend_datapack, this, [&] {
+        ++added;
+        delete link;
+        outlivedTheLink = socket && socket->state() == QAbstractSocket::UnconnectedState;
+    });
+    QUdpSocket peer;
+    QVERIFY(peer.bind(QHostAddress("127.0.0.2"), 0));
+    for (const char *name : {"KX-one", "KX-two", "KX-three"})
+        peer.writeDatagram(reply(name), QHostAddress("127.0.0.1"), socket->localPort());
+    QTRY_VERIFY(!socket);
+    QCOMPARE(added, 1);
+    QVERIFY(outlivedTheLink);
 }
 
 void TestDiscovery::scanAcrossVethPair()

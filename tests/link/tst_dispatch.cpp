@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QPointer>
 #include <QUdpSocket>
 #include <QtTest>
 #include <algorithm>
@@ -414,10 +415,20 @@ void TestDispatch::linkDeletedByItsOwnReplySlot()
     QFETCH(QVector<QByteArray>, replies);
     int handled = 0;
     LogCapture log;
+    QPointer<QUdpSocket> socket;
+    for (QUdpSocket *child : link->findChildren<QUdpSocket *>()) {
+        if (child->localPort() == 7000)
+            socket = child;
+    }
+    QVERIFY(socket);
+    // Qt goes on using the socket when its readyRead emission returns: it
+    // must outlive the link, closed at once, and go once the emission is over.
+    bool outlivedTheLink = false;
     for (auto signal : {&Estrin_workdata::on_signals_allData, &Estrin_workdata::on_signals_heartData}) {
         connect(link.get(), signal, this, [&] {
             ++handled;
             link.reset();
+            outlivedTheLink = socket && socket->state() == QAbstractSocket::UnconnectedState;
         });
     }
     for (const QByteArray &reply : replies)
@@ -427,6 +438,8 @@ void TestDispatch::linkDeletedByItsOwnReplySlot()
     deliverPosted();
     QCOMPARE(handled, 1);
     QCOMPARE(emitted.size(), 1);
+    QVERIFY(outlivedTheLink);
+    QVERIFY(!socket);
     // Reading on through the freed socket shows up as Qt's complaint about it.
     for (const QString &line : log.lines())
         QVERIFY2(!line.contains(QStringLiteral("QUdpSocket")), qPrintable(line));

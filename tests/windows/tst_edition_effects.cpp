@@ -295,14 +295,18 @@ private slots:
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F6")), QStringLiteral("Kel/green/F6.png"));
     }
 
-    // The 4K window has the same recording slot but nothing drives it.
+    // The 4K window has the same recording slot but nothing drives it, and
+    // called all the same it changes nothing.
     void fourKIgnoresRecordingSignals()
     {
         EditionWindow *w = openWindow(QStringLiteral("4K"));
         emit w->hub->m_on_Style_btnRec_Signals(true);
         emit w->hub->m_on_Style_btnStream_Signals(true);
+        w->set_Rec_Enable(true);
+        w->set_Rec_Enable(false);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F4")), QStringLiteral("4k/default/f4.png"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F6")), QStringLiteral("4k/default/f6.png"));
+        QVERIFY(fx.widget(QStringLiteral("btn_F5"))->isEnabled());
         emit w->hub->setHDR_ON_EnableSignals(true);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_F8")), QStringLiteral("4k/green/f8.png"));
     }

@@ -15,6 +15,7 @@
 #include "cam_page.h"
 #include "dravon_new.h"
 #include "editionfixture.h"
+#include "faceswhilerepeated.h"
 #include "kestiv.h"
 #include "key_page.h"
 #include "logcapture.h"
@@ -269,6 +270,79 @@ private slots:
         openWindow(which);
         applyAll(replies);
         checkAll(checks);
+        noFrameSent();
+    }
+
+    // Each function byte in both editions: the face it lights and the page it
+    // shows. A window opens only the pages of its own keys, and opens them
+    // again at the next status after the operator closed them.
+    void functionPagesOfTheWindowsKeys_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("lit");
+        QTest::addColumn<QStringList>("shown");
+        auto row = [](const char *name, const char *which, const Bytes &bytes, QStringList lit, QStringList shown) {
+            QTest::newRow(name) << which << status(bytes) << lit << shown;
+        };
+        row("4K PIP", "4K", {{42, 1}}, {"btn_pip"}, {"pip"});
+        row("4K POP", "4K", {{58, 1}}, {"btn_pop"}, {"pop"});
+        row("4K luma key", "4K", {{68, 1}}, {"btn_key1"}, {"luma"});
+        row("4K chroma key", "4K", {{69, 1}}, {"btn_key2"}, {"chroma"});
+        row("4K pattern", "4K", {{75, 1}}, {"btn_key3"}, {"pattern"});
+        row("4K none", "4K", {}, {}, {});
+        row("Kel PIP", "Kel", {{42, 1}}, {"btn_pip"}, {"pip"});
+        row("Kel POP", "Kel", {{58, 1}}, {}, {});
+        row("Kel pattern", "Kel", {{75, 1}}, {}, {});
+        row("Kel luma key while F7 works the chroma keyer", "Kel", {{68, 1}, {133, 2}}, {}, {});
+        row("Kel chroma key while F7 works the luma keyer", "Kel", {{69, 1}, {133, 1}}, {}, {});
+        row("Kel luma key on F7", "Kel", {{68, 1}, {133, 1}}, {"btn_F7"}, {"luma"});
+        row("Kel none", "Kel", {}, {}, {});
+    }
+    void functionPagesOfTheWindowsKeys()
+    {
+        QFETCH(QString, which);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, lit);
+        QFETCH(QStringList, shown);
+        openWindow(which);
+        const QStringList keys{"btn_pip", "btn_pop", "btn_key1", "btn_key2", "btn_key3", "btn_F7"};
+        const QStringList pages{"pip", "pop", "luma", "chroma", "pattern"};
+        for (int round = 0; round < 2; ++round) {
+            applyAll({reply});
+            QStringList gotLit, gotShown;
+            for (const QString &key : keys) {
+                if (fx.find<QPushButton>(key) && fx.faceOf(key).section('/', 1, 1) == QLatin1String("green"))
+                    gotLit << key;
+            }
+            for (const QString &name : pages) {
+                if (page(name)->isVisible())
+                    gotShown << name;
+            }
+            QCOMPARE(gotLit, lit);
+            QCOMPARE(gotShown, shown);
+            for (const QString &name : pages)
+                page(name)->close();
+        }
+        noFrameSent();
+    }
+
+    // The switcher answers every click with a status, so FTB's "on" comes
+    // far more often than the key blinks: the key keeps its beat.
+    void ftbBlinksThroughRepeatedStatuses_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("4K") << "4K";
+        QTest::newRow("Kel") << "Kel";
+    }
+    void ftbBlinksThroughRepeatedStatuses()
+    {
+        QFETCH(QString, which);
+        openWindow(which);
+        const QStringList faces = facesWhileRepeated([this] { fx.reply(status({{41, 1}})); },
+                                                     [this] { return fx.faceOf(QStringLiteral("btn_ftb")); });
+        QVERIFY2(keptBlinking(faces), qPrintable(faces.join(QLatin1Char(','))));
+        QVERIFY(faces.contains(which == QLatin1String("4K") ? "4k/red/FTB.png" : "Kel/red/FTB.png"));
         noFrameSent();
     }
 

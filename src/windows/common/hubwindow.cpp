@@ -418,9 +418,12 @@ QWidget *HubWindow::functionPage(int id) const
 void HubWindow::set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool key1_e,
                                     bool key2_e, bool key3_e)
 {
-    // Only the function named by idx is shown, whatever the others say.
+    // Only the function named by idx is shown, whatever the others say, and
+    // only where the window has its key: a page without a key here belongs
+    // to another key of the window, or to none.
     const bool states[functionCount] = {pip_e, pop_e, key1_e, key2_e, key3_e};
-    const int lit = idx >= 1 && idx <= functionCount && states[idx - 1] ? idx : 0;
+    const bool hasKey = idx >= 1 && idx <= functionCount && functionGroup->button(idx);
+    const int lit = hasKey && states[idx - 1] ? idx : 0;
     showGroupChoice(functionGroup, lit);
     // The other pages close before the lit one shows, so it ends up the
     // active window.
@@ -519,8 +522,10 @@ void HubWindow::set_Rec_Enable(bool bl)
     showFace(QLatin1String(recordingKeys.rec), bl);
     if (!bl)
         setPauseStyle(false);
-    // Pausing means something only while recording.
-    pauseKey->setEnabled(bl);
+    // Pausing means something only while recording. A window that shows no
+    // recording keys has none to enable.
+    if (pauseKey)
+        pauseKey->setEnabled(bl);
 }
 
 void HubWindow::setPauseStyle(bool bl) { showFace(QLatin1String(recordingKeys.pause), bl); }

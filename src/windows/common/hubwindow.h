@@ -135,7 +135,8 @@ public:
     // as they are.
     void setBtnAFVorMIXStyle(uint8_t idx);
     // true: REC lit and PAUSE usable; false: REC and PAUSE idle, PAUSE
-    // unusable. REC and STREAM keep their enabled state.
+    // unusable. REC and STREAM keep their enabled state. A window that shows
+    // no recording keys changes nothing.
     void set_Rec_Enable(bool bl);
     void setPauseStyle(bool bl);
     void setStreamStyle(bool bl);
@@ -189,7 +190,9 @@ public slots:
     void on_btnSet_clicked();
     void getDate(QByteArray by);
     // Shows the function idx names (1 PIP, 2 POP, 3 KEY1, 4 KEY2, 5 KEY3)
-    // and its page when its flag is on; every other function idle and closed.
+    // and its page when its flag is on and the window has its key; the
+    // other keys' functions idle and their pages closed. Pages of functions
+    // the window has no key for are left alone.
     // A window whose keys name the functions otherwise says so here.
     virtual void set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool key1_e,
                                      bool key2_e, bool key3_e);

@@ -334,7 +334,7 @@ private slots:
     }
 
     // Blinks the device reports run side by side; a status 1 for a running
-    // blink restarts its period and keeps its phase.
+    // blink leaves it on its beat, its phase kept.
     void presetBlinksFromStatus()
     {
         Orvane *w = open();

@@ -3,6 +3,7 @@
 // keys, the REC blink and its full-state poll.
 #include "dravon_upper_widget.h"
 #include "estrin_workdata.h"
+#include "faceswhilerepeated.h"
 #include "linkbench.h"
 #include "upper_widget.h"
 
@@ -59,6 +60,8 @@ private slots:
     void dravonRecordStates_data();
     void dravonRecordStates();
     void dravonPollsUntilDs();
+    void blinksThroughRepeatedStatuses_data();
+    void blinksThroughRepeatedStatuses();
 
 private:
     void open(bool dravon);
@@ -343,6 +346,36 @@ void tst_upper_strips::dravonPollsUntilDs()
     // Past one poll period: only the DS key's own request came.
     QTest::qWait(3500);
     QCOMPARE(settledCodes(), QStringList{"0A"});
+}
+
+// The dialogs read every status the switcher sends, which answers every
+// click with one: a key reported on more often than it blinks keeps its beat.
+void tst_upper_strips::blinksThroughRepeatedStatuses_data()
+{
+    QTest::addColumn<bool>("dravon");
+    QTest::addColumn<int>("key"); // 0 FTB, 4 REC
+    QTest::newRow("Upper_Widget FTB") << false << 0;
+    QTest::newRow("Dravon_Upper_Widget FTB") << true << 0;
+    QTest::newRow("Dravon_Upper_Widget REC") << true << 4;
+}
+
+void tst_upper_strips::blinksThroughRepeatedStatuses()
+{
+    QFETCH(bool, dravon);
+    QFETCH(int, key);
+    open(dravon);
+    QPushButton *button = key == 0 ? strip->ftbKey() : strip->functionKey(key);
+    const auto repeat = [&] {
+        if (key == 0)
+            strip->setFtbFromDevice(1);
+        else
+            static_cast<Dravon_Upper_Widget *>(strip.get())->setRecFromDevice(0x18);
+    };
+    const QStringList faces = facesWhileRepeated(repeat, [&] { return face(button); });
+    QVERIFY2(keptBlinking(faces), qPrintable(faces.join(QLatin1Char(','))));
+    QStringList sent = settledCodes();
+    sent.removeAll(QStringLiteral("0A")); // the Dravon strip's own full-state poll
+    QCOMPARE(sent, QStringList());
 }
 
 QTEST_MAIN(tst_upper_strips)
