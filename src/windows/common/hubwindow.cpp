@@ -552,7 +552,7 @@ void HubWindow::getDate(QByteArray by)
     // The steps read a copy of their own, taken before any of them runs: a
     // reply handled while they run cannot change what they apply.
     const StatusFrame status(by);
-    statusCopy = status;
+    lastReply = status;
     if (!status.isFullStatus())
         return;
     DeletionDeferral::Scope keepWindow(*deletionDeferral);
@@ -729,7 +729,7 @@ void HubWindow::applyTrailer(const StatusFrame &s)
 
 void HubWindow::getTXSliderDate(QByteArray by)
 {
-    statusCopy = StatusFrame(by);
+    lastReply = StatusFrame(by);
     const std::optional<LeverReply> reply = LeverReply::fromDatagram(by);
     if (!reply)
         return;
@@ -743,7 +743,7 @@ void HubWindow::getTXSliderDate(QByteArray by)
 
 void HubWindow::getPOPWinState(QByteArray by)
 {
-    statusCopy = StatusFrame(by);
+    lastReply = StatusFrame(by);
     const std::optional<PopStateReply> reply = PopStateReply::fromDatagram(by);
     if (!reply)
         return;
@@ -753,7 +753,7 @@ void HubWindow::getPOPWinState(QByteArray by)
 
 void HubWindow::getDevVersionState(QByteArray by)
 {
-    statusCopy = StatusFrame(by);
+    lastReply = StatusFrame(by);
     // Used only when the reply holds all nine version bytes.
     const std::optional<VersionReply> reply = VersionReply::fromDatagram(by);
     if (!reply)
