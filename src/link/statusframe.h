@@ -6,6 +6,7 @@
 #include "statustrailer.h"
 
 #include <QByteArray>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,8 @@ public:
 
     // Byte 16 = 0x0A and byte 17 = 0x00.
     bool isFullStatus() const;
+    // Byte 16: which kind of reply the block holds.
+    uint8_t replyCode() const { return byte(16); }
 
     // Byte at offset; 0 outside the block.
     uint8_t byte(int offset) const;
@@ -30,6 +33,9 @@ public:
     void setByte(int offset, uint8_t value);
 
     int datagramSize() const { return received; }
+    // The datagram as received, in the frame log's hexadecimal, for the
+    // readers that dump what they took.
+    QString datagramHex() const;
     // The frame's own length, bytes 2 and 3, low byte first.
     uint16_t frameLength() const;
 

@@ -2,6 +2,7 @@
 // and of the stream board's settings: fields by name, nothing read past a
 // datagram's end.
 
+#include "framelog.h"
 #include "leverreply.h"
 #include "popstatereply.h"
 #include "statusframe.h"
@@ -53,6 +54,7 @@ void TestStatusFrame::shortDatagramReadsZeroBeyondItsEnd()
     const StatusFrame status(datagram);
     QVERIFY(status.isFullStatus());
     QCOMPARE(status.datagramSize(), 20);
+    QCOMPARE(status.datagramHex(), FrameLog::hex(datagram));
     for (int offset = 20; offset < StatusFrame::BlockSize; ++offset)
         QCOMPARE(status.byte(offset), uint8_t(0));
     QCOMPARE(status.pgm(), uint8_t(0x77));
@@ -81,6 +83,7 @@ void TestStatusFrame::recognition()
     datagram[16] = char(byte16);
     datagram[17] = char(byte17);
     QCOMPARE(StatusFrame(datagram).isFullStatus(), full);
+    QCOMPARE(int(StatusFrame(datagram).replyCode()), byte16);
 }
 
 void TestStatusFrame::fields()
@@ -359,7 +362,7 @@ void TestStatusFrame::versionReply()
 {
     QFETCH(QByteArray, datagram);
     QFETCH(bool, decoded);
-    const auto reply = VersionReply::fromDatagram(datagram);
+    const auto reply = VersionReply::fromBlock(StatusFrame(datagram));
     QCOMPARE(reply.has_value(), decoded);
     if (!decoded)
         return;
@@ -432,7 +435,7 @@ void TestStatusFrame::leverReply()
     QFETCH(bool, decoded);
     QFETCH(int, position);
     QFETCH(int, clamped);
-    const auto reply = LeverReply::fromDatagram(datagram);
+    const auto reply = LeverReply::fromBlock(StatusFrame(datagram));
     QCOMPARE(reply.has_value(), decoded);
     if (!decoded)
         return;
@@ -459,7 +462,7 @@ void TestStatusFrame::popStateReply()
 {
     QFETCH(QByteArray, datagram);
     QFETCH(bool, decoded);
-    const auto reply = PopStateReply::fromDatagram(datagram);
+    const auto reply = PopStateReply::fromBlock(StatusFrame(datagram));
     QCOMPARE(reply.has_value(), decoded);
     if (decoded)
         QCOMPARE(reply->state, uint8_t(0x42));

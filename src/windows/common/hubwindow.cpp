@@ -12,7 +12,6 @@
 #include "deletiondeferral.h"
 #include "echoguardscope.h"
 #include "formchild.h"
-#include "framelog.h"
 #include "guardedwait.h"
 #include "key_page.h"
 #include "leverreply.h"
@@ -730,12 +729,12 @@ void HubWindow::applyTrailer(const StatusFrame &s)
 void HubWindow::getTXSliderDate(QByteArray by)
 {
     lastReply = StatusFrame(by);
-    const std::optional<LeverReply> reply = LeverReply::fromDatagram(by);
+    const std::optional<LeverReply> reply = LeverReply::fromBlock(lastReply);
     if (!reply)
         return;
     EchoGuardScope guard;
     if (leverReplyLogged)
-        qCDebug(kxLink) << "by" << FrameLog::hex(by);
+        qCDebug(kxLink) << "by" << lastReply.datagramHex();
     applyLever(*reply);
     // A lever the device moved is continued from where it stands.
     hub->update_TBar_State(reply->direction, uint8_t(slider(QStringLiteral("verticalSlider_4"))->value()));
@@ -744,7 +743,7 @@ void HubWindow::getTXSliderDate(QByteArray by)
 void HubWindow::getPOPWinState(QByteArray by)
 {
     lastReply = StatusFrame(by);
-    const std::optional<PopStateReply> reply = PopStateReply::fromDatagram(by);
+    const std::optional<PopStateReply> reply = PopStateReply::fromBlock(lastReply);
     if (!reply)
         return;
     EchoGuardScope guard;
@@ -755,7 +754,7 @@ void HubWindow::getDevVersionState(QByteArray by)
 {
     lastReply = StatusFrame(by);
     // Used only when the reply holds all nine version bytes.
-    const std::optional<VersionReply> reply = VersionReply::fromDatagram(by);
+    const std::optional<VersionReply> reply = VersionReply::fromBlock(lastReply);
     if (!reply)
         return;
     EchoGuardScope guard;
