@@ -55,13 +55,11 @@ void TestStatusFrame::shortDatagramReadsZeroBeyondItsEnd()
     QVERIFY(status.isFullStatus());
     QCOMPARE(status.datagramSize(), 20);
     QCOMPARE(status.datagramHex(), FrameLog::hex(datagram));
-    for (int offset = 20; offset < StatusFrame::BlockSize; ++offset)
-        QCOMPARE(status.byte(offset), uint8_t(0));
     QCOMPARE(status.pgm(), uint8_t(0x77));
     QCOMPARE(status.pvw(), uint8_t(0x66));
-    QCOMPARE(status.byte(-1), uint8_t(0));
-    QCOMPARE(status.byte(StatusFrame::BlockSize), uint8_t(0));
-    QCOMPARE(status.word(StatusFrame::BlockSize - 1), uint16_t(0));
+    // The first and the last field past the end; byteMap reads every one.
+    QCOMPARE(status.afvMix(), uint8_t(0));
+    QCOMPARE(status.f7KeyerPage(), uint8_t(0));
 }
 
 void TestStatusFrame::recognition_data()
@@ -247,6 +245,11 @@ void TestStatusFrame::byteMap()
         builder.setByte(i, quint8(i));
     const StatusFrame status(builder.build());
     QCOMPARE(field(status), isWord ? offset * 256 + offset + 1 : offset);
+
+    // Of a 20-byte datagram only bytes 18 and 19 are fields; every field past
+    // its end reads 0.
+    const StatusFrame shortStatus(QByteArray(20, char(0x77)));
+    QCOMPARE(field(shortStatus), offset < 20 ? 0x77 : 0);
 }
 
 void TestStatusFrame::trailerDecoding_data()

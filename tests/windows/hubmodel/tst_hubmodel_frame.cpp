@@ -325,7 +325,7 @@ private slots:
             w->getPOPWinState(reply);
         else
             w->getDevVersionState(reply);
-        QCOMPARE(w->lastReply.byte(16), quint8(reply.at(16)));
+        QCOMPARE(w->lastReply.replyCode(), quint8(reply.at(16)));
         QCOMPARE(w->lastReply.datagramSize(), reply.size());
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(fx.timeline(), QStringList());
