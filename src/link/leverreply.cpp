@@ -1,6 +1,5 @@
 #include "leverreply.h"
 
-#include "commandframe.h"
 #include "statusframe.h"
 
 namespace {
@@ -8,13 +7,13 @@ constexpr int DirectionOffset = 18;
 constexpr int PositionOffset = 19;
 }
 
-std::optional<LeverReply> LeverReply::fromDatagram(const QByteArray &datagram)
+std::optional<LeverReply> LeverReply::fromBlock(const StatusFrame &block)
 {
-    if (datagram.size() < MinimumSize || uint8_t(datagram[CommandFrame::CodeOffset]) != Code)
+    if (block.datagramSize() < MinimumSize || block.replyCode() != Code)
         return std::nullopt;
     LeverReply reply;
-    reply.direction = uint8_t(datagram[DirectionOffset]);
-    reply.position = uint8_t(datagram[PositionOffset]);
+    reply.direction = block.byte(DirectionOffset);
+    reply.position = block.byte(PositionOffset);
     return reply;
 }
 

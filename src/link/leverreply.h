@@ -2,7 +2,6 @@
 // The transition-lever reply (code 0x82): where the switcher's lever stands,
 // decoded only when the datagram has the 22 bytes the readers ask for.
 
-#include <QByteArray>
 #include <cstdint>
 #include <optional>
 
@@ -21,7 +20,8 @@ struct LeverReply
     // Every position past the stroke's end counts as its end.
     uint8_t clampedPosition() const { return position > StrokeEnd ? StrokeEnd : position; }
 
-    static std::optional<LeverReply> fromDatagram(const QByteArray &datagram);
+    // From the status block a reader copied the reply into.
+    static std::optional<LeverReply> fromBlock(const StatusFrame &block);
     // A copy of a lever reply keeps the position as the lever shows it: one
     // past the stroke's end becomes the end.
     static void clampPositionIn(StatusFrame &copy);

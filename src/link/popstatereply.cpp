@@ -1,16 +1,16 @@
 #include "popstatereply.h"
 
-#include "commandframe.h"
+#include "statusframe.h"
 
 namespace {
 constexpr int StateOffset = 18;
 }
 
-std::optional<PopStateReply> PopStateReply::fromDatagram(const QByteArray &datagram)
+std::optional<PopStateReply> PopStateReply::fromBlock(const StatusFrame &block)
 {
-    if (datagram.size() <= StateOffset || uint8_t(datagram[CommandFrame::CodeOffset]) != Code)
+    if (block.datagramSize() <= StateOffset || block.replyCode() != Code)
         return std::nullopt;
     PopStateReply reply;
-    reply.state = uint8_t(datagram[StateOffset]);
+    reply.state = block.byte(StateOffset);
     return reply;
 }

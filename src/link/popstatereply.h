@@ -1,9 +1,10 @@
 #pragma once
 // The POP window state reply (code 0x6F): the one state byte the hub keeps.
 
-#include <QByteArray>
 #include <cstdint>
 #include <optional>
+
+class StatusFrame;
 
 struct PopStateReply
 {
@@ -11,5 +12,6 @@ struct PopStateReply
 
     uint8_t state = 0;   // byte 18
 
-    static std::optional<PopStateReply> fromDatagram(const QByteArray &datagram);
+    // From the status block a reader copied the reply into.
+    static std::optional<PopStateReply> fromBlock(const StatusFrame &block);
 };

@@ -1,5 +1,7 @@
 #include "statusframe.h"
 
+#include "framelog.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -24,6 +26,11 @@ StatusFrame::StatusFrame(const QByteArray &datagram)
 bool StatusFrame::isFullStatus() const
 {
     return byte(16) == 0x0A && byte(17) == 0x00;
+}
+
+QString StatusFrame::datagramHex() const
+{
+    return FrameLog::hex(QByteArray::fromRawData(reinterpret_cast<const char *>(block.data()), received));
 }
 
 uint8_t StatusFrame::byte(int offset) const

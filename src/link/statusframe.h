@@ -6,6 +6,7 @@
 #include "statustrailer.h"
 
 #include <QByteArray>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -21,15 +22,13 @@ public:
 
     // Byte 16 = 0x0A and byte 17 = 0x00.
     bool isFullStatus() const;
-
-    // Byte at offset; 0 outside the block.
-    uint8_t byte(int offset) const;
-    // byte(offset) * 256 + byte(offset + 1).
-    uint16_t word(int offset) const;
-    // The lever reader writes its clamped position back into the block.
-    void setByte(int offset, uint8_t value);
+    // Byte 16: which kind of reply the block holds.
+    uint8_t replyCode() const { return byte(16); }
 
     int datagramSize() const { return received; }
+    // The datagram as received, in the frame log's hexadecimal, for the
+    // readers that dump what they took.
+    QString datagramHex() const;
     // The frame's own length, bytes 2 and 3, low byte first.
     uint16_t frameLength() const;
 
@@ -120,6 +119,21 @@ public:
     uint8_t f7KeyerPage() const { return byte(133); }      // 1 luma, 2 chroma
 
 private:
+    // Bytes by position are the link's own business: the decoders of the
+    // replies that share this block read them, every other reader reads
+    // the fields above by name.
+    friend struct LeverReply;
+    friend struct PopStateReply;
+    friend struct VersionReply;
+    friend class StreamBoardReply;
+
+    // Byte at offset; 0 outside the block.
+    uint8_t byte(int offset) const;
+    // byte(offset) * 256 + byte(offset + 1).
+    uint16_t word(int offset) const;
+    // The lever reader writes its clamped position back into the block.
+    void setByte(int offset, uint8_t value);
+
     std::array<uint8_t, BlockSize> block{};
     int received = 0;
 };

@@ -1,16 +1,15 @@
 #include "versionreply.h"
 
-#include "commandframe.h"
+#include "statusframe.h"
 
-std::optional<VersionReply> VersionReply::fromDatagram(const QByteArray &datagram)
+std::optional<VersionReply> VersionReply::fromBlock(const StatusFrame &block)
 {
-    if (datagram.size() < VersionOffset + VersionSize
-        || uint8_t(datagram[CommandFrame::CodeOffset]) != Code)
+    if (block.datagramSize() < VersionOffset + VersionSize || block.replyCode() != Code)
         return std::nullopt;
     VersionReply reply;
-    reply.parameterByte = uint8_t(datagram[18]);
-    reply.modelId = uint8_t(datagram[14]);
+    reply.parameterByte = block.byte(18);
+    reply.modelId = block.byte(14);
     for (int i = 0; i < VersionSize; ++i)
-        reply.version[size_t(i)] = uint8_t(datagram[VersionOffset + i]);
+        reply.version[size_t(i)] = block.byte(VersionOffset + i);
     return reply;
 }

@@ -2,10 +2,11 @@
 // The version reply (code 0x49), decoded only when the datagram holds all
 // nine version bytes (23 .. 31).
 
-#include <QByteArray>
 #include <array>
 #include <cstdint>
 #include <optional>
+
+class StatusFrame;
 
 struct VersionReply
 {
@@ -17,5 +18,6 @@ struct VersionReply
     uint8_t modelId = 0;                  // byte 14
     std::array<uint8_t, VersionSize> version{}; // bytes 23 .. 31
 
-    static std::optional<VersionReply> fromDatagram(const QByteArray &datagram);
+    // From the status block a reader copied the reply into.
+    static std::optional<VersionReply> fromBlock(const StatusFrame &block);
 };

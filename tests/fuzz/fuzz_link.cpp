@@ -36,13 +36,13 @@ void readLikeAWindow(const QByteArray &by)
         sink = sink + trailer->rtmpRate + trailer->isPaused();
     if (const auto trailer = status.sentTrailer())
         sink = sink + trailer->b2;
-    if (const auto lever = LeverReply::fromDatagram(by))
+    if (const auto lever = LeverReply::fromBlock(status))
         sink = sink + lever->clampedPosition();
-    if (const auto pop = PopStateReply::fromDatagram(by))
+    if (const auto pop = PopStateReply::fromBlock(status))
         sink = sink + pop->state;
     const StreamBoardReply board(by);
     sink = sink + uint(board.addressText(StreamBoardReply::Address::Dns).size() + board.url().size());
-    if (const auto version = VersionReply::fromDatagram(by))
+    if (const auto version = VersionReply::fromBlock(status))
         sink = sink + version->version[8];
     if (const auto slot = StreamSlotReply::fromDatagram(by))
         sink = sink + uint(slot->nameText().size() + slot->urlText().size());

@@ -1,9 +1,12 @@
 // Replies are decoded once, in the link: outside src/link no code reads a
-// reply's bytes by position. It reads them through the link's views
-// (StatusFrame's fields, StatusTrailer, LeverReply, PopStateReply,
-// VersionReply, StreamSlotReply, StreamBoardReply). The sources are scanned
-// with their comments and literals blanked out; what counts as reading by
-// position is listed in ReplyAccessScan.
+// reply's bytes by position. The views' bytes by position are private to the
+// link, so the compiler refuses them (tst_replyaccess_closed_*). What it
+// cannot refuse is a datagram read by hand: a slot's QByteArray parameter
+// indexed, cut or sized, or a position of the frame layout used outside the
+// link. The sources are scanned for those, with their comments and literals
+// blanked out; what counts is listed in ReplyAccessScan. A copy of the
+// datagram (a local, a member, a stream) or a constructor's initialiser
+// escapes the scan.
 
 #include <QDirIterator>
 #include <QFile>
@@ -88,11 +91,8 @@ public:
             while (it.hasNext())
                 hits.append(from + int(it.next().capturedStart()));
         };
-        // The status block's raw accessors: a byte or word at a position.
-        static const QRegularExpression rawAccessor(QStringLiteral(R"((\.|->)\s*(byte|word|setByte)\s*\()"));
         // A position in the frame layout.
         static const QRegularExpression framePosition(QStringLiteral(R"(\bCommandFrame\s*::\s*\w*Offset\b)"));
-        add(rawAccessor, code, 0, code.size());
         add(framePosition, code, 0, code.size());
         // A QByteArray parameter of a function or lambda, indexed, cut, sized
         // or read as memory in its body. Passed on whole, or dumped whole
@@ -170,9 +170,6 @@ void TestReplyAccess::scanRules_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QList<int>>("lines");
 
-    QTest::newRow("raw byte of a status copy") << "x = statusCopy.byte(18);" << QList<int>{1};
-    QTest::newRow("raw word through a pointer") << "x = status->word(47);" << QList<int>{1};
-    QTest::newRow("written back") << "\n  copy.setByte(19, 127);" << QList<int>{2};
     QTest::newRow("frame position") << "if (code == CommandFrame::CodeOffset) {}" << QList<int>{1};
     QTest::newRow("parameter indexed")
         << "void A::f(QByteArray by)\n{\n    g(by[18]);\n}" << QList<int>{3};
@@ -200,9 +197,12 @@ void TestReplyAccess::scanRules_data()
     QTest::newRow("a parameter read after its function's end")
         << "void f(QByteArray by) { g(by); }\nvoid h() { x = by[1]; }" << QList<int>{};
     QTest::newRow("a declaration") << "void f(QByteArray by);\nint n = by.size();" << QList<int>{};
-    QTest::newRow("in a comment") << "// by[18] is the direction; status.byte(19)\n/* data.at(2) */" << QList<int>{};
+    QTest::newRow("in a comment")
+        << "void f(QByteArray by) {\n// by[18] is the direction\n/* by.at(2) */ }" << QList<int>{};
+    // A brace in a literal would carry the body on into h.
     QTest::newRow("in strings")
-        << "const char *t = \"status.byte(1)\"; auto r = R\"x(by[2] \" )x\"; char q = '{';\nx.byte(1);"
+        << "void f(QByteArray by) { const char *t = \"by[1]\"; auto r = R\"x(by[2] \" )x\"; char q = '{';\n"
+           " g(by[3]); }\nvoid h() { x = by[4]; }"
         << QList<int>{2};
 }
 

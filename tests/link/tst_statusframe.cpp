@@ -2,6 +2,7 @@
 // and of the stream board's settings: fields by name, nothing read past a
 // datagram's end.
 
+#include "framelog.h"
 #include "leverreply.h"
 #include "popstatereply.h"
 #include "statusframe.h"
@@ -53,13 +54,12 @@ void TestStatusFrame::shortDatagramReadsZeroBeyondItsEnd()
     const StatusFrame status(datagram);
     QVERIFY(status.isFullStatus());
     QCOMPARE(status.datagramSize(), 20);
-    for (int offset = 20; offset < StatusFrame::BlockSize; ++offset)
-        QCOMPARE(status.byte(offset), uint8_t(0));
+    QCOMPARE(status.datagramHex(), FrameLog::hex(datagram));
     QCOMPARE(status.pgm(), uint8_t(0x77));
     QCOMPARE(status.pvw(), uint8_t(0x66));
-    QCOMPARE(status.byte(-1), uint8_t(0));
-    QCOMPARE(status.byte(StatusFrame::BlockSize), uint8_t(0));
-    QCOMPARE(status.word(StatusFrame::BlockSize - 1), uint16_t(0));
+    // The first and the last field past the end; byteMap reads every one.
+    QCOMPARE(status.afvMix(), uint8_t(0));
+    QCOMPARE(status.f7KeyerPage(), uint8_t(0));
 }
 
 void TestStatusFrame::recognition_data()
@@ -81,6 +81,7 @@ void TestStatusFrame::recognition()
     datagram[16] = char(byte16);
     datagram[17] = char(byte17);
     QCOMPARE(StatusFrame(datagram).isFullStatus(), full);
+    QCOMPARE(int(StatusFrame(datagram).replyCode()), byte16);
 }
 
 void TestStatusFrame::fields()
@@ -244,6 +245,11 @@ void TestStatusFrame::byteMap()
         builder.setByte(i, quint8(i));
     const StatusFrame status(builder.build());
     QCOMPARE(field(status), isWord ? offset * 256 + offset + 1 : offset);
+
+    // Of a 20-byte datagram only bytes 18 and 19 are fields; every field past
+    // its end reads 0.
+    const StatusFrame shortStatus(QByteArray(20, char(0x77)));
+    QCOMPARE(field(shortStatus), offset < 20 ? 0x77 : 0);
 }
 
 void TestStatusFrame::trailerDecoding_data()
@@ -359,7 +365,7 @@ void TestStatusFrame::versionReply()
 {
     QFETCH(QByteArray, datagram);
     QFETCH(bool, decoded);
-    const auto reply = VersionReply::fromDatagram(datagram);
+    const auto reply = VersionReply::fromBlock(StatusFrame(datagram));
     QCOMPARE(reply.has_value(), decoded);
     if (!decoded)
         return;
@@ -432,7 +438,7 @@ void TestStatusFrame::leverReply()
     QFETCH(bool, decoded);
     QFETCH(int, position);
     QFETCH(int, clamped);
-    const auto reply = LeverReply::fromDatagram(datagram);
+    const auto reply = LeverReply::fromBlock(StatusFrame(datagram));
     QCOMPARE(reply.has_value(), decoded);
     if (!decoded)
         return;
@@ -459,7 +465,7 @@ void TestStatusFrame::popStateReply()
 {
     QFETCH(QByteArray, datagram);
     QFETCH(bool, decoded);
-    const auto reply = PopStateReply::fromDatagram(datagram);
+    const auto reply = PopStateReply::fromBlock(StatusFrame(datagram));
     QCOMPARE(reply.has_value(), decoded);
     if (decoded)
         QCOMPARE(reply->state, uint8_t(0x42));

@@ -12,7 +12,6 @@
 #include "deletiondeferral.h"
 #include "echoguardscope.h"
 #include "formchild.h"
-#include "framelog.h"
 #include "guardedwait.h"
 #include "key_page.h"
 #include "leverreply.h"
@@ -557,7 +556,7 @@ void HubWindow::getDate(QByteArray by)
     // The steps read a copy of their own, taken before any of them runs: a
     // reply handled while they run cannot change what they apply.
     const StatusFrame status(by);
-    statusCopy = status;
+    lastReply = status;
     if (!status.isFullStatus())
         return;
     DeletionDeferral::Scope keepWindow(*deletionDeferral);
@@ -734,13 +733,13 @@ void HubWindow::applyTrailer(const StatusFrame &s)
 
 void HubWindow::getTXSliderDate(QByteArray by)
 {
-    statusCopy = StatusFrame(by);
-    const std::optional<LeverReply> reply = LeverReply::fromDatagram(by);
+    lastReply = StatusFrame(by);
+    const std::optional<LeverReply> reply = LeverReply::fromBlock(lastReply);
     if (!reply)
         return;
     EchoGuardScope guard;
     if (leverReplyLogged)
-        qCDebug(kxLink) << "by" << FrameLog::hex(by);
+        qCDebug(kxLink) << "by" << lastReply.datagramHex();
     applyLever(*reply);
     // A lever the device moved is continued from where it stands.
     hub->update_TBar_State(reply->direction, uint8_t(slider(QStringLiteral("verticalSlider_4"))->value()));
@@ -748,8 +747,8 @@ void HubWindow::getTXSliderDate(QByteArray by)
 
 void HubWindow::getPOPWinState(QByteArray by)
 {
-    statusCopy = StatusFrame(by);
-    const std::optional<PopStateReply> reply = PopStateReply::fromDatagram(by);
+    lastReply = StatusFrame(by);
+    const std::optional<PopStateReply> reply = PopStateReply::fromBlock(lastReply);
     if (!reply)
         return;
     EchoGuardScope guard;
@@ -758,9 +757,9 @@ void HubWindow::getPOPWinState(QByteArray by)
 
 void HubWindow::getDevVersionState(QByteArray by)
 {
-    statusCopy = StatusFrame(by);
+    lastReply = StatusFrame(by);
     // Used only when the reply holds all nine version bytes.
-    const std::optional<VersionReply> reply = VersionReply::fromDatagram(by);
+    const std::optional<VersionReply> reply = VersionReply::fromBlock(lastReply);
     if (!reply)
         return;
     EchoGuardScope guard;

@@ -177,7 +177,9 @@ public:
     QButtonGroup *afvMixGroup = nullptr; // where the form has the pair
     Blink ftbBlink;
     bool stillOn = false;
-    StatusFrame statusCopy; // the last reply of any kind
+    // The last reply any of the four readers took, of whatever kind, in the
+    // status block's layout.
+    StatusFrame lastReply;
     StatusTrailer trailer;  // the last trailer applied
 
 signals:
@@ -243,7 +245,7 @@ protected:
     // The effect button (its transition id) that the transition state's wipe
     // byte names: the first group whose byte equals it; -1 for none.
     virtual int wipeButton(uint8_t wipe, const uint8_t groups[10]) const;
-    // A lever reply, already in statusCopy; the guard is raised.
+    // A lever reply, already in lastReply; the guard is raised.
     virtual void applyLever(const LeverReply &reply) = 0;
     // The full status's bytes that not every window reads alike, each at its
     // place in the order.

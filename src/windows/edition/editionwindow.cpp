@@ -158,7 +158,7 @@ void EditionWindow::applyLever(const LeverReply &reply)
     const uint8_t position = reply.clampedPosition();
     if (reply.position > LeverReply::StrokeEnd) {
         // The block keeps the position as the lever shows it.
-        LeverReply::clampPositionIn(statusCopy);
+        LeverReply::clampPositionIn(lastReply);
         setAutoStyle(false);
     } else {
         setAutoStyle(position != 0 && position != leverTop);

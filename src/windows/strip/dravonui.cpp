@@ -42,8 +42,8 @@ void DravonUI::applyOwnFields(const StatusFrame &status)
 
 // The dump is written in the default category; its hexadecimal is made only
 // when that category's debug messages are on.
-void DravonUI::statusApplied(const QByteArray &data)
+void DravonUI::statusApplied(const StatusFrame &status)
 {
     if (QLoggingCategory::defaultCategory()->isDebugEnabled())
-        qDebug() << "data" << data.toHex(' ').constData();
+        qDebug().noquote() << "data" << status.datagramHex();
 }

@@ -25,7 +25,7 @@ signals:
 protected:
     void emitReturn() override;
     void applyOwnFields(const StatusFrame &status) override;
-    void statusApplied(const QByteArray &data) override;
+    void statusApplied(const StatusFrame &status) override;
 
 private:
     Dravon_Upper_Widget *dravonUpper() const;

@@ -292,13 +292,13 @@ void StripDialog::on_toRead_BelmicDtat(QByteArray data)
     below->setRateHighlight(status.transitionRate());
     upper->setFormatFromDevice(status.outputFormat());
     upper->setMuteFromDevice(status.mute());
-    statusApplied(data);
+    statusApplied(status);
 }
 
 void StripDialog::applyOwnFields(const StatusFrame &)
 {
 }
 
-void StripDialog::statusApplied(const QByteArray &)
+void StripDialog::statusApplied(const StatusFrame &)
 {
 }

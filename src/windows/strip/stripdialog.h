@@ -89,7 +89,7 @@ protected:
     // beyond the common fields.
     virtual void applyOwnFields(const StatusFrame &status);
     // After the last field of a status.
-    virtual void statusApplied(const QByteArray &data);
+    virtual void statusApplied(const StatusFrame &status);
 
     // Esc would only hide the dialog, without the return signal, and leave
     // nothing on screen: the return key and the title strip's close are the

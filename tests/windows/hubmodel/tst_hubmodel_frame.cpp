@@ -325,8 +325,8 @@ private slots:
             w->getPOPWinState(reply);
         else
             w->getDevVersionState(reply);
-        QCOMPARE(w->statusCopy.byte(16), quint8(reply.at(16)));
-        QCOMPARE(w->statusCopy.datagramSize(), reply.size());
+        QCOMPARE(w->lastReply.replyCode(), quint8(reply.at(16)));
+        QCOMPARE(w->lastReply.datagramSize(), reply.size());
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(fx.timeline(), QStringList());
         QVERIFY(!w->ftbBlink.isRunning());

@@ -219,7 +219,7 @@ private slots:
         QByteArray reply = TestSwitcher::leverReply(1, 100).left(21);
         w->getTXSliderDate(reply);
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value(), 0);
-        QCOMPARE(w->statusCopy.datagramSize(), 21);
+        QCOMPARE(w->lastReply.datagramSize(), 21);
     }
 
     // After the device moved the lever on a back stroke, the window's next
