@@ -71,6 +71,9 @@ private slots:
     void sourceCycle();
     void toggleSignals();
     void readerSettingTheStreamSlotRunsToItsEnd();
+    void echoGuardNests();
+    void ipStringToBytes_data();
+    void ipStringToBytes();
 };
 
 // Each row runs twice on a fresh hub: guard down, then guard raised. A member
@@ -725,6 +728,41 @@ void tst_onlyfun_senders::readerSettingTheStreamSlotRunsToItsEnd()
     QVERIFY(bench.switcher().waitForFrameWithCode(0x6A)); // the slot's read request follows
     QCOMPARE(sendSuppressed, 0);
     QCOMPARE(bench.received(), (QStringList{"0a", "b8 00 2d", "6a 03"}));
+}
+
+void tst_onlyfun_senders::echoGuardNests()
+{
+    QCOMPARE(sendSuppressed, 0);
+    {
+        EchoGuardScope outer;
+        {
+            EchoGuardScope inner;
+            QVERIFY(sendSuppressed);
+        }
+        QVERIFY2(sendSuppressed, "the inner reader lowered the outer reader's guard");
+    }
+    QCOMPARE(sendSuppressed, 0);
+}
+
+void tst_onlyfun_senders::ipStringToBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("plain") << "192.168.2.190" << QByteArray::fromHex("c0a802be");
+    QTest::newRow("small") << "10.0.0.1" << QByteArray::fromHex("0a000001");
+    QTest::newRow("three parts") << "10.0.0" << QByteArray();
+    QTest::newRow("empty") << "" << QByteArray();
+    QTest::newRow("five parts") << "1.2.3.4.5" << QByteArray::fromHex("01020304");
+    QTest::newRow("low 8 bits") << "300.1.1.1" << QByteArray::fromHex("2c010101");
+    QTest::newRow("not a number, empty part") << "a..1.2" << QByteArray::fromHex("00000102");
+}
+
+void tst_onlyfun_senders::ipStringToBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(onlyFun::ipStringToBytes(text), bytes);
 }
 
 QTEST_MAIN(tst_onlyfun_senders)

@@ -8,12 +8,12 @@
 
 #include "audio_page.h"
 #include "echoguardscope.h"
-#include "pagerig.h"
+#include "pagefixture.h"
 
 using AudioSetter = std::function<void(AUDIO_PAGE &)>;
 Q_DECLARE_METATYPE(AudioSetter)
 
-class TestAudioPage : public QObject
+class TestAudioPage : public QObject, private PageFixture<AUDIO_PAGE>
 {
     Q_OBJECT
 
@@ -29,23 +29,16 @@ private slots:
     void enableMembersGreyTheirRows();
 
 private:
-    std::unique_ptr<PageRig> rig;
-    std::unique_ptr<AUDIO_PAGE> page;
 };
 
 void TestAudioPage::init()
 {
-    rig = std::make_unique<PageRig>();
-    QVERIFY(rig->isReady());
-    rig->forget();
-    page = rig->showPage<AUDIO_PAGE>();
-    QVERIFY(page);
+    QVERIFY(openPage());
 }
 
 void TestAudioPage::cleanup()
 {
-    page.reset();
-    rig.reset();
+    close();
 }
 
 void TestAudioPage::userChangeSends_data()

@@ -8,12 +8,12 @@
 
 #include "cam_page.h"
 #include "echoguardscope.h"
-#include "pagerig.h"
+#include "pagefixture.h"
 
 using CamSetter = std::function<void(CAM_PAGE &)>;
 Q_DECLARE_METATYPE(CamSetter)
 
-class TestCamPage : public QObject
+class TestCamPage : public QObject, private PageFixture<CAM_PAGE>
 {
     Q_OBJECT
 
@@ -29,23 +29,16 @@ private slots:
     void hiddenZoomRowStillFollowsTheDevice();
 
 private:
-    std::unique_ptr<PageRig> rig;
-    std::unique_ptr<CAM_PAGE> page;
 };
 
 void TestCamPage::init()
 {
-    rig = std::make_unique<PageRig>();
-    QVERIFY(rig->isReady());
-    rig->forget();
-    page = rig->showPage<CAM_PAGE>();
-    QVERIFY(page);
+    QVERIFY(openPage());
 }
 
 void TestCamPage::cleanup()
 {
-    page.reset();
-    rig.reset();
+    close();
 }
 
 void TestCamPage::startsOnFirstItems()

@@ -8,14 +8,14 @@
 #include "echoguardscope.h"
 #include "joystick_page.h"
 #include "logcapture.h"
-#include "pagerig.h"
+#include "pagefixture.h"
 
 namespace {
 const QStringList quadrantLines = {"第一象限", "第二象限", "第三象限", "第四象限", "第五象限"};
 const QPoint centre(64, 64);
 } // namespace
 
-class TestJoystickPage : public QObject
+class TestJoystickPage : public QObject, private PageFixture<Joystick_PAGE>
 {
     Q_OBJECT
 
@@ -32,37 +32,31 @@ private slots:
 private:
     void mouse(QEvent::Type type, QPoint at);
     void paintNow();
-    QImage picture() { return stick->grab().toImage(); }
-
-    std::unique_ptr<PageRig> rig;
-    std::unique_ptr<Joystick_PAGE> stick;
+    QImage picture() { return page->grab().toImage(); }
 };
 
 void TestJoystickPage::init()
 {
-    rig = std::make_unique<PageRig>();
-    QVERIFY(rig->isReady());
-    rig->forget();
-    stick = std::make_unique<Joystick_PAGE>();
-    stick->setJoystickHub(rig->hub());
-    stick->resize(128, 128);
-    stick->show();
-    QVERIFY(QTest::qWaitForWindowExposed(stick.get()));
+    QVERIFY(openRig());
+    page = std::make_unique<Joystick_PAGE>();
+    page->setJoystickHub(rig->hub());
+    page->resize(128, 128);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     paintNow();
 }
 
 void TestJoystickPage::cleanup()
 {
-    stick.reset();
-    rig.reset();
+    close();
 }
 
 void TestJoystickPage::mouse(QEvent::Type type, QPoint at)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, stick->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(stick.get(), &event);
+    QMouseEvent event(type, at, page->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(page.get(), &event);
     paintNow();
 }
 
@@ -131,7 +125,7 @@ void TestJoystickPage::everyRepaintWhileMovingSends()
     LogCapture log;
     mouse(QEvent::MouseButtonPress, centre);
     mouse(QEvent::MouseMove, {80, 70});
-    stick->update(); // e.g. the window uncovered mid-drag
+    page->update(); // e.g. the window uncovered mid-drag
     paintNow();
     QCOMPARE(rig->takeCommands(2), (QStringList{"b51006", "b51006"}));
     QVERIFY(log.contains("小圆圆心坐标"));
@@ -141,17 +135,17 @@ void TestJoystickPage::everyRepaintWhileMovingSends()
 void TestJoystickPage::hoverSwapsImagesAndStopsSending()
 {
     const QImage idle = picture();
-    QVERIFY(PageRig::saveGrab(stick.get(), "joystick"));
+    QVERIFY(PageRig::saveGrab(page.get(), "joystick"));
     mouse(QEvent::MouseButtonPress, centre);
     mouse(QEvent::MouseMove, {80, 70});
     QCOMPARE(rig->takeCommands(1), QStringList{"b51006"});
 
     QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(stick.get(), &enter);
+    QApplication::sendEvent(page.get(), &enter);
     paintNow();
     QVERIFY(picture() != idle);
-    QVERIFY(PageRig::saveGrab(stick.get(), "joystick hovered, knob moved"));
-    stick->update();
+    QVERIFY(PageRig::saveGrab(page.get(), "joystick hovered, knob moved"));
+    page->update();
     paintNow();
     QCOMPARE(rig->takeCommands(0), QStringList()); // until the next move
 
@@ -160,7 +154,7 @@ void TestJoystickPage::hoverSwapsImagesAndStopsSending()
 
     mouse(QEvent::MouseButtonRelease, {100, 64});
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(stick.get(), &leave);
+    QApplication::sendEvent(page.get(), &leave);
     paintNow();
     QCOMPARE(picture(), idle);
     QCOMPARE(rig->takeCommands(0), QStringList());

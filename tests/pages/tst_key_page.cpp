@@ -7,9 +7,9 @@
 #include "echoguardscope.h"
 #include "key_page.h"
 #include "onlyfun.h"
-#include "pagerig.h"
+#include "pagefixture.h"
 
-class TestKeyPage : public QObject
+class TestKeyPage : public QObject, private PageFixture<KEY_PAGE>
 {
     Q_OBJECT
 
@@ -26,22 +26,16 @@ private slots:
 
 private:
     void makePage(const QString &name);
-
-    std::unique_ptr<PageRig> rig;
-    std::unique_ptr<KEY_PAGE> page;
 };
 
 void TestKeyPage::init()
 {
-    rig = std::make_unique<PageRig>();
-    QVERIFY(rig->isReady());
-    rig->forget();
+    QVERIFY(openRig());
 }
 
 void TestKeyPage::cleanup()
 {
-    page.reset();
-    rig.reset();
+    close();
 }
 
 void TestKeyPage::makePage(const QString &name)

@@ -13,7 +13,7 @@
 #include "cam_page.h"
 #include "key_page.h"
 #include "mylable.h"
-#include "pagerig.h"
+#include "pagefixture.h"
 #include "pattern_page.h"
 #include "pip_page.h"
 #include "pop_page.h"
@@ -52,7 +52,7 @@ void sendMouse(QWidget *to, QEvent::Type type, QPoint globalAt)
 }
 } // namespace
 
-class TestPageFrame : public QObject
+class TestPageFrame : public QObject, private PageFixture<QWidget>
 {
     Q_OBJECT
 
@@ -66,20 +66,16 @@ private slots:
 
 private:
     void pages();
-
-    std::unique_ptr<PageRig> rig;
 };
 
 void TestPageFrame::init()
 {
-    rig = std::make_unique<PageRig>();
-    QVERIFY(rig->isReady());
-    rig->forget();
+    QVERIFY(openRig());
 }
 
 void TestPageFrame::cleanup()
 {
-    rig.reset();
+    close();
 }
 
 void TestPageFrame::pages()

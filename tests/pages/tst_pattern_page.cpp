@@ -5,10 +5,10 @@
 #include <QTest>
 
 #include "echoguardscope.h"
-#include "pagerig.h"
+#include "pagefixture.h"
 #include "pattern_page.h"
 
-class TestPatternPage : public QObject
+class TestPatternPage : public QObject, private PageFixture<PATTERN_PAGE>
 {
     Q_OBJECT
 
@@ -23,23 +23,16 @@ private slots:
     void deviceValueShownWithoutEcho();
 
 private:
-    std::unique_ptr<PageRig> rig;
-    std::unique_ptr<PATTERN_PAGE> page;
 };
 
 void TestPatternPage::init()
 {
-    rig = std::make_unique<PageRig>();
-    QVERIFY(rig->isReady());
-    rig->forget();
-    page = rig->showPage<PATTERN_PAGE>();
-    QVERIFY(page);
+    QVERIFY(openPage());
 }
 
 void TestPatternPage::cleanup()
 {
-    page.reset();
-    rig.reset();
+    close();
 }
 
 void TestPatternPage::rowsStartAtTheirMinimum()

@@ -7,7 +7,7 @@
 
 #include "deliverposted.h"
 #include "echoguardscope.h"
-#include "pagerig.h"
+#include "pagefixture.h"
 #include "pip_page.h"
 
 using PipSetter = std::function<void(PIP_PAGE &)>;
@@ -31,7 +31,7 @@ protected:
 };
 }
 
-class TestPipPage : public QObject
+class TestPipPage : public QObject, private PageFixture<PIP_PAGE>
 {
     Q_OBJECT
 
@@ -49,24 +49,16 @@ private slots:
 
 private:
     QSpinBox *spin(int row) const { return qobject_cast<QSpinBox *>(PageRig::inputAt(page.get(), row)); }
-
-    std::unique_ptr<PageRig> rig;
-    std::unique_ptr<PIP_PAGE> page;
 };
 
 void TestPipPage::init()
 {
-    rig = std::make_unique<PageRig>();
-    QVERIFY(rig->isReady());
-    rig->forget();
-    page = rig->showPage<PIP_PAGE>();
-    QVERIFY(page);
+    QVERIFY(openPage());
 }
 
 void TestPipPage::cleanup()
 {
-    page.reset();
-    rig.reset();
+    close();
 }
 
 void TestPipPage::startsEmptyAndLarge()

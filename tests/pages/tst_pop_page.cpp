@@ -8,7 +8,7 @@
 
 #include "echoguardscope.h"
 #include "onlyfun.h"
-#include "pagerig.h"
+#include "pagefixture.h"
 #include "pop_page.h"
 
 using PopSetter = std::function<void(POP_PAGE &)>;
@@ -20,7 +20,7 @@ const char grey[] = "color:#787878";
 const char white[] = "color:#ffffff";
 } // namespace
 
-class TestPopPage : public QObject
+class TestPopPage : public QObject, private PageFixture<POP_PAGE>
 {
     Q_OBJECT
 
@@ -40,24 +40,16 @@ private slots:
 private:
     QWidget *input(int row) const { return PageRig::inputAt(page.get(), row); }
     QStringList allShown() const;
-
-    std::unique_ptr<PageRig> rig;
-    std::unique_ptr<POP_PAGE> page;
 };
 
 void TestPopPage::init()
 {
-    rig = std::make_unique<PageRig>();
-    QVERIFY(rig->isReady());
-    rig->forget();
-    page = rig->showPage<POP_PAGE>();
-    QVERIFY(page);
+    QVERIFY(openPage());
 }
 
 void TestPopPage::cleanup()
 {
-    page.reset();
-    rig.reset();
+    close();
 }
 
 QStringList TestPopPage::allShown() const

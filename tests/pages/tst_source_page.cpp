@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "pagerig.h"
+#include "pagefixture.h"
 #include "source_page.h"
 
-class TestSourcePage : public QObject
+class TestSourcePage : public QObject, private PageFixture<SOURCE_PAGE>
 {
     Q_OBJECT
 
@@ -21,23 +21,16 @@ private slots:
     void exitHides();
 
 private:
-    std::unique_ptr<PageRig> rig;
-    std::unique_ptr<SOURCE_PAGE> page;
 };
 
 void TestSourcePage::init()
 {
-    rig = std::make_unique<PageRig>();
-    QVERIFY(rig->isReady());
-    rig->forget();
-    page = rig->showPage<SOURCE_PAGE>();
-    QVERIFY(page);
+    QVERIFY(openPage());
 }
 
 void TestSourcePage::cleanup()
 {
-    page.reset();
-    rig.reset();
+    close();
 }
 
 void TestSourcePage::startsOnSmall()

@@ -3,8 +3,8 @@
 // anything, and Dravon's menu keys send a press and a release.
 #include "dravon_middle_widget.h"
 #include "estrin_workdata.h"
-#include "linkbench.h"
 #include "middle_widget.h"
+#include "stripfixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -33,7 +33,7 @@ QStringList selectedKeys(const QWidget &strip)
 
 } // namespace
 
-class tst_middle_strips : public QObject, private LinkBench
+class tst_middle_strips : public QObject, private StripFixture<Middle_widget, Dravon_Middle_widget>
 {
     Q_OBJECT
 
@@ -51,14 +51,11 @@ private slots:
     void dravonMenuKeysSendPressAndRelease();
 
 private:
-    void open(bool dravon);
     template<typename T>
     T *child(const QString &name) const
     {
         return strip->findChild<T *>(name);
     }
-
-    std::unique_ptr<Middle_widget> strip;
 };
 
 void tst_middle_strips::init()
@@ -68,18 +65,7 @@ void tst_middle_strips::init()
 
 void tst_middle_strips::cleanup()
 {
-    strip.reset();
-    closeLink();
-}
-
-void tst_middle_strips::open(bool dravon)
-{
-    if (dravon)
-        strip = std::make_unique<Dravon_Middle_widget>(nullptr, link);
-    else
-        strip = std::make_unique<Middle_widget>(nullptr, link);
-    strip->show();
-    QVERIFY(QTest::qWaitForWindowExposed(strip.get()));
+    close();
 }
 
 void tst_middle_strips::asConstructed_data()

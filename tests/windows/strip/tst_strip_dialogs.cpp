@@ -266,7 +266,9 @@ void tst_strip_dialogs::returnAndEnterPressNoKey()
         QWidget *focused = dialog->focusWidget();
         QTest::keyClick(focused ? focused : dialog.get(), pressed);
     }
-    QCOMPARE(receivedBeforeMarker(dialog->link()), QStringList());
+    QStringList sent = receivedBeforeMarker(dialog->link());
+    sent.removeAll(QStringLiteral("0A")); // DravonUI's full-state poll, every 3 s
+    QCOMPARE(sent, QStringList());
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isMinimized());
     QCOMPARE(dialog->geometry(), placed);

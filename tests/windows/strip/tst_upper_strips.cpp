@@ -4,7 +4,7 @@
 #include "dravon_upper_widget.h"
 #include "estrin_workdata.h"
 #include "faceswhilerepeated.h"
-#include "linkbench.h"
+#include "stripfixture.h"
 #include "upper_widget.h"
 
 #include <QComboBox>
@@ -40,7 +40,7 @@ QString face(const QPushButton *key)
 
 } // namespace
 
-class tst_upper_strips : public QObject, private LinkBench
+class tst_upper_strips : public QObject, private StripFixture<Upper_Widget, Dravon_Upper_Widget>
 {
     Q_OBJECT
 
@@ -64,14 +64,11 @@ private slots:
     void blinksThroughRepeatedStatuses();
 
 private:
-    void open(bool dravon);
     QStringList settledCodes()
     {
         switcher->receiveAllSent();
         return codes(*switcher);
     }
-
-    std::unique_ptr<Upper_Widget> strip;
 };
 
 void tst_upper_strips::init()
@@ -82,18 +79,7 @@ void tst_upper_strips::init()
 
 void tst_upper_strips::cleanup()
 {
-    strip.reset();
-    closeLink();
-}
-
-void tst_upper_strips::open(bool dravon)
-{
-    if (dravon)
-        strip = std::make_unique<Dravon_Upper_Widget>(nullptr, link);
-    else
-        strip = std::make_unique<Upper_Widget>(nullptr, link);
-    strip->show();
-    QVERIFY(QTest::qWaitForWindowExposed(strip.get()));
+    close();
 }
 
 void tst_upper_strips::asConstructed_data()

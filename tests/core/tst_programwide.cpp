@@ -1,7 +1,6 @@
-// Program-wide tables and guards, and the hub's address-text conversion.
+// The program-wide tables: capabilities, format texts, effect numbers and
+// transition codes.
 
-#include "echoguardscope.h"
-#include "onlyfun.h"
 #include "programwide.h"
 
 #include <QTest>
@@ -20,9 +19,6 @@ private slots:
     void effectNumbersOutsideTheirGroup();
     void transitionCodes_data();
     void transitionCodes();
-    void echoGuardNests();
-    void ipStringToBytes_data();
-    void ipStringToBytes();
 };
 
 void tst_programwide::capabilityRowsAndTheirTables_data()
@@ -141,41 +137,6 @@ void tst_programwide::transitionCodes()
     QFETCH(int, button);
     QFETCH(int, code);
     QCOMPARE(lookupTransitionCode(model, button - 2), code);
-}
-
-void tst_programwide::echoGuardNests()
-{
-    QCOMPARE(sendSuppressed, 0);
-    {
-        EchoGuardScope outer;
-        {
-            EchoGuardScope inner;
-            QVERIFY(sendSuppressed);
-        }
-        QVERIFY2(sendSuppressed, "the inner reader lowered the outer reader's guard");
-    }
-    QCOMPARE(sendSuppressed, 0);
-}
-
-void tst_programwide::ipStringToBytes_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("bytes");
-
-    QTest::newRow("plain") << "192.168.2.190" << QByteArray::fromHex("c0a802be");
-    QTest::newRow("small") << "10.0.0.1" << QByteArray::fromHex("0a000001");
-    QTest::newRow("three parts") << "10.0.0" << QByteArray();
-    QTest::newRow("empty") << "" << QByteArray();
-    QTest::newRow("five parts") << "1.2.3.4.5" << QByteArray::fromHex("01020304");
-    QTest::newRow("low 8 bits") << "300.1.1.1" << QByteArray::fromHex("2c010101");
-    QTest::newRow("not a number, empty part") << "a..1.2" << QByteArray::fromHex("00000102");
-}
-
-void tst_programwide::ipStringToBytes()
-{
-    QFETCH(QString, text);
-    QFETCH(QByteArray, bytes);
-    QCOMPARE(onlyFun::ipStringToBytes(text), bytes);
 }
 
 QTEST_APPLESS_MAIN(tst_programwide)
