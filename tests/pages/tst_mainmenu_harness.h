@@ -70,6 +70,14 @@ public:
         return settingFrames();
     }
 
+    // Shortens the page's deferred connection of its stream slots, and
+    // waits until it is made.
+    bool connectStreamSlots()
+    {
+        page->setStreamSlotConnectDelay(0);
+        return QTest::qWaitFor([&] { return page->streamSlotsConnected(); }, 3000);
+    }
+
     // Sends the link a heartbeat reply and waits until it is read: the link
     // reads in order, so every reply sent to it before is handled by then.
     bool repliesHandled()

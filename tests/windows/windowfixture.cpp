@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "mainmenu.h"
 #include "onlyfun.h"
 #include "programwide.h"
 
@@ -201,6 +202,12 @@ bool WindowFixture::applyStatus(const QByteArray &datagram)
     QSignalSpy applied(hub(), &onlyFun::getDateSignals);
     reply(datagram);
     return applied.wait(2000);
+}
+
+bool WindowFixture::connectStreamSlots(MainMenu *menu)
+{
+    menu->setStreamSlotConnectDelay(0);
+    return QTest::qWaitFor([menu] { return menu->streamSlotsConnected(); }, 3000);
 }
 
 QString WindowFixture::frameHex(quint8 code, const QByteArray &params)
