@@ -199,7 +199,19 @@ void WindowFixture::reply(const QByteArray &datagram)
 
 bool WindowFixture::applyStatus(const QByteArray &datagram)
 {
-    QSignalSpy applied(hub(), &onlyFun::getDateSignals);
+    return replyPassedOn(datagram, &onlyFun::getDateSignals);
+}
+
+bool WindowFixture::applyLever(const QByteArray &datagram)
+{
+    return replyPassedOn(datagram, &onlyFun::getTXSliderDateSignals);
+}
+
+// The window's readers are connected before the spy: they have run when it
+// records the signal.
+bool WindowFixture::replyPassedOn(const QByteArray &datagram, void (onlyFun::*passedOn)(QByteArray))
+{
+    QSignalSpy applied(hub(), passedOn);
     reply(datagram);
     return applied.wait(2000);
 }

@@ -102,6 +102,8 @@ public:
     // As reply(), then waits until the window's hub has applied it as a
     // status; false when it did not within two seconds.
     bool applyStatus(const QByteArray &datagram);
+    // As applyStatus(), for a transition-lever reply.
+    bool applyLever(const QByteArray &datagram);
 
     // Shortens the menu page's deferred connection of its stream slots, and
     // waits until it is made; false when it was not within three seconds.
@@ -128,6 +130,7 @@ private:
     void adopt(QWidget *w);
     void showAndSettle();
     onlyFun *hub() const;
+    bool replyPassedOn(const QByteArray &datagram, void (onlyFun::*passedOn)(QByteArray));
     static void logHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     QStringList entries;
