@@ -20,6 +20,6 @@ std::optional<LeverReply> LeverReply::fromDatagram(const QByteArray &datagram)
 
 void LeverReply::clampPositionIn(StatusFrame &copy)
 {
-    if (copy.byte(PositionOffset) > StrokeEnd)
-        copy.setByte(PositionOffset, StrokeEnd);
+    if (copy.byte(PositionOffset) > LastPosition)
+        copy.setByte(PositionOffset, LastPosition);
 }
