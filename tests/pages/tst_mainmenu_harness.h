@@ -31,6 +31,9 @@ public:
         page = std::make_unique<MainMenu>(nullptr, hub);
         page->setCurrentIP(QString::fromLatin1(deviceIp));
         page->show();
+        // Replies go back to where the hub's first frame came from.
+        if (!switcher.waitForFrameWithCode(TestSwitcher::codeFullState))
+            qWarning("the hub's full-state request did not arrive");
     }
 
     template<typename T = QWidget>
