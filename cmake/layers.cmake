@@ -1,16 +1,33 @@
 # The layers of src/ as link rules: data flows one way, and a layer that
 # linked one beside or above it would compile all the same. kx_check_layers()
 # walks every rule's target through its link dependencies, direct and
-# transitive, and stops the configure step at the first rule broken.
+# transitive, and stops the configure step with each rule broken.
 
-# <target> ONLY <libraries...>: it reaches none but these.
-# <target> NOT <libraries...>: it reaches none of these.
+# One row a layer or family of windows: "<target> <libraries...>". The
+# target may reach the libraries its row names and whatever they may reach
+# in turn: by their own rows, or all an imported library (Qt) brings along.
+# A row names only targets whose rows come before it.
 set(KX_LAYER_RULES
-  "kx_core ONLY Qt5::Core"
-  "kx_link ONLY Qt5::Core Qt5::Network"
-  "kx_hub NOT kx_widgets"
-  "kx_direct NOT kx_hub"
-  "kx_strip NOT kx_hub"
+  # Beside the layers: they reach none of them.
+  "kx_resources   kx_resources_objects Qt5::Core"
+  "kx_faceicons   Qt5::Gui"
+  "imagegen       Qt5::Gui"
+  # The layers, from the bottom: each only ones below it.
+  "kx_core        Qt5::Core"
+  "kx_link        Qt5::Network"
+  "kx_widgets     Qt5::Widgets kx_resources"
+  "kx_hub         kx_link kx_core Qt5::Widgets"
+  "kx_pages       kx_hub kx_core kx_widgets"
+  # The families of windows: none reaches another, the strips only the
+  # direct kit.
+  "kx_windowframe kx_pages kx_hub kx_widgets kx_link"
+  "kx_edition     kx_windowframe"
+  "kx_hubmodel    kx_windowframe"
+  "kx_direct      kx_link kx_core kx_widgets"
+  "kx_strip       kx_direct kx_widgets"
+  # The device list opens every family; the program starts the list.
+  "kx_discovery   kx_windowframe kx_edition kx_hubmodel kx_direct kx_strip"
+  "kx-travix      kx_discovery kx_core kx_widgets"
 )
 
 # The libraries a target names for linking, itself and its users alike:
@@ -68,22 +85,53 @@ function(_kx_reached target out)
 endfunction()
 
 function(kx_check_layers)
+  set(targets)
   foreach(rule ${KX_LAYER_RULES})
-    string(REPLACE " " ";" words "${rule}")
-    list(POP_FRONT words target kind)
+    string(REGEX MATCH "^[^ ]+" target "${rule}")
+    list(APPEND targets ${target})
+  endforeach()
+  set(ruled)
+  set(broken)
+  foreach(rule ${KX_LAYER_RULES})
+    string(REGEX REPLACE " +" ";" named "${rule}")
+    list(POP_FRONT named target)
     if(NOT TARGET ${target})
       message(FATAL_ERROR "Layer rule \"${rule}\": there is no target ${target}")
     endif()
+    foreach(library ${named})
+      if(library IN_LIST targets AND NOT library IN_LIST ruled)
+        message(FATAL_ERROR "Layer rule \"${rule}\": the row of ${library} comes after it")
+      endif()
+    endforeach()
+    # What the target may reach: what its row names, what those rows allow,
+    # and all that the imported libraries it names bring along.
+    set(allowed ${named})
+    foreach(library ${named})
+      if(library IN_LIST ruled)
+        list(APPEND allowed ${allowed_${library}})
+      elseif(TARGET ${library})
+        get_target_property(imported ${library} IMPORTED)
+        if(imported)
+          _kx_reached(${library} brought)
+          list(APPEND allowed ${brought})
+        endif()
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES allowed)
+    set(allowed_${target} ${allowed})
+    list(APPEND ruled ${target})
+
     _kx_reached(${target} reached)
     foreach(library ${reached})
-      if(kind STREQUAL "ONLY")
-        list(FIND words ${library} listed)
-        if(listed EQUAL -1)
-          message(FATAL_ERROR "Layer rule \"${rule}\" broken: ${reached_WAY_${library}}")
-        endif()
-      elseif(library IN_LIST words)
-        message(FATAL_ERROR "Layer rule \"${rule}\" broken: ${reached_WAY_${library}}")
+      if(NOT library IN_LIST allowed)
+        list(JOIN named " " names)
+        list(APPEND broken "  ${target} may reach ${names} and what they may reach; broken: ${reached_WAY_${library}}")
+        break()
       endif()
     endforeach()
   endforeach()
+  if(broken)
+    list(JOIN broken "\n" lines)
+    message(FATAL_ERROR "Layer rules broken, each by the way it is reached:\n${lines}")
+  endif()
 endfunction()

@@ -3,9 +3,8 @@
 #include <iterator>
 
 namespace {
-constexpr uint8_t endMark = 128;
-// Distance from the top at which a down stroke is over.
-constexpr int markedStrokeLength = 127;
+// Distance from the top at which a down stroke is over: the whole travel.
+constexpr int markedStrokeLength = LeverStroke::travelTop;
 constexpr int reversedStrokeLength = 125;
 constexpr int runTops[] = {40, 72, 139};
 } // namespace

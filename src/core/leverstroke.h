@@ -12,6 +12,12 @@
 class LeverStroke
 {
 public:
+    // The top of the lever's travel: its slider runs 0 .. travelTop.
+    static constexpr int travelTop = 127;
+    // The position a command carries, and the device's lever reply reports,
+    // once the lever reached the end of its stroke.
+    static constexpr uint8_t endMark = 128;
+
     enum class Kind {
         // Up sends (1, value), down (0, top - value); an end sends the mark
         // 128, and the bottom restarts the up stroke with (1, 0).

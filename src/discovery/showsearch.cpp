@@ -209,8 +209,15 @@ void showsearch::addEditionOpeners()
 
 // The opening routines, one row each: the window, how it is shown, and the
 // signal that takes the user back.
-const showsearch::Opening showsearch::editionOpening = {false, true, false};
-const showsearch::Opening showsearch::furtherOpening = {true, false, true};
+namespace {
+// The fields of an Opening, by what each value means.
+constexpr bool deviceIcon = true, ownIcon = false;
+constexpr bool centred = true, wherePlaced = false;
+constexpr bool deletedOnReturn = true, deletesItself = false;
+} // namespace
+
+const showsearch::Opening showsearch::editionOpening = {ownIcon, centred, deletesItself};
+const showsearch::Opening showsearch::furtherOpening = {deviceIcon, wherePlaced, deletedOnReturn};
 
 void showsearch::openKestiv(QString ip, uint8_t addressByte1, uint8_t addressByte2, QString secondIp,
                             uint8_t secondByte1, uint8_t secondByte2)

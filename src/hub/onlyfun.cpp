@@ -22,8 +22,6 @@ constexpr int streamSlotFollowUpMs = 100;
 constexpr int volumeStep = 5;
 constexpr int volumeMax = 100;
 
-constexpr uint8_t leverEnd = 127;
-constexpr uint8_t leverStrokeDone = 128;
 constexpr uint8_t leverBackward = 1;
 
 constexpr uint8_t menuKeyMenu = 0x6B;
@@ -773,12 +771,12 @@ void onlyFun::m_on_SendCMD_VideoFader(int v)
 {
     if (echoGuardRaised())
         return;
-    const LeverStroke::Step step = lever.move(v, 0, leverEnd);
+    const LeverStroke::Step step = lever.move(v, 0, LeverStroke::travelTop);
     emit m_on_Style_btnAuto(step.autoFace == LeverStroke::Face::Lit);
     for (const LeverStroke::Command &command : step.commands) {
         link->sendTbar(command.direction, command.position);
         // The direction light shows the reverse stroke; an end mark turns it.
-        emit setlightStyle((command.direction == leverBackward) != (command.position == leverStrokeDone));
+        emit setlightStyle((command.direction == leverBackward) != (command.position == LeverStroke::endMark));
     }
     showLeverState();
 }
@@ -991,6 +989,6 @@ void onlyFun::update_aux_state(uint8_t on)
 
 void onlyFun::update_TBar_State(uint8_t direction, uint8_t value)
 {
-    lever.followDevice(direction, value, 0, leverEnd);
+    lever.followDevice(direction, value, 0, LeverStroke::travelTop);
     showLeverState();
 }

@@ -19,6 +19,6 @@ std::optional<LeverReply> LeverReply::fromBlock(const StatusFrame &block)
 
 void LeverReply::clampPositionIn(StatusFrame &copy)
 {
-    if (copy.byte(PositionOffset) > StrokeEnd)
-        copy.setByte(PositionOffset, StrokeEnd);
+    if (copy.byte(PositionOffset) > LastPosition)
+        copy.setByte(PositionOffset, LastPosition);
 }

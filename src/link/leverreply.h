@@ -11,14 +11,15 @@ struct LeverReply
 {
     static constexpr uint8_t Code = 0x82;
     static constexpr int MinimumSize = 22;
-    // The lever at the end of its stroke.
-    static constexpr uint8_t StrokeEnd = 127;
+    // The last position along a stroke, the lever at its end: every
+    // position past it counts as it.
+    static constexpr uint8_t LastPosition = 127;
 
     uint8_t direction = 0;   // byte 18: the stroke's direction, 0 or 1
     uint8_t position = 0;    // byte 19 as sent: 0 .. 127 along the stroke
 
     // Every position past the stroke's end counts as its end.
-    uint8_t clampedPosition() const { return position > StrokeEnd ? StrokeEnd : position; }
+    uint8_t clampedPosition() const { return position > LastPosition ? LastPosition : position; }
 
     // From the status block a reader copied the reply into.
     static std::optional<LeverReply> fromBlock(const StatusFrame &block);

@@ -150,7 +150,8 @@ const GpiList *findGpiList(int sourceCount, int modelId)
 
 MainMenu::MainMenu(QWidget *parent, onlyFun *fun)
     // Flags set after the form is built would restyle the whole tree again.
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::MainMenu), hub(fun)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(new Ui::MainMenu), hub(fun),
+      streamSlotTimer(new QTimer(this))
 {
     ui->setupUi(this);
 
@@ -178,7 +179,9 @@ MainMenu::MainMenu(QWidget *parent, onlyFun *fun)
         applyCapabilities(*row);
 
     connectToHub();
-    QTimer::singleShot(streamSlotConnectDelayMs, this, &MainMenu::connectStreamSlots);
+    streamSlotTimer->setSingleShot(true);
+    connect(streamSlotTimer, &QTimer::timeout, this, &MainMenu::connectStreamSlots);
+    streamSlotTimer->start(streamSlotConnectDelayMs);
 }
 
 MainMenu::~MainMenu()
@@ -311,11 +314,18 @@ void MainMenu::connectToHub()
     connect(ui->combVideoQuality, indexChanged, hub, &onlyFun::m_on_SendCMD_VideoQuality);
 }
 
+void MainMenu::setStreamSlotConnectDelay(int ms)
+{
+    if (streamSlotTimer->isActive())
+        streamSlotTimer->start(ms);
+}
+
 void MainMenu::connectStreamSlots()
 {
     connect(hub, &onlyFun::getStreamData, this, &MainMenu::readStreamData);
     connect(ui->combIndex, QOverload<int>::of(&QComboBox::currentIndexChanged), hub,
             &onlyFun::m_on_SendCMD_SET_STREAM_INDEX);
+    slotsConnected = true;
 }
 
 bool MainMenu::eventFilter(QObject *watched, QEvent *event)

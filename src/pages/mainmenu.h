@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QTimer;
 class onlyFun;
 struct ModelCapability;
 
@@ -29,11 +30,16 @@ class MainMenu : public QWidget
 
 public:
     // The slot box and the stream-settings replies reach the hub and the
-    // page only this long after construction.
+    // page only this long after construction; tests shorten the wait.
     static constexpr int streamSlotConnectDelayMs = 2000;
 
     MainMenu(QWidget *parent, onlyFun *fun);
     ~MainMenu() override;
+
+    // Restarts the wait for that connection on the given delay, unless the
+    // connection is made already.
+    void setStreamSlotConnectDelay(int ms);
+    bool streamSlotsConnected() const { return slotsConnected; }
 
     // Network block: the address the device was found under.
     void setCurrentIP(const QString &ip);
@@ -104,4 +110,6 @@ private:
     QString dnsText;
     uint8_t ipMode = 1;
     bool hasStreamBoard = false;
+    QTimer *streamSlotTimer;
+    bool slotsConnected = false;
 };

@@ -31,6 +31,9 @@ public:
         page = std::make_unique<MainMenu>(nullptr, hub);
         page->setCurrentIP(QString::fromLatin1(deviceIp));
         page->show();
+        // Replies go back to where the hub's first frame came from.
+        if (!switcher.waitForFrameWithCode(TestSwitcher::codeFullState))
+            qWarning("the hub's full-state request did not arrive");
     }
 
     template<typename T = QWidget>
@@ -68,6 +71,14 @@ public:
     {
         switcher.receiveAllSent();
         return settingFrames();
+    }
+
+    // Shortens the page's deferred connection of its stream slots, and
+    // waits until it is made.
+    bool connectStreamSlots()
+    {
+        page->setStreamSlotConnectDelay(0);
+        return QTest::qWaitFor([&] { return page->streamSlotsConnected(); }, 3000);
     }
 
     // Sends the link a heartbeat reply and waits until it is read: the link

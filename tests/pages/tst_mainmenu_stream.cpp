@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int deferredConnectionMs = 2000;
-
 QVector<ReceivedFrame> streamFrames(const MenuHarness &h)
 {
     QVector<ReceivedFrame> result;
@@ -37,11 +35,6 @@ QByteArray recordFrame(quint8 slot, const QByteArray &name, const QByteArray &ur
     record.append(char(url.size() >> 8));
     record.append(url.leftJustified(768, '\0'));
     return TestSwitcher::frame(0xE0, 0xFF, 0x67, record);
-}
-
-void waitForDeferredConnection()
-{
-    QTest::qWait(deferredConnectionMs + 200);
 }
 
 // The hub reads a chosen slot 100 ms after the choice: a check that no read
@@ -81,7 +74,7 @@ void tst_MainMenuStream::slotChoiceWaitsForDeferredConnection()
     QCOMPARE(slot->currentText(), QStringLiteral("2"));
     QVERIFY(h.allSettingFrames().isEmpty());
 
-    waitForDeferredConnection();
+    QVERIFY(h.connectStreamSlots());
     QElapsedTimer clock;
     QVector<qint64> arrivals;
     QObject::connect(&h.switcher, &TestSwitcher::frameReceived, slot,
@@ -106,7 +99,7 @@ void tst_MainMenuStream::slotChoiceWaitsForDeferredConnection()
 void tst_MainMenuStream::slotReplyFillsFieldsWithoutEcho()
 {
     MenuHarness h(0x28);
-    waitForDeferredConnection();
+    QVERIFY(h.connectStreamSlots());
 
     QVERIFY(h.switcher.replyToLastSender(TestSwitcher::streamSlotReply(2, "cam", "rtmp://a/b")));
     QTRY_COMPARE(h.child<QLineEdit>("combURL")->text(), QStringLiteral("rtmp://a/b"));
@@ -143,7 +136,7 @@ void tst_MainMenuStream::slotReplyDecoding()
     QFETCH(QString, url);
 
     MenuHarness h(0x28);
-    waitForDeferredConnection();
+    QVERIFY(h.connectStreamSlots());
     QVERIFY(h.switcher.replyToLastSender(reply));
     QTRY_COMPARE(h.child<QLineEdit>("combName")->text(), name);
     QCOMPARE(h.child<QLineEdit>("combURL")->text(), url);
@@ -170,7 +163,7 @@ void tst_MainMenuStream::ignoredReplies()
     QFETCH(QString, nameAfter);
 
     MenuHarness h(0x28);
-    waitForDeferredConnection();
+    QVERIFY(h.connectStreamSlots());
     auto *name = h.child<QLineEdit>("combName");
     name->setText("typed");
 
@@ -202,7 +195,7 @@ void tst_MainMenuStream::unlistedSlotReply()
     QFETCH(quint8, slot);
 
     MenuHarness h(0x28);
-    waitForDeferredConnection();
+    QVERIFY(h.connectStreamSlots());
     QVERIFY(h.switcher.replyToLastSender(TestSwitcher::streamSlotReply(2, "cam", "rtmp://a/b")));
     QVERIFY(h.switcher.waitForFrameWithCode(0x6A));
     const int framesBefore = h.settingFrames().size();
@@ -221,7 +214,7 @@ void tst_MainMenuStream::unlistedSlotReply()
 void tst_MainMenuStream::unlistedSlotFromTrailer()
 {
     MenuHarness h(0x28);
-    waitForDeferredConnection();
+    QVERIFY(h.connectStreamSlots());
     h.child<QComboBox>("combIndex")->setCurrentIndex(2);
     QVERIFY(h.switcher.waitForFrameWithCode(0x6A));
     const int framesBefore = h.settingFrames().size();
@@ -250,7 +243,7 @@ void tst_MainMenuStream::slotFloodKeepsTheDeviceAlive()
     QElapsedTimer hubAge;
     hubAge.start();
     MenuHarness h(0x28);
-    waitForDeferredConnection();
+    QVERIFY(h.connectStreamSlots());
 
     int heartbeatsHeard = 0;
     QObject::connect(h.hub->link, &Estrin_workdata::on_signals_heartData, h.page.get(),
@@ -333,8 +326,9 @@ void tst_MainMenuStream::writeSlot()
 void tst_MainMenuStream::pageGoneBeforeDeferredConnection()
 {
     MenuHarness h(0x28);
+    // Due at the next turn of the event loop, which finds the page gone.
+    h.page->setStreamSlotConnectDelay(0);
     h.page.reset();
-    waitForDeferredConnection();
     QVERIFY(h.switcher.replyToLastSender(TestSwitcher::streamSlotReply(1, "cam", "rtmp://a/b")));
     QVERIFY(h.repliesHandled());
     waitPastASlotRead();

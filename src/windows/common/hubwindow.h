@@ -64,7 +64,7 @@ public:
     struct ReaderProfile {
         HdrAndMic hdrAndMic;
         TrailerRule trailer;
-        int trailerModel;       // ForModel: only while currentModelId is this
+        int trailerModel = 0;   // ForModel: only while currentModelId is this
     };
 
     // A window's own rows: faces, keys and groups beyond the shared ones

@@ -51,7 +51,7 @@ void DirectWindow::useControls(const Controls &form)
     controls = form;
     controls.ch1Level->setRange(0, 100);
     controls.ch2Level->setRange(0, 100);
-    controls.tbar->setRange(0, TbarLever::travelTop);
+    controls.tbar->setRange(0, LeverStroke::travelTop);
     connect(controls.ch1Level, &QSlider::valueChanged, this, &DirectWindow::levelSliderMoved);
     connect(controls.ch2Level, &QSlider::valueChanged, this, &DirectWindow::levelSliderMoved);
     connect(controls.tbar, &QSlider::valueChanged, this, &DirectWindow::setTbarUp);
@@ -100,7 +100,7 @@ void DirectWindow::setDeviceInfo(QString ip, uint8_t b4, uint8_t b5, QString ip2
 void DirectWindow::on_btn_auto_clicked()
 {
     const int value = controls.tbar->value();
-    if (tbar.running() || (value >= 1 && value <= TbarLever::travelTop - 1))
+    if (tbar.running() || (value >= 1 && value <= LeverStroke::travelTop - 1))
         return;
     light(controls.autoKey, true);
     workdata->sendAuto();

@@ -27,6 +27,10 @@ const QString framePvw = DirectFaces::frame(2, QStringLiteral("rgb(25,232,0)"));
 const QString markerStyle =
     QStringLiteral("QToolButton{background-color:rgb(32,30,32);border:1px solid white;}");
 
+// The side windows of the F1 and SET keys.
+const QSize f1WindowSize(300, 222);
+const QSize setWindowSize(300, 268);
+
 // Marker sizes on the preview frame for PIP sizes S, M and L.
 const QSize markerSizes[] = {{100, 56}, {133, 74}, {200, 112}};
 
@@ -49,8 +53,14 @@ QString sliderStyle(const char *handle, const char *before, const char *after)
         .arg(QLatin1String(handle), QLatin1String(before), QLatin1String(after));
 }
 
+// CH1 and CH2 show the second source before any status; the AFV key reads
+// "AFV" or "MIX" as it is lit or not.
+const int firstSourceIndex = 1;
+const bool afvKeyRenamed = true;
+
 const DirectWindow::Profile hollinProfile = {
-    &Hollin::tbarAtEnd, &DirectCodes::hollinAudioSources, 1, &DirectCodes::hollinWipeValues, markerSizes, true,
+    &Hollin::tbarAtEnd, &DirectCodes::hollinAudioSources, firstSourceIndex, &DirectCodes::hollinWipeValues,
+    markerSizes, afvKeyRenamed,
 };
 
 } // namespace
@@ -108,10 +118,10 @@ void Hollin::setUpWindow()
 void Hollin::setUpSideWindows()
 {
     f1Panel = new F1QWidget(nullptr, workdata);
-    f1Window = sideWindow(QStringLiteral("F1"), QStringLiteral("f1Widget"), f1Panel, {300, 222}, SideSize::Fixed);
+    f1Window = sideWindow(QStringLiteral("F1"), QStringLiteral("f1Widget"), f1Panel, f1WindowSize, SideSize::Fixed);
 
     setPanel = new SetDialog(nullptr, workdata);
-    setWindow = sideWindow(QStringLiteral("SET"), QStringLiteral("setWidget"), setPanel, {300, 268}, SideSize::Fixed);
+    setWindow = sideWindow(QStringLiteral("SET"), QStringLiteral("setWidget"), setPanel, setWindowSize, SideSize::Fixed);
 
     connect(setPanel, &SetDialog::setPIPSZ_Style, this, &Hollin::setPipSizeLabel);
     connect(setPanel, &SetDialog::setRATE_Style, this, &Hollin::setRateLabel);

@@ -50,9 +50,18 @@ const char *const channelPages = "QSlider::add-page:vorizontal{background-color:
 const char *const tbarPages = "QSlider::add-page:horizontal{background-color: rgb(240,46,0);}"
                               "QSlider::sub-page:horizontal {background-color:rgb(25,232,0);}";
 
+// CH1 and CH2 show the first source before any status; the AFV key keeps
+// its form's text.
+const int firstSourceIndex = 0;
+const bool afvKeyRenamed = false;
+
 const DirectWindow::Profile ivrelProfile = {
-    &Ivrel::tbarAtEnd, &DirectCodes::ivrelAudioSources, 0, &DirectCodes::ivrelWipeValues, markerSizes, false,
+    &Ivrel::tbarAtEnd, &DirectCodes::ivrelAudioSources, firstSourceIndex, &DirectCodes::ivrelWipeValues,
+    markerSizes, afvKeyRenamed,
 };
+
+// The side window of the SET key.
+const QSize setWindowSize(300, 268);
 
 } // namespace
 
@@ -103,7 +112,7 @@ void Ivrel::setUpWindow()
 void Ivrel::setUpSetWindow()
 {
     setPanel = new Set(nullptr, workdata);
-    setWindow = sideWindow(QStringLiteral("SET"), QStringLiteral("setWidget"), setPanel, {300, 268},
+    setWindow = sideWindow(QStringLiteral("SET"), QStringLiteral("setWidget"), setPanel, setWindowSize,
                            SideSize::Resizable);
 
     connect(setPanel, &Set::setPIPSZ_Style, this, &Ivrel::setPipSizeLabel);

@@ -40,8 +40,8 @@ void TbarLever::runAuto(QSlider *tbar, int rateIndex)
         tbar->setValue(position);
         qDebug() << (goingDown ? "temp_val 下:" : "temp_val 上:") << position;
     }
-    tbar->setRange(0, travelTop);
+    tbar->setRange(0, LeverStroke::travelTop);
     if (tbar->value() != 0)
-        tbar->setValue(travelTop);
+        tbar->setValue(LeverStroke::travelTop);
     lever.setRunning(false);
 }

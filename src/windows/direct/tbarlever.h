@@ -11,9 +11,6 @@ class QSlider;
 class TbarLever
 {
 public:
-    // The lever's normal travel is 0..travelTop.
-    static constexpr int travelTop = 127;
-
     TbarLever(LeverStroke::Kind kind, bool *sharedAtEnd);
 
     // A new lever value: its commands leave through link in order; the step

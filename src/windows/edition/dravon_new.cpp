@@ -87,7 +87,7 @@ EditionWindow::Description Dravon_NEW::describe()
     d.folder = "Kel";
     d.grooveFile = "Rectangle 44.png";
     d.title = "KX-Travix-Kel";
-    d.reader = {HdrAndMic::Read, TrailerRule::Always, 0};
+    d.reader = {HdrAndMic::Read, TrailerRule::Always};
     d.pagesInWindow = true;
     d.effectGroups = kelEffectGroups;
     d.recording = {"btn_F4", "btn_F5", "btn_F6"};

@@ -5,6 +5,7 @@
 
 #include "audio_page.h"
 #include "leverreply.h"
+#include "leverstroke.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
 #include "screenfit.h"
@@ -32,7 +33,6 @@ const KeyPress editionKeys[] = {
 
 // Four inputs and BAR on the PGM and PVW rows.
 const int inputs = 4;
-const int leverTop = 127;
 // FTB keeps the form's own face until a click or the device sets it.
 const char *const formFaceKey = "btn_ftb";
 
@@ -111,7 +111,7 @@ void EditionWindow::initSliders()
         s->setStyleSheet(fader);
     }
     QSlider *lever = slider(QStringLiteral("verticalSlider_4"));
-    lever->setRange(0, leverTop);
+    lever->setRange(0, LeverStroke::travelTop);
     lever->setSingleStep(5);
     lever->setStyleSheet(QString::fromLatin1(leverStyle).arg(folder, groove));
 }
@@ -156,12 +156,12 @@ void EditionWindow::do_btnBack_clicked()
 void EditionWindow::applyLever(const LeverReply &reply)
 {
     const uint8_t position = reply.clampedPosition();
-    if (reply.position > LeverReply::StrokeEnd) {
+    if (reply.position > LeverReply::LastPosition) {
         // The block keeps the position as the lever shows it.
         LeverReply::clampPositionIn(lastReply);
         setAutoStyle(false);
     } else {
-        setAutoStyle(position != 0 && position != leverTop);
+        setAutoStyle(position != 0 && position != LeverReply::LastPosition);
     }
     setLightUPStyle(reply.direction != 0);
     setLightDownStyle(reply.direction == 0);
@@ -169,5 +169,5 @@ void EditionWindow::applyLever(const LeverReply &reply)
     if (reply.direction == 0)
         lever->setValue(position);
     else if (reply.direction == 1)
-        lever->setValue(leverTop - position);
+        lever->setValue(LeverStroke::travelTop - position);
 }

@@ -39,7 +39,7 @@ protected:
         const char *folder = nullptr;     // "4k" or "Kel": faces, faders and lever
         const char *grooveFile = nullptr; // the faders' and lever's groove in <folder>/default
         const char *title = nullptr;
-        ReaderProfile reader = {HdrAndMic::Read, TrailerRule::Always, 0};
+        ReaderProfile reader = {HdrAndMic::Read, TrailerRule::Always};
         // The settings pages children of the window (never the menu page),
         // or each a window of its own.
         bool pagesInWindow = false;

@@ -105,7 +105,8 @@ EditionWindow::Description Kestiv::describe()
     d.title = "KX-Travix-4K";
     // The trailer is read only for the model of the capability table's
     // fifth row, which is not the 4K edition itself.
-    d.reader = {HdrAndMic::Read, TrailerRule::ForModel, modelCapabilityTable[4].modelId};
+    const int trailerModel = modelCapabilityTable[4].modelId;
+    d.reader = {HdrAndMic::Read, TrailerRule::ForModel, trailerModel};
     d.effectGroups = 10;
     d.hiddenKeys = hiddenKeys;
     d.sheets = ownSheets;

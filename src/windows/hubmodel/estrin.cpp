@@ -21,9 +21,11 @@ HubModelWindow::Description Estrin::describe()
 
     Description d;
     // The recording state comes with every full status, whatever the model.
-    d.reader = {HdrAndMic::Skipped, TrailerRule::Always, 0};
+    d.reader = {HdrAndMic::Skipped, TrailerRule::Always};
     d.options = AudioPage | AfvMixToggle | RecordingFaces | ColourBar;
-    d.panel = {6, 20, "widget_2"};
+    d.panel.inputs = 6;
+    d.panel.leverTicks = 20;
+    d.panel.joystick = "widget_2";
     d.tables = {faces, keys};
     d.cameras = {cameras};
     d.look = {framedBoxes, bareBoxes};

@@ -47,7 +47,8 @@ HubModelWindow::Description Garvik::describe()
     d.flags = Qt::Window | Qt::FramelessWindowHint;
     d.reader = {HdrAndMic::Read, TrailerRule::ForModel, trailerModel};
     d.options = AudioPage | RecordingFaces | ColourBar;
-    d.panel = {4, 20};
+    d.panel.inputs = 4;
+    d.panel.leverTicks = 20;
     d.tables = {faces, keys};
     d.look = {framedBoxes, {}, whiteLabels, sheets, windowSheet};
     return d;

@@ -11,6 +11,7 @@
 #include "framesheets.h"
 #include "joystick_page.h"
 #include "leverreply.h"
+#include "leverstroke.h"
 #include "mybutton.h"
 #include "onlyfun.h"
 #include "programwide.h"
@@ -147,9 +148,6 @@ const char *const leverSheet =
 
 const int faderTop = 100;
 const int faderTickInterval = 20;
-const int leverTop = 127;
-// A lever position that marks the end of the device's stroke.
-const uint8_t leverStrokeEnd = 128;
 const int keypadFlashMs = 300;
 
 } // namespace
@@ -342,7 +340,7 @@ void HubModelWindow::initAudioSliders()
 void HubModelWindow::initTBar()
 {
     QSlider *lever = slider(QStringLiteral("verticalSlider_4"));
-    lever->setRange(0, leverTop);
+    lever->setRange(0, LeverStroke::travelTop);
     lever->setSingleStep(1);
     if (description.panel.leverTicks > 0)
         lever->setTickInterval(description.panel.leverTicks);
@@ -547,12 +545,12 @@ void HubModelWindow::applyLever(const LeverReply &reply)
         return;
     }
     QSlider *lever = slider(QStringLiteral("verticalSlider_4"));
-    if (position == leverStrokeEnd) {
-        lever->setValue(direction == 0 ? leverTop : 0);
+    if (position == LeverStroke::endMark) {
+        lever->setValue(direction == 0 ? LeverStroke::travelTop : 0);
         setAutoStyle(false);
         return;
     }
     // The lever's range clamps positions past its end.
-    lever->setValue(direction == 0 ? position : leverTop - position);
+    lever->setValue(direction == 0 ? position : LeverStroke::travelTop - position);
     setAutoStyle(true);
 }

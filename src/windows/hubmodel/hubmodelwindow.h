@@ -69,7 +69,7 @@ protected:
     };
     struct Description {
         Qt::WindowFlags flags = Qt::Dialog | Qt::FramelessWindowHint;
-        ReaderProfile reader = {HdrAndMic::Skipped, TrailerRule::Never, 0};
+        ReaderProfile reader = {HdrAndMic::Skipped, TrailerRule::Never};
         unsigned options = 0;
         Panel panel;
         Tables tables;

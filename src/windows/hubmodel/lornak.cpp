@@ -20,9 +20,10 @@ HubModelWindow::Description Lornak::describe()
     static const char *const bareBoxes[] = {"groupBox_1"};
 
     Description d;
-    d.reader = {HdrAndMic::Read, TrailerRule::Never, 0};
+    d.reader = {HdrAndMic::Read, TrailerRule::Never};
     d.options = AfvMixToggle | ColourBar;
-    d.panel = {4, 0, "widget_2"};
+    d.panel.inputs = 4;
+    d.panel.joystick = "widget_2";
     d.tables = {faces, keys};
     d.cameras = {cameras};
     d.look = {framedBoxes, bareBoxes};

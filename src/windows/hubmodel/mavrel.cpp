@@ -76,7 +76,10 @@ HubModelWindow::Description Mavrel::describe()
 
     Description d;
     d.options = AudioPage | AutoFaceOnly | AfvMixToggle | ColourBar;
-    d.panel = {6, 20, "widget", "btn_pgm_Still"};
+    d.panel.inputs = 6;
+    d.panel.leverTicks = 20;
+    d.panel.joystick = "widget";
+    d.panel.stillKey = "btn_pgm_Still";
     d.tables = {faces, keys, {}, transitions};
     d.cameras = {cameras};
     d.look = {framedBoxes, bareBoxes};

@@ -71,10 +71,13 @@ HubModelWindow::Description Nolvix::describe()
     static const char *const bareBoxes[] = {"groupBoxCAMERA", "groupBox_function"};
 
     Description d;
-    d.reader = {HdrAndMic::Read, TrailerRule::Never, 0};
+    d.reader = {HdrAndMic::Read, TrailerRule::Never};
     // No STREAM key: the stream signal is left unconnected.
     d.options = AudioPage | YellowFrames | AutoFaceOnly | AfvMixToggle | RecordingFaces | Keypad | ColourBar;
-    d.panel = {6, 20, "widget", "btn_pgm_Still"};
+    d.panel.inputs = 6;
+    d.panel.leverTicks = 20;
+    d.panel.joystick = "widget";
+    d.panel.stillKey = "btn_pgm_Still";
     d.tables = {faces, keys, groups};
     d.cameras = {{}, cameraKeys};
     d.look = {framedBoxes, bareBoxes};

@@ -46,9 +46,11 @@ HubModelWindow::Description Orvane::describe()
     static const char *const framedBoxes[] = {"groupBox_audio"};
 
     Description d;
-    d.reader = {HdrAndMic::Skipped, TrailerRule::Always, 0};
+    d.reader = {HdrAndMic::Skipped, TrailerRule::Always};
     d.options = AudioPage | YellowFrames | AfvMixToggle | RecordingFaces | Keypad | CamPageWithoutZoom;
-    d.panel = {inputs, 20, "widget_2"};
+    d.panel.inputs = inputs;
+    d.panel.leverTicks = 20;
+    d.panel.joystick = "widget_2";
     d.tables = {faces, keys};
     d.cameras = {cameras, cameraKeys, menuCameras};
     d.look = {framedBoxes};

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "mainmenu.h"
 #include "onlyfun.h"
 #include "programwide.h"
 
@@ -198,9 +199,27 @@ void WindowFixture::reply(const QByteArray &datagram)
 
 bool WindowFixture::applyStatus(const QByteArray &datagram)
 {
-    QSignalSpy applied(hub(), &onlyFun::getDateSignals);
+    return replyPassedOn(datagram, &onlyFun::getDateSignals);
+}
+
+bool WindowFixture::applyLever(const QByteArray &datagram)
+{
+    return replyPassedOn(datagram, &onlyFun::getTXSliderDateSignals);
+}
+
+// The window's readers are connected before the spy: they have run when it
+// records the signal.
+bool WindowFixture::replyPassedOn(const QByteArray &datagram, void (onlyFun::*passedOn)(QByteArray))
+{
+    QSignalSpy applied(hub(), passedOn);
     reply(datagram);
     return applied.wait(2000);
+}
+
+bool WindowFixture::connectStreamSlots(MainMenu *menu)
+{
+    menu->setStreamSlotConnectDelay(0);
+    return QTest::qWaitFor([menu] { return menu->streamSlotsConnected(); }, 3000);
 }
 
 QString WindowFixture::frameHex(quint8 code, const QByteArray &params)

@@ -26,6 +26,7 @@ using Bytes = QVector<QPair<int, int>>;
 // A full-status reply of that length with those bytes, the rest zero.
 QByteArray status(const Bytes &bytes, int length = StatusReplyBuilder::defaultLength);
 
+class MainMenu;
 class onlyFun;
 
 class WindowFixture : public QObject
@@ -101,6 +102,12 @@ public:
     // As reply(), then waits until the window's hub has applied it as a
     // status; false when it did not within two seconds.
     bool applyStatus(const QByteArray &datagram);
+    // As applyStatus(), for a transition-lever reply.
+    bool applyLever(const QByteArray &datagram);
+
+    // Shortens the menu page's deferred connection of its stream slots, and
+    // waits until it is made; false when it was not within three seconds.
+    static bool connectStreamSlots(MainMenu *menu);
 
     static QString frameHex(quint8 code, const QByteArray &params = {});
 
@@ -123,6 +130,7 @@ private:
     void adopt(QWidget *w);
     void showAndSettle();
     onlyFun *hub() const;
+    bool replyPassedOn(const QByteArray &datagram, void (onlyFun::*passedOn)(QByteArray));
     static void logHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     QStringList entries;

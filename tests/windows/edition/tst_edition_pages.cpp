@@ -51,8 +51,6 @@ QList<int> codesOf(const QStringList &frames)
 
 const int audioPageCode = 0xDE;
 const int streamSlotRequestCode = 0x6A;
-// A little past the menu page's wait from the window's start.
-const int pastTheMenuWaitMs = MainMenu::streamSlotConnectDelayMs + 200;
 
 } // namespace
 
@@ -205,7 +203,7 @@ private slots:
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(name->text(), QString());
 
-        QTest::qWait(pastTheMenuWaitMs);
+        QVERIFY(fx.connectStreamSlots(fx.edition()->mainMenu));
         fx.reply(TestSwitcher::streamSlotReply(2, "cam", "rtmp://a/b"));
         QTRY_COMPARE(codesOf(fx.receivedFrames()), QList<int>{streamSlotRequestCode});
         QCOMPARE(byteOf(fx.receivedFrames().constFirst(), 17), 2);
@@ -225,7 +223,7 @@ private slots:
         };
         fx.openEdition(QStringLiteral("Kel"));
         apply(withSlot(3));
-        QTest::qWait(pastTheMenuWaitMs);
+        QVERIFY(fx.connectStreamSlots(fx.edition()->mainMenu));
         apply(withSlot(3));
         QCOMPARE(menuBox(QStringLiteral("combIndex"))->currentIndex(), 3);
         QCOMPARE(fx.framesBeforeMarker(), QStringList());

@@ -482,8 +482,8 @@ private slots:
                         innerRan = true;
                     });
                 });
-        // Past the menu page's wait, so that it takes the slot.
-        QTest::qWait(2100);
+        // The menu page's deferred connection made, so that it takes the slot.
+        QVERIFY(fx.connectStreamSlots(w->mainMenu));
         fx.clearTimeline();
         applyAll({statusWithTrailer({}, 0, 0, 0x13, 0x52)});
         QTRY_VERIFY(innerRan);
@@ -505,8 +505,8 @@ private slots:
         connect(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex")),
                 QOverload<int>::of(&QComboBox::currentIndexChanged), w,
                 [w] { QTimer::singleShot(30, w, &QWidget::close); });
-        // Past the menu page's wait, so that it takes the slot.
-        QTest::qWait(2100);
+        // The menu page's deferred connection made, so that it takes the slot.
+        QVERIFY(fx.connectStreamSlots(w->mainMenu));
         fx.clearTimeline();
         fx.reply(statusWithTrailer({}, 0, 0, 0x13, 0x52));
         QTRY_VERIFY(fx.window.isNull());

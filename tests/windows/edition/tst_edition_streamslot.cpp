@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int deferredConnectionMs = 2000;
 // The watchdog looks every 5 s from the window's start; its second look is
 // the first that can find no heartbeat reply once replies starve them.
 constexpr qint64 pastSecondWatchdogTickMs = 10500;
@@ -84,8 +83,8 @@ private slots:
         QElapsedTimer windowAge;
         windowAge.start();
         EditionWindow *w = fx.openEdition(QStringLiteral("Kel"));
-        // Past the menu page's deferred connection, so that it reads the slots.
-        QTest::qWait(deferredConnectionMs + 100);
+        // The menu page's deferred connection made, so that it reads the slots.
+        QVERIFY(fx.connectStreamSlots(w->mainMenu));
         int heartbeatsHeard = 0;
         connect(w->hub->link, &Estrin_workdata::on_signals_heartData, w,
                 [&heartbeatsHeard] { ++heartbeatsHeard; });
@@ -114,8 +113,8 @@ private slots:
     void closedDuringSlotReplyFlood()
     {
         EditionWindow *w = fx.openEdition(QStringLiteral("4K"));
-        // Past the menu page's deferred connection, so that it reads the slots.
-        QTest::qWait(deferredConnectionMs + 100);
+        // The menu page's deferred connection made, so that it reads the slots.
+        QVERIFY(fx.connectStreamSlots(w->mainMenu));
         SlotFlood flood(fx, slotReply, 5);
         QTimer::singleShot(300, w, &QWidget::close);
         QTRY_VERIFY(fx.window.isNull());

@@ -184,8 +184,7 @@ private slots:
                                 face("btn_aux", "Estrin/white/M_AUX.bmp")};
         QCOMPARE(fx.timeline(), flash + QStringList{frame(0xC8, {1})} + flash + QStringList{frame(0xC8, {0})});
         // No status byte lights it.
-        fx.reply(status({{118, 1}, {119, 1}}));
-        QTest::qWait(200);
+        QVERIFY(fx.applyStatus(status({{118, 1}, {119, 1}})));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_aux")), QStringLiteral("Estrin/white/M_AUX.bmp"));
     }
 

@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include "cam_page.h"
+#include "heartbeatwatchdog.h"
 #include "hubmodelfixture.h"
 #include "key_page.h"
 #include "mainmenu.h"
@@ -161,14 +162,16 @@ private slots:
     {
         QFETCH(QString, window);
         HubModelWindow *w = fx.buildHubModel(window);
+        QSignalSpy beat(w->hub->watchdog, &HeartbeatWatchdog::beat);
         w->show();
-        QTest::qWait(1300);
-        QCOMPARE(fx.sentFrames(), QStringList());
+        // The hub's own heartbeat step runs before the spy records.
+        QVERIFY(beat.wait(3000));
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QVERIFY(fx.switcher.frames().isEmpty());
 
         w->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
         QVERIFY(fx.switcher.waitForFrameWithCode(TestSwitcher::codeFullState));
-        QTest::qWait(300);
+        QVERIFY(fx.switcher.receiveAllSent());
         QCOMPARE(fx.switcher.framesWithCode(TestSwitcher::codeFullState).size(), 1);
         QCOMPARE(fx.switcher.framesWithCode(TestSwitcher::codeFullState).first().bytes,
                  TestSwitcher::frame(0xA5, 0xFF, 0x0A));
@@ -219,6 +222,8 @@ private slots:
         QVERIFY(!w->ftbBlink.isRunning());
         QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0x85), WindowFixture::frameHex(0x85)}));
         fx.clearTimeline();
+        // Past two blink ticks (400 ms each): a blink left running would
+        // have turned the face by then.
         QTest::qWait(900);
         QCOMPARE(fx.timeline().filter(QStringLiteral("face")), QStringList());
     }

@@ -133,8 +133,7 @@ private slots:
         fx.reply(status({{41, 1}}));
         QTRY_VERIFY(w->ftbBlink.isRunning());
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("red/FTB.bmp"), 2000);
-        fx.reply(status({{41, 3}}));
-        QTest::qWait(100);
+        QVERIFY(fx.applyStatus(status({{41, 3}})));
         QVERIFY(w->ftbBlink.isRunning());
         fx.reply(status({{41, 0}}));
         QTRY_VERIFY(!w->ftbBlink.isRunning());
@@ -204,8 +203,7 @@ private slots:
         fx.reply(TestSwitcher::leverReply(0, 60));
         QTRY_COMPARE(tbar->value(), 60);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_auto")), QStringLiteral("red/AUTO.bmp"));
-        fx.reply(TestSwitcher::leverReply(quint8(direction), quint8(position)));
-        QTest::qWait(150);
+        QVERIFY(fx.applyLever(TestSwitcher::leverReply(quint8(direction), quint8(position))));
         QCOMPARE(tbar->value(), lever);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_auto")), autoFace);
         // The lever's enabled keys follow the window's own strokes only.
@@ -263,8 +261,7 @@ private slots:
         for (const QString &key : cameraKeys)
             QVERIFY2(!fx.widget(key)->isEnabled(), qPrintable(key));
         fx.click(QStringLiteral("btn_3"));
-        QTest::qWait(100);
-        QCOMPARE(fx.sentFrames(), QStringList());
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
 
         fx.click(QStringLiteral("btn_cam_meun"));
         QVERIFY(w->camPage->isVisible());
@@ -350,9 +347,10 @@ private slots:
         QVERIFY(fx.window);
         QVERIFY(applied > 0);
         QTRY_VERIFY(fx.window.isNull());
+        // Replies go on coming a while to the window gone.
         QTest::qWait(100);
         flood.stop();
-        QTest::qWait(100);
+        QVERIFY(fx.switcher.receiveAllSent());
         for (const QString &f : fx.receivedFrames())
             QVERIFY2(quint8(QByteArray::fromHex(f.toLatin1()).at(16)) != 0x83, qPrintable(f));
     }

@@ -342,7 +342,7 @@ private slots:
         fx.watch(pvwRow);
         for (int preview : {1, 2, 9, 7})
             w->getDate(status({{19, preview}}));
-        QTest::qWait(50);
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(fx.timeline(), QStringList());
 
         QElapsedTimer clock;
@@ -369,6 +369,7 @@ private slots:
         fx.click(QStringLiteral("btn_shift"));
         w->getDate(status({{19, 4}}));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_4")), QStringLiteral("green/png/4.png"));
+        // Past the end of the flash, which a timer brings.
         QTest::qWait(400);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_4")), QStringLiteral("green/png/4.png"));
     }
@@ -400,6 +401,7 @@ private slots:
         }
         QTRY_COMPARE(busyShown(), busyExpected());
         QTRY_COMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value(), 90);
+        // Past the replies' times and the end of the flash, which a timer brings.
         QTest::qWait(400);
         QCOMPARE(busyShown(), busyExpected());
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_5")), QStringLiteral("white/png/5.png"));

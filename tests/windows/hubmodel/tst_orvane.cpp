@@ -262,7 +262,7 @@ private slots:
     void streamSlotFromTheTrailer()
     {
         Orvane *w = open();
-        QTest::qWait(2100);
+        QVERIFY(fx.connectStreamSlots(w->mainMenu));
         fx.clearTimeline();
         fx.reply(status({{-4, 0x03}, {-5, 0x21}}));
         auto *slotBox = w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex"));
