@@ -6,6 +6,7 @@
 #include "replybatch.h"
 
 #include <QDebug>
+#include <QStringList>
 #include <QUdpSocket>
 #include <algorithm>
 #include <cstring>
@@ -57,12 +58,32 @@ void copyAddress(uint8_t *dest, const QByteArray &address)
     std::memcpy(dest, address.constData(), size_t(std::min<int>(address.size(), 4)));
 }
 
+// Four dotted decimal parts, leading zeros and all, as the address fields
+// take them and the set-address frames carry them: QHostAddress reads a part
+// with a leading zero as octal ("010" as 8), which would aim every later
+// command away from the address the switcher was just given.
+QHostAddress hostAddress(const QString &ip)
+{
+    const auto isPart = [](const QString &part) {
+        return !part.isEmpty() && part.size() <= 3
+               && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })
+               && part.toUInt() <= 255;
+    };
+    const QStringList parts = ip.split(QLatin1Char('.'));
+    if (parts.size() != 4 || !std::all_of(parts.begin(), parts.end(), isPart))
+        return QHostAddress(ip);
+    quint32 value = 0;
+    for (const QString &part : parts)
+        value = value << 8 | part.toUInt();
+    return QHostAddress(value);
+}
+
 // An unset or unspecified address would loop frames back to this very
 // machine, so such a target is no address at all: nothing goes to it and no
 // reply is taken from it.
 QHostAddress usableTarget(const QString &ip)
 {
-    const QHostAddress address(ip);
+    const QHostAddress address = hostAddress(ip);
     if (address == QHostAddress(QHostAddress::AnyIPv4) || address == QHostAddress(QHostAddress::AnyIPv6))
         return {};
     return address;

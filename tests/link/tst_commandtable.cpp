@@ -334,6 +334,7 @@ private slots:
     void initTestCase();
     void commands_data();
     void commands();
+    void setDeviceIpReaimsTheMainTarget_data();
     void setDeviceIpReaimsTheMainTarget();
     void streamBoardSettersReaimTheHisTarget_data();
     void streamBoardSettersReaimTheHisTarget();
@@ -414,16 +415,31 @@ void TestCommandTable::commands()
     QCOMPARE(logged, r.logged);
 }
 
+void TestCommandTable::setDeviceIpReaimsTheMainTarget_data()
+{
+    // The menu page's address fields take leading zeros; the address the
+    // switcher is given reads every part as decimal, and so must the link,
+    // or every later command goes elsewhere (010 read as octal is 8).
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("plain") << "127.0.0.4" << "127.0.0.4";
+    QTest::newRow("leading zeros") << "127.000.000.010" << "127.0.0.10";
+    QTest::newRow("a part that is no octal number") << "127.0.0.09" << "127.0.0.9";
+}
+
 void TestCommandTable::setDeviceIpReaimsTheMainTarget()
 {
-    TestSwitcher moved{QHostAddress(QStringLiteral("127.0.0.4"))};
+    QFETCH(QString, text);
+    QFETCH(QString, address);
+    TestSwitcher moved{QHostAddress(address)};
+    QVERIFY(moved.isBound());
     moved.setAnswersHeartbeat(false);
     Estrin_workdata link;
     aim(link);
     mainBoard.clear();
 
-    link.setDeviceIp(Ip, Mask, Gateway, 0, QStringLiteral("127.0.0.4"));
-    QCOMPARE(link.mainTargetIp(), QStringLiteral("127.0.0.4"));
+    link.setDeviceIp(Ip, Mask, Gateway, 0, text);
+    QCOMPARE(link.mainTargetIp(), text);
     link.sendCut();
 
     // The set-address frame still goes to the old address, the CUT to the new.
