@@ -4,14 +4,13 @@
 #include "residentmemory.h"
 #include "statusflood.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <ctime>
-#include <functional>
 
 namespace {
 
@@ -20,12 +19,6 @@ qint64 threadCpuNs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-void turnLoop(const std::function<bool()> &until)
-{
-    while (!until())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 } // namespace
@@ -38,16 +31,20 @@ Outcome aim(const QVector<QByteArray> &datagrams, const QHostAddress &from, int 
     const long before = residentKilobytes();
     LoopStallMeter meter;
     StatusFlood flood(datagrams, from, QHostAddress::LocalHost, perSecond, seconds);
+    // The loop sleeps while nothing is pending, as the program's does: one
+    // that spun would count its spinning in the processor share. The flood's
+    // end and then the drain's deadline wake it to stop.
+    QEventLoop loop;
+    QObject::connect(&flood, &QThread::finished, &loop, &QEventLoop::quit);
     QElapsedTimer wall;
     meter.start();
     wall.start();
     const qint64 cpuBefore = threadCpuNs();
     flood.start();
-    turnLoop([&] { return flood.isFinished(); });
+    loop.exec();
     const double cpuPercent = 100.0 * double(threadCpuNs() - cpuBefore) / double(wall.nsecsElapsed());
-    QElapsedTimer drain;
-    drain.start();
-    turnLoop([&] { return drain.elapsed() >= drainMs; });
+    QTimer::singleShot(drainMs, &loop, &QEventLoop::quit);
+    loop.exec();
     meter.stop();
     flood.wait();
     return {flood.sent(), meter.longestGapMs(), residentKilobytes() - before, cpuPercent};

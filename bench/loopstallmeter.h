@@ -6,7 +6,9 @@
 
 // Measures how long the event loop stands still: a short repeating timer
 // notes the longest gap between two of its turns. Anything that keeps the
-// loop from timers (a read loop that never yields, a long reply) shows here.
+// loop from timers (a read loop that never yields, a long reply) shows here;
+// a loop asleep for want of events still wakes for the timer, so idling does
+// not.
 class LoopStallMeter : public QObject
 {
 public:
