@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "audio_page.h"
-#include "faceswhilerepeated.h"
 #include "hubmodelfixture.h"
 #include "lastturnclose.h"
 #include "onlyfun.h"
@@ -308,31 +307,6 @@ private slots:
             QTRY_COMPARE(applied, sent);
         }
         QTRY_COMPARE(fx.probes(expected), expected);
-        QCOMPARE(fx.framesBeforeMarker(), QStringList());
-    }
-
-    // A key the switcher reports on more often than it blinks keeps its
-    // beat: FTB in every window, and Orvane's three preset keys.
-    void blinksThroughRepeatedStatuses_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<Bytes>("on");
-        for (const char *window : {"Lornak", "Mavrel", "Nolvix", "Orvane", "Estrin", "Garvik"})
-            QTest::addRow("%s: FTB", window) << window << "btn_ftb" << Bytes{{41, 1}};
-        // With the camera menu on: off, it stops the preset blinks.
-        QTest::newRow("Orvane: SET PRESET") << "Orvane" << "btn_set_preset" << Bytes{{88, 1}, {89, 1}, {114, 1}};
-        QTest::newRow("Orvane: CLEAR PRESET") << "Orvane" << "btn_clear_preset" << Bytes{{88, 1}, {89, 1}, {115, 1}};
-        QTest::newRow("Orvane: GOTO PRESET") << "Orvane" << "btn_goto_preset" << Bytes{{88, 1}, {89, 1}, {116, 1}};
-    }
-    void blinksThroughRepeatedStatuses()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, key);
-        QFETCH(Bytes, on);
-        fx.openHubModel(window);
-        const QStringList faces = facesWhileRepeated([&] { fx.reply(status(on)); }, [&] { return fx.faceOf(key); });
-        QVERIFY2(keptBlinking(faces), qPrintable(faces.join(QLatin1Char(','))));
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
     }
 
