@@ -541,7 +541,7 @@ void Estrin_workdata::ReceiveData()
     // is passed on once the read is done, superseded statuses left out.
     const SocketEmission emission(*this);
     ReplyBatch batch;
-    readEveryDatagram(commandSocket, ReplyReadBatchSize, [&](const QHostAddress &sender, const QByteArray &datagram) {
+    readEveryDatagram(emission, commandSocket, ReplyReadBatchSize, [&](const QHostAddress &sender, const QByteArray &datagram) {
         qCDebug(kxLink) << "接收到buf的数据" << FrameLog::receivedText(datagram);
         if (isTargetSender(sender) && hasReplySize(datagram))
             batch.add(datagram, batchKind(datagram));

@@ -5,7 +5,6 @@
 #include "linklog.h"
 
 #include <QDebug>
-#include <QPointer>
 #include <QUdpSocket>
 #include <algorithm>
 #include <cstring>
@@ -154,13 +153,12 @@ void SWITCHER_DATA::sendScan()
 }
 
 void SWITCHER_DATA::readEveryDatagram(
-    QUdpSocket *socket, int most, const std::function<void(const QHostAddress &, const QByteArray &)> &handle)
+    const SocketEmission &emission, QUdpSocket *socket, int most, const std::function<void(const QHostAddress &, const QByteArray &)> &handle)
 {
     // An empty datagram is read like any other, so none can stay at the head
     // of the queue and wake the loop again and again. A slot that handles a
     // reply may close the window and with it this link: then stop reading.
-    const QPointer<SWITCHER_DATA> alive(this);
-    for (int n = 0; n < most && alive && socket->hasPendingDatagrams(); ++n) {
+    for (int n = 0; n < most && emission.linkAlive() && socket->hasPendingDatagrams(); ++n) {
         QByteArray datagram(int(std::max<qint64>(socket->pendingDatagramSize(), 0)),
                             Qt::Uninitialized);
         QHostAddress sender;
@@ -175,7 +173,7 @@ void SWITCHER_DATA::readEveryDatagram(
 void SWITCHER_DATA::ReceiveDatagram()
 {
     const SocketEmission emission(*this);
-    readEveryDatagram(discoverySocket, ReadBatchSize, [this](const QHostAddress &sender, const QByteArray &datagram) {
+    readEveryDatagram(emission, discoverySocket, ReadBatchSize, [this](const QHostAddress &sender, const QByteArray &datagram) {
         handleDatagram(sender, datagram);
     });
 }

@@ -81,19 +81,6 @@ signals:
     void sigend_datapack();
 
 protected:
-    // Reads the socket's pending datagrams, empty ones included, at most
-    // `most` of them, and hands each with its sender to handle; a failed
-    // read ends the turn, and so does the socket's deletion inside handle.
-    // Read while any were pending, a flood faster than the reading would
-    // keep the event loop from every timer, redraw, click and heartbeat
-    // until it stopped. What is left is read on the socket's next readyRead,
-    // which comes in the loop's next turn while datagrams are pending, so the
-    // order stays the arrival order.
-    // Stops too when a slot reached from handle deleted this link.
-    void readEveryDatagram(
-        QUdpSocket *socket, int most,
-        const std::function<void(const QHostAddress &sender, const QByteArray &datagram)> &handle);
-
     // Held by every slot of a socket's readyRead. A slot of a reply may
     // delete the link (a window closed while it applies one); Qt goes on
     // using the socket when the emission returns, so the link's sockets
@@ -110,6 +97,19 @@ protected:
     private:
         QPointer<SWITCHER_DATA> link;
     };
+
+    // Reads the socket's pending datagrams, empty ones included, at most
+    // `most` of them, and hands each with its sender to handle; a failed
+    // read ends the turn, and so does the deletion of the emission's link
+    // by a slot reached from handle.
+    // Read while any were pending, a flood faster than the reading would
+    // keep the event loop from every timer, redraw, click and heartbeat
+    // until it stopped. What is left is read on the socket's next readyRead,
+    // which comes in the loop's next turn while datagrams are pending, so the
+    // order stays the arrival order.
+    static void readEveryDatagram(
+        const SocketEmission &emission, QUdpSocket *socket, int most,
+        const std::function<void(const QHostAddress &sender, const QByteArray &datagram)> &handle);
 
     // Size and code test of one discovery datagram, then acceptance.
     // Reachable by subclasses so tests and the fuzzer can feed datagrams.

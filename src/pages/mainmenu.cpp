@@ -320,12 +320,17 @@ void MainMenu::setStreamSlotConnectDelay(int ms)
         streamSlotTimer->start(ms);
 }
 
+// The timer is single-shot and started with the page: stopped, it has fired.
+bool MainMenu::streamSlotsConnected() const
+{
+    return !streamSlotTimer->isActive();
+}
+
 void MainMenu::connectStreamSlots()
 {
     connect(hub, &onlyFun::getStreamData, this, &MainMenu::readStreamData);
     connect(ui->combIndex, QOverload<int>::of(&QComboBox::currentIndexChanged), hub,
             &onlyFun::m_on_SendCMD_SET_STREAM_INDEX);
-    slotsConnected = true;
 }
 
 bool MainMenu::eventFilter(QObject *watched, QEvent *event)

@@ -39,7 +39,7 @@ public:
     // Restarts the wait for that connection on the given delay, unless the
     // connection is made already.
     void setStreamSlotConnectDelay(int ms);
-    bool streamSlotsConnected() const { return slotsConnected; }
+    bool streamSlotsConnected() const;
 
     // Network block: the address the device was found under.
     void setCurrentIP(const QString &ip);
@@ -111,5 +111,4 @@ private:
     uint8_t ipMode = 1;
     bool hasStreamBoard = false;
     QTimer *streamSlotTimer;
-    bool slotsConnected = false;
 };

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "mainmenu.h"
 #include "onlyfun.h"
 
 namespace {
@@ -160,4 +161,10 @@ QString PageRig::shown(QWidget *input)
 bool PageRig::saveGrab(QWidget *page, const QString &name)
 {
     return GrabSaver::save(page, QStringLiteral("pages/") + name + QStringLiteral(".png"));
+}
+
+bool PageRig::connectStreamSlots(MainMenu *menu)
+{
+    menu->setStreamSlotConnectDelay(0);
+    return QTest::qWaitFor([menu] { return menu->streamSlotsConnected(); }, 3000);
 }

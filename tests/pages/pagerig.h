@@ -11,6 +11,7 @@
 
 #include "testswitcher.h"
 
+class MainMenu;
 class QLabel;
 class QWidget;
 class onlyFun;
@@ -61,6 +62,10 @@ public:
 
     // Writes the page's picture to $KX_BUILD_DIR/grabs/pages/<name>.png.
     static bool saveGrab(QWidget *page, const QString &name);
+
+    // Shortens the menu page's deferred connection of its stream slots, and
+    // waits until it is made; false when it was not within three seconds.
+    static bool connectStreamSlots(MainMenu *menu);
 
 private:
     QStringList pageCommands() const;

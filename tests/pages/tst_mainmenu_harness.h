@@ -6,6 +6,7 @@
 #include "mainmenu.h"
 #include "modalboxcloser.h"
 #include "onlyfun.h"
+#include "pagerig.h"
 #include "programwide.h"
 #include "testswitcher.h"
 
@@ -75,11 +76,7 @@ public:
 
     // Shortens the page's deferred connection of its stream slots, and
     // waits until it is made.
-    bool connectStreamSlots()
-    {
-        page->setStreamSlotConnectDelay(0);
-        return QTest::qWaitFor([&] { return page->streamSlotsConnected(); }, 3000);
-    }
+    bool connectStreamSlots() { return PageRig::connectStreamSlots(page.get()); }
 
     // Sends the link a heartbeat reply and waits until it is read: the link
     // reads in order, so every reply sent to it before is handled by then.

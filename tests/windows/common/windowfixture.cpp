@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "mainmenu.h"
 #include "onlyfun.h"
 #include "programwide.h"
 
@@ -214,12 +213,6 @@ bool WindowFixture::replyPassedOn(const QByteArray &datagram, void (onlyFun::*pa
     QSignalSpy applied(hub(), passedOn);
     reply(datagram);
     return applied.wait(2000);
-}
-
-bool WindowFixture::connectStreamSlots(MainMenu *menu)
-{
-    menu->setStreamSlotConnectDelay(0);
-    return QTest::qWaitFor([menu] { return menu->streamSlotsConnected(); }, 3000);
 }
 
 QString WindowFixture::frameHex(quint8 code, const QByteArray &params)

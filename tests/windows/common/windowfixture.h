@@ -26,7 +26,6 @@ using Bytes = QVector<QPair<int, int>>;
 // A full-status reply of that length with those bytes, the rest zero.
 QByteArray status(const Bytes &bytes, int length = StatusReplyBuilder::defaultLength);
 
-class MainMenu;
 class onlyFun;
 
 class WindowFixture : public QObject
@@ -104,10 +103,6 @@ public:
     bool applyStatus(const QByteArray &datagram);
     // As applyStatus(), for a transition-lever reply.
     bool applyLever(const QByteArray &datagram);
-
-    // Shortens the menu page's deferred connection of its stream slots, and
-    // waits until it is made; false when it was not within three seconds.
-    static bool connectStreamSlots(MainMenu *menu);
 
     static QString frameHex(quint8 code, const QByteArray &params = {});
 

@@ -19,6 +19,7 @@
 #include "editionfixture.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
+#include "pagerig.h"
 #include "pattern_page.h"
 #include "pip_page.h"
 #include "programwide.h"
@@ -203,7 +204,7 @@ private slots:
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(name->text(), QString());
 
-        QVERIFY(fx.connectStreamSlots(fx.edition()->mainMenu));
+        QVERIFY(PageRig::connectStreamSlots(fx.edition()->mainMenu));
         fx.reply(TestSwitcher::streamSlotReply(2, "cam", "rtmp://a/b"));
         QTRY_COMPARE(codesOf(fx.receivedFrames()), QList<int>{streamSlotRequestCode});
         QCOMPARE(byteOf(fx.receivedFrames().constFirst(), 17), 2);
@@ -223,7 +224,7 @@ private slots:
         };
         fx.openEdition(QStringLiteral("Kel"));
         apply(withSlot(3));
-        QVERIFY(fx.connectStreamSlots(fx.edition()->mainMenu));
+        QVERIFY(PageRig::connectStreamSlots(fx.edition()->mainMenu));
         apply(withSlot(3));
         QCOMPARE(menuBox(QStringLiteral("combIndex"))->currentIndex(), 3);
         QCOMPARE(fx.framesBeforeMarker(), QStringList());

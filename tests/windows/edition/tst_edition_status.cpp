@@ -21,6 +21,7 @@
 #include "logcapture.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
+#include "pagerig.h"
 #include "pattern_page.h"
 #include "pip_page.h"
 #include "pop_page.h"
@@ -483,7 +484,7 @@ private slots:
                     });
                 });
         // The menu page's deferred connection made, so that it takes the slot.
-        QVERIFY(fx.connectStreamSlots(w->mainMenu));
+        QVERIFY(PageRig::connectStreamSlots(w->mainMenu));
         fx.clearTimeline();
         applyAll({statusWithTrailer({}, 0, 0, 0x13, 0x52)});
         QTRY_VERIFY(innerRan);
@@ -506,7 +507,7 @@ private slots:
                 QOverload<int>::of(&QComboBox::currentIndexChanged), w,
                 [w] { QTimer::singleShot(30, w, &QWidget::close); });
         // The menu page's deferred connection made, so that it takes the slot.
-        QVERIFY(fx.connectStreamSlots(w->mainMenu));
+        QVERIFY(PageRig::connectStreamSlots(w->mainMenu));
         fx.clearTimeline();
         fx.reply(statusWithTrailer({}, 0, 0, 0x13, 0x52));
         QTRY_VERIFY(fx.window.isNull());

@@ -14,6 +14,7 @@
 #include "mainmenu.h"
 #include "modalboxcloser.h"
 #include "onlyfun.h"
+#include "pagerig.h"
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
 
@@ -84,7 +85,7 @@ private slots:
         windowAge.start();
         EditionWindow *w = fx.openEdition(QStringLiteral("Kel"));
         // The menu page's deferred connection made, so that it reads the slots.
-        QVERIFY(fx.connectStreamSlots(w->mainMenu));
+        QVERIFY(PageRig::connectStreamSlots(w->mainMenu));
         int heartbeatsHeard = 0;
         connect(w->hub->link, &Estrin_workdata::on_signals_heartData, w,
                 [&heartbeatsHeard] { ++heartbeatsHeard; });
@@ -114,7 +115,7 @@ private slots:
     {
         EditionWindow *w = fx.openEdition(QStringLiteral("4K"));
         // The menu page's deferred connection made, so that it reads the slots.
-        QVERIFY(fx.connectStreamSlots(w->mainMenu));
+        QVERIFY(PageRig::connectStreamSlots(w->mainMenu));
         SlotFlood flood(fx, slotReply, 5);
         QTimer::singleShot(300, w, &QWidget::close);
         QTRY_VERIFY(fx.window.isNull());

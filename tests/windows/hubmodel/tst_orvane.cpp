@@ -24,6 +24,7 @@
 #include "mainmenu.h"
 #include "onlyfun.h"
 #include "orvane.h"
+#include "pagerig.h"
 #include "programwide.h"
 #include "showsearch.h"
 #include "statusreplybuilder.h"
@@ -262,7 +263,7 @@ private slots:
     void streamSlotFromTheTrailer()
     {
         Orvane *w = open();
-        QVERIFY(fx.connectStreamSlots(w->mainMenu));
+        QVERIFY(PageRig::connectStreamSlots(w->mainMenu));
         fx.clearTimeline();
         fx.reply(status({{-4, 0x03}, {-5, 0x21}}));
         auto *slotBox = w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex"));
