@@ -144,24 +144,42 @@ void LeverStroke::moveOpenedDown(Step &step, int value, int minimum, int maximum
 
 void LeverStroke::followDevice(uint8_t direction, int value, int minimum, int maximum)
 {
-    if (direction == 0) {
-        down = false;
-        if (value == minimum) {
-            topSwapped = false;
-            bottomSwapped = true;
-            upStrokeOpened = false;
-        }
-    } else if (direction == 1) {
-        down = true;
-        if (value == maximum) {
-            topSwapped = true;
-            bottomSwapped = false;
-            downStrokeOpened = false;
-            // As after an up stroke of our own: the next movement opens the
-            // down stroke, with no up opener before it.
-            upStrokeOpened = true;
-        }
+    if (direction > 1)
+        return;
+    // Where the lever stands tells which stroke the device ended: its end
+    // reply (position 128) leaves the lever at the far end of that stroke,
+    // and its start reply at the near end of the other.
+    if (value == maximum) {
+        endedAtTop();
+        return;
     }
+    if (value == minimum) {
+        endedAtBottom();
+        return;
+    }
+    down = direction == 1;
+    // A down stroke in progress goes on down: no up opener before it.
+    if (down)
+        upStrokeOpened = true;
+}
+
+void LeverStroke::endedAtTop()
+{
+    down = true;
+    topSwapped = true;
+    bottomSwapped = false;
+    downStrokeOpened = false;
+    // As after an up stroke of our own: the next movement opens the down
+    // stroke, with no up opener before it.
+    upStrokeOpened = true;
+}
+
+void LeverStroke::endedAtBottom()
+{
+    down = false;
+    topSwapped = false;
+    bottomSwapped = true;
+    upStrokeOpened = false;
 }
 
 bool LeverStroke::arriveAtTop()

@@ -75,8 +75,9 @@ public:
     // it got there (the stroke then turns; the caller swaps the highlights).
     bool runStep(int &position, int top);
 
-    // Opened: the device moved the lever (direction 0 up, 1 down); one it
-    // moved to an end is continued from that end.
+    // Opened: the device moved the lever (direction 0 up, 1 down) and it
+    // now stands at value. One it left at an end is continued from that end,
+    // away from it; one inside a stroke goes on in that stroke's direction.
     void followDevice(uint8_t direction, int value, int minimum, int maximum);
 
     bool downMode() const { return down; }
@@ -95,6 +96,9 @@ private:
     // Record an arrival at that end; true when the highlights are due a swap.
     bool arriveAtTop();
     bool arriveAtBottom();
+    // The state after a stroke ended at that end.
+    void endedAtTop();
+    void endedAtBottom();
 
     Kind kind;
     bool *atEnd;

@@ -83,7 +83,8 @@ private slots:
     void autoRunCrossesTheTravelAndTurns_data();
     void autoRunCrossesTheTravelAndTurns();
     void nothingMovesTheMachineWhileARunIsActive();
-    void openedLeverGoesOnFromTheDevicesEnd();
+    void openedLeverGoesOnFromTheDevice_data();
+    void openedLeverGoesOnFromTheDevice();
 };
 
 void tst_leverstroke::strokes_data()
@@ -275,23 +276,52 @@ void tst_leverstroke::nothingMovesTheMachineWhileARunIsActive()
     QCOMPARE(feed(lever, {127}, 127).commands, QStringLiteral("1,128"));
 }
 
-// The device moved the lever to an end; the next hand movement goes on from
-// there in the stroke that end begins.
-void tst_leverstroke::openedLeverGoesOnFromTheDevicesEnd()
+// The device moved the lever: "device d v" is its reply as the window's
+// reader leaves it (direction d, the lever at v), "move v" a hand movement.
+// A lever left at an end goes on away from that end; one inside a stroke
+// goes on in the stroke's direction.
+void tst_leverstroke::openedLeverGoesOnFromTheDevice_data()
 {
-    LeverStroke lever(Kind::Opened);
-    lever.followDevice(1, 127, 0, 127);
-    QVERIFY(lever.downMode());
-    QCOMPARE(feed(lever, {120}, 127).commands, commands({{1, 1}, {1, 7}}));
-
-    lever.followDevice(0, 0, 0, 127);
-    QVERIFY(!lever.downMode());
-    QCOMPARE(feed(lever, {5}, 127).commands, commands({{0, 1}, {0, 5}}));
-
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("its back stroke ended at the bottom")
+        << QStringList{"device 1 0", "move 60", "move 127"} << commands({{0, 1}, {0, 60}, {0, 128}});
+    QTest::newRow("its forward stroke ended at the top")
+        << QStringList{"device 0 127", "move 60", "move 0"} << commands({{1, 1}, {1, 67}, {1, 128}});
+    QTest::newRow("inside its back stroke") << QStringList{"device 1 27", "move 60"} << commands({{1, 1}, {1, 67}});
+    QTest::newRow("inside its forward stroke") << QStringList{"device 0 64", "move 80"} << commands({{0, 1}, {0, 80}});
+    QTest::newRow("its back stroke starting at the top")
+        << QStringList{"device 1 127", "move 120"} << commands({{1, 1}, {1, 7}});
+    QTest::newRow("its forward stroke starting at the bottom")
+        << QStringList{"device 0 0", "move 5"} << commands({{0, 1}, {0, 5}});
+    QTest::newRow("forward end, then its back stroke starting")
+        << QStringList{"device 0 127", "device 1 127", "move 60"} << commands({{1, 1}, {1, 67}});
     // A direction alone, away from the ends, turns the stroke without
     // opening it again.
-    lever.followDevice(1, 40, 0, 127);
-    QCOMPARE(feed(lever, {41}, 127).commands, commands({{1, 86}}));
+    QTest::newRow("back stroke already opened")
+        << QStringList{"device 1 127", "move 120", "device 0 0", "move 5", "device 1 40", "move 41"}
+        << commands({{1, 1}, {1, 7}, {0, 1}, {0, 5}, {1, 86}});
+    QTest::newRow("another direction changes nothing")
+        << QStringList{"device 2 127", "move 60"} << commands({{0, 1}, {0, 60}});
+}
+
+void tst_leverstroke::openedLeverGoesOnFromTheDevice()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QString, expected);
+    LeverStroke lever(Kind::Opened);
+    QStringList sent;
+    for (const QString &line : script) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        if (words.first() == QLatin1String("device")) {
+            lever.followDevice(uint8_t(words.at(1).toInt()), words.at(2).toInt(), 0, 127);
+            continue;
+        }
+        const QString step = feed(lever, {words.at(1).toInt()}, 127).commands;
+        if (!step.isEmpty())
+            sent << step;
+    }
+    QCOMPARE(sent.join(QLatin1Char(' ')), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_leverstroke)

@@ -230,10 +230,9 @@ private slots:
         QTRY_COMPARE(tbar->value(), 100);
         fx.clearTimeline();
         tbar->setValue(90);
-        // The window's first stroke opens with (0, 1), then goes on backwards.
-        QVERIFY(fx.waitForSent(3));
-        QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0x82, QByteArray("\x00\x01", 2)),
-                                              WindowFixture::frameHex(0x82, QByteArray("\x01\x01", 2)),
+        // The window's stroke opens backwards, with no forward opener first.
+        QVERIFY(fx.waitForSent(2));
+        QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0x82, QByteArray("\x01\x01", 2)),
                                               WindowFixture::frameHex(0x82, QByteArray("\x01\x25", 2))}));
     }
 
