@@ -312,6 +312,8 @@ void tst_onlyfun_lifecycle::windowClosedBeforeTheSlotIsRead()
 
 void tst_onlyfun_lifecycle::windowClosedWhileOfflineWarningIsOpen()
 {
+    // The test closes the box itself, once it has done its part.
+    ModalBoxCloser expected(ModalBoxCloser::Handling::LeaveOpen);
     HubBench bench(modelId4KEdition);
     onlyFun *hub = bench.hub();
     QPointer<QObject> window = bench.owner();
@@ -445,6 +447,8 @@ void tst_onlyfun_lifecycle::takenCommandPortIsReportedOnce()
 
 void tst_onlyfun_lifecycle::windowClosedWhilePortWarningIsOpen()
 {
+    // The test closes the box itself, once it has done its part.
+    ModalBoxCloser expected(ModalBoxCloser::Handling::LeaveOpen);
     QUdpSocket blocker;
     QVERIFY(blocker.bind(QHostAddress(QHostAddress::AnyIPv4), 7000, QUdpSocket::DontShareAddress));
     QPointer<QObject> window = new QObject;

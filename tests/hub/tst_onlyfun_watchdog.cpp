@@ -88,6 +88,7 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
     QTimer::singleShot(ms(4500), [&] { switcher.setAnswersHeartbeat(false); });
 
     // Keep the warning open for two seconds, as a user reading it would.
+    ModalBoxCloser expected(ModalBoxCloser::Handling::LeaveOpen);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());

@@ -8,14 +8,18 @@
 #include <QTest>
 #include <QTimer>
 
-ModalBoxCloser::ModalBoxCloser(QObject *parent) : QObject(parent)
+int ModalBoxCloser::living = 0;
+
+ModalBoxCloser::ModalBoxCloser(Handling handling, QObject *parent) : QObject(parent), handling(handling)
 {
+    ++living;
     qApp->installEventFilter(this);
 }
 
 ModalBoxCloser::~ModalBoxCloser()
 {
     qApp->removeEventFilter(this);
+    --living;
 }
 
 QStringList ModalBoxCloser::texts() const
@@ -33,29 +37,33 @@ bool ModalBoxCloser::waitForBoxes(int count, int timeoutMs)
 
 bool ModalBoxCloser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show) {
-        if (auto *box = qobject_cast<QMessageBox *>(watched)) {
-            // exec() shows the box before it starts its own event loop, so the
-            // close is queued to run inside that loop.
-            QPointer<QMessageBox> guarded(box);
-            QTimer::singleShot(0, this, [this, guarded] {
-                if (guarded && guarded->isVisible())
-                    close(guarded);
-            });
-        }
+    auto *box = event->type() == QEvent::Show ? qobject_cast<QMessageBox *>(watched) : nullptr;
+    if (!box)
+        return QObject::eventFilter(watched, event);
+    if (handling == Handling::LeaveOpen) {
+        m_boxes.append({box->windowTitle(), box->text()});
+        return QObject::eventFilter(watched, event);
     }
+    // exec() shows the box before it starts its own event loop, so the
+    // close is queued to run inside that loop.
+    QPointer<QMessageBox> guarded(box);
+    QTimer::singleShot(0, this, [this, guarded] {
+        if (guarded && guarded->isVisible())
+            m_boxes.append(closeBox(guarded));
+    });
     return QObject::eventFilter(watched, event);
 }
 
-void ModalBoxCloser::close(QMessageBox *box)
+ModalBoxCloser::Box ModalBoxCloser::closeBox(QMessageBox *box)
 {
-    m_boxes.append({box->windowTitle(), box->text()});
+    const Box said{box->windowTitle(), box->text()};
     for (QAbstractButton *button : box->buttons()) {
         const QMessageBox::ButtonRole role = box->buttonRole(button);
         if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole) {
             button->click();
-            return;
+            return said;
         }
     }
     box->accept();
+    return said;
 }
