@@ -1,5 +1,6 @@
 #include "heartbeatwatchdog.h"
 
+#include <QPointer>
 #include <QTimer>
 
 HeartbeatWatchdog::HeartbeatWatchdog(QObject *hub, bool &alive)
@@ -32,6 +33,14 @@ void HeartbeatWatchdog::onBeat()
 
 void HeartbeatWatchdog::onCheck()
 {
+    if (!alive) {
+        // When the program was held up, an answer can have arrived after the
+        // loop last looked at the socket: it counts as much as one read.
+        QPointer<HeartbeatWatchdog> self(this);
+        emit checking();
+        if (!self)
+            return;
+    }
     if (alive) {
         alive = false;
         return;

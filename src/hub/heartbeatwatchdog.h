@@ -32,6 +32,9 @@ public:
 signals:
     // Time for a heartbeat request.
     void beat();
+    // A check is about to find no reply: the replies that have arrived are
+    // to be read first.
+    void checking();
     // No reply since the previous check; both timers are stopped.
     void silent();
 

@@ -101,6 +101,7 @@ void onlyFun::initWorkdataAndTimers()
     heartbeatTimer = watchdog->heartbeatTimer();
     watchdogTimer = watchdog->watchdogTimer();
     connect(watchdog, &HeartbeatWatchdog::beat, this, &onlyFun::m_on_SendCMD_HEART);
+    connect(watchdog, &HeartbeatWatchdog::checking, link, &Estrin_workdata::readArrivedReplies);
     connect(watchdog, &HeartbeatWatchdog::silent, this, &onlyFun::onWatchdogTimeout);
 
     // Precise, so the read never goes out sooner than the switcher expects.

@@ -549,6 +549,12 @@ void Estrin_workdata::ReceiveData()
     passOn(batch, emission);
 }
 
+void Estrin_workdata::readArrivedReplies()
+{
+    if (!inSocketEmission())
+        ReceiveData();
+}
+
 void Estrin_workdata::passOn(const ReplyBatch &batch, const SocketEmission &emission)
 {
     // A slot that handles a reply may close the window and with it this link.

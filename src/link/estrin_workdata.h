@@ -194,6 +194,11 @@ public:
     // Emits at most one of the six signals, chosen by bytes 4, 5 and 16.
     void dispatchReply(const QByteArray &datagram);
 
+    // Reads the replies that have arrived, as the socket's readyRead does,
+    // for a caller that must see them now. Nothing while a slot of that
+    // readyRead runs: its batch is not done, and replies keep their order.
+    void readArrivedReplies();
+
 signals:
     void on_signals_allData(const QByteArray &by);
     void on_signals_tx_sliderData(const QByteArray &by);

@@ -111,6 +111,9 @@ protected:
         const SocketEmission &emission, QUdpSocket *socket, int most,
         const std::function<void(const QHostAddress &sender, const QByteArray &datagram)> &handle);
 
+    // Whether a slot of one of the link's readyRead signals runs now.
+    bool inSocketEmission() const { return socketEmissions > 0; }
+
     // Size and code test of one discovery datagram, then acceptance.
     // Reachable by subclasses so tests and the fuzzer can feed datagrams.
     void handleDatagram(const QHostAddress &sender, const QByteArray &datagram);

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -62,6 +63,7 @@ class tst_onlyfun_watchdog : public QObject
 private slots:
     void silenceAfterAnswersWarnsOnce();
     void answersFromAnotherAddressDoNotCount();
+    void heldUpProgramIsNoSilence_data();
     void heldUpProgramIsNoSilence();
 };
 
@@ -154,17 +156,38 @@ void tst_onlyfun_watchdog::answersFromAnotherAddressDoNotCount()
     QVERIFY(log.contains(QStringLiteral("接收到buf的数据")));
 }
 
+void tst_onlyfun_watchdog::heldUpProgramIsNoSilence_data()
+{
+    QTest::addColumn<bool>("afterAHeartbeat");
+    // Held up from the start: the heartbeat that goes out when it comes
+    // back gets its answer before the device is judged.
+    QTest::newRow("from the start") << false;
+    // Held up right after a heartbeat went out: the switcher's answer
+    // arrives just before the check, unread.
+    QTest::newRow("after a heartbeat went out") << true;
+}
+
 void tst_onlyfun_watchdog::heldUpProgramIsNoSilence()
 {
+    QFETCH(bool, afterAHeartbeat);
     TestSwitcher switcher;
     switcher.setAnswersFullState(false);
     ModalBoxCloser closer;
     Window window;
 
     // A machine too busy to run the event loop for longer than a watchdog
-    // period: when it comes back, the heartbeat that goes out then gets its
-    // answer before the device is judged.
-    QThread::msleep(ms(5500));
+    // period.
+    const auto holdUp = [] { QThread::msleep(ms(5500)); };
+    bool heldUp = false;
+    if (afterAHeartbeat) {
+        QObject::connect(window.hub->watchdog, &HeartbeatWatchdog::beat, &window.owner, [&] {
+            if (!std::exchange(heldUp, true))
+                holdUp();
+        });
+        QVERIFY(QTest::qWaitFor([&] { return heldUp; }, 5000));
+    } else {
+        holdUp();
+    }
     // Past the next watchdog round.
     QTest::qWait(ms(2500));
 
