@@ -18,7 +18,8 @@
 #   --no-heartbeat      do not answer heartbeat requests (the window reports
 #                       "Device offline" and goes back to the list)
 #   --status-file FILE  raw full-status datagram to start from
-# The list shows the switcher; a double-click on it opens its window.
+# The script says what the list will show for the model and name given; a
+# double-click on a 4K or Kel edition opens its window.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -54,20 +55,49 @@ check_value() {
     --status-file) [[ -f $value && -r $value ]] || wrong "--status-file: cannot read '$value'" ;;
   esac
 }
+# The model and name the switcher reports, as it takes them (the last one given).
+model=69
+name=KX-Travix-4K
+take_value() {
+  check_value "$1" "$2"
+  case $1 in
+    --model) model=${2#0[xX]} ;;
+    --name) name=$2 ;;
+  esac
+}
 arguments=("$@")
 for ((i = 0; i < ${#arguments[@]}; i++)); do
   argument=${arguments[i]}
   case $argument in
     --no-heartbeat) ;;
-    --model=* | --name=* | --status-file=*) check_value "${argument%%=*}" "${argument#*=}" ;;
+    --model=* | --name=* | --status-file=*) take_value "${argument%%=*}" "${argument#*=}" ;;
     --model | --name | --status-file)
       ((i + 1 < ${#arguments[@]})) || wrong "$argument needs a value"
       i=$((i + 1))
-      check_value "$argument" "${arguments[i]}"
+      take_value "$argument" "${arguments[i]}"
       ;;
     *) wrong "unknown option '$argument'" ;;
   esac
 done
+
+# What the device list makes of that model and name: it keeps the name up to
+# its first '-' (at most 32 bytes of it) and lists the switcher only when that
+# part contains "KX"; the two editions go under their own labels.
+brand=${name%%-*}
+if [[ $brand != *KX* ]]; then
+  there=${brand:+\"$brand\"}
+  expected="its list stays empty: it lists a switcher only when its name, up to the first '-', contains \"KX\", and the name \"$name\" has ${there:-nothing} there."
+else
+  case $((16#$model)) in
+    $((0x69))) label=KX-Travix-4K opens="a double-click on it opens its window." ;;
+    $((0x28)) | $((0x27))) label=KX-Travix-Kel opens="a double-click on it opens its window." ;;
+    *)
+      label=$(LC_ALL=C; printf '%s' "${brand:0:32}")
+      opens="a double-click on it opens nothing: only the 4K edition (model 69) and the Kel edition (28, 27) have a window in this version."
+      ;;
+  esac
+  expected="its list should show \"$label: 10.77.0.2\"; $opens"
+fi
 
 configure() { echo "cmake -S $repo -B $1 && cmake --build $1 --target kx-travix kx-test-switcher"; }
 [[ -d $build ]] || die "the build folder $build does not exist; build it with: $(configure "$build")"
@@ -129,8 +159,7 @@ if [[ -z ${XDG_RUNTIME_DIR:-} || ( ! -O $XDG_RUNTIME_DIR && -z ${WAYLAND_DISPLAY
   export XDG_RUNTIME_DIR=$runtime
 fi
 
-echo "Starting kx-travix on 10.77.0.1: its list should show the switcher at 10.77.0.2;"
-echo "a double-click on it opens its window."
+echo "Starting kx-travix on 10.77.0.1: $expected"
 status=0
 ip netns exec "$pc_ns" "$program" || status=$?
 exit "$status"

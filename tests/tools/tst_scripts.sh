@@ -71,6 +71,38 @@ out=$(try_as_user "$scratch/build" --model 28)
 [[ $out == *"(try: sudo -E $scratch/repo/tools/try-kx-travix.sh $scratch/build --model 28)" ]] ||
   fail "try-kx-travix.sh build --model 28 as a user said: $out"
 
+# Run as root, with stand-ins for ip (it makes no namespace; "ip netns exec"
+# runs the command here), the switcher (it stays up until the script ends it)
+# and the program, the script says what the list will show for the model and
+# name given, and starts the switcher with them.
+mkdir -p "$scratch/root" "$scratch/rootbuild/src/app" "$scratch/rootbuild/tests/support"
+touch "$scratch/rootbuild/CMakeCache.txt"
+printf '#!/bin/sh\necho 0\n' > "$scratch/root/id"
+printf '#!/bin/sh\n[ "$1 $2" = "netns exec" ] || exit 0\nshift 3\nexec "$@"\n' > "$scratch/root/ip"
+printf '#!/bin/sh\necho "kx-test-switcher $*" >> "%s"\nexec sleep 30\n' "$notes" \
+  > "$scratch/rootbuild/tests/support/kx-test-switcher"
+cp "$scratch/build/src/app/kx-travix" "$scratch/rootbuild/src/app/"
+chmod +x "$scratch/root/id" "$scratch/root/ip" "$scratch/rootbuild/tests/support/kx-test-switcher"
+long_name=KX$(printf 'a%.0s' {1..38})-4K
+while IFS='|' read -r args expected; do
+  rm -f "$notes"
+  # shellcheck disable=SC2086
+  out=$(DISPLAY=:99 PATH="$scratch/root:$PATH" bash "$scratch/repo/tools/try-kx-travix.sh" "$scratch/rootbuild" $args 2>&1)
+  status=$?
+  [[ $status -eq 0 ]] || fail "try-kx-travix.sh $args as root: exit $status: $out"
+  [[ $out == *"Starting kx-travix on 10.77.0.1: $expected"* ]] || fail "try-kx-travix.sh $args said: $out"
+  [[ $(cat "$notes" 2>/dev/null) == "kx-test-switcher $args"$'\n'"kx-travix " ]] ||
+    fail "try-kx-travix.sh $args started: $(cat "$notes" 2>/dev/null)"
+done <<EOF
+|its list should show "KX-Travix-4K: 10.77.0.2"; a double-click on it opens its window.
+--model 28|its list should show "KX-Travix-Kel: 10.77.0.2"; a double-click on it opens its window.
+--model=0x27 --name KX-Studio|its list should show "KX-Travix-Kel: 10.77.0.2"; a double-click on it opens its window.
+--name Studio-KX|its list stays empty: it lists a switcher only when its name, up to the first '-', contains "KX", and the name "Studio-KX" has "Studio" there.
+--model 28 --name=-KX|its list stays empty: it lists a switcher only when its name, up to the first '-', contains "KX", and the name "-KX" has nothing there.
+--model 33 --name KXpro-5|its list should show "KXpro: 10.77.0.2"; a double-click on it opens nothing: only the 4K edition (model 69) and the Kel edition (28, 27) have a window in this version.
+--model 21 --name $long_name|its list should show "KX$(printf 'a%.0s' {1..30}): 10.77.0.2"; a double-click on it opens nothing
+EOF
+
 # Every try command the README shows is taken as it stands (run as a user,
 # it gets as far as the root check, or answers its help).
 readme_commands=$(grep -E '^    (QT_LOGGING_RULES=[^ ]+ )?tools/try-kx-travix\.sh' "$scratch/repo/README.md" | sed 's/#.*//')

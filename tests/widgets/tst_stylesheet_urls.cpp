@@ -43,8 +43,8 @@ void tst_stylesheet_urls::urlWithBlanksPaints()
 {
     QFETCH(QString, url);
     QFETCH(QString, style);
-    if (!QFile::exists(url))
-        QSKIP("the device list's images are not in the tree yet");
+    // The device list's images are compiled in: one gone is a fault.
+    QVERIFY2(QFile::exists(url), qPrintable(url + QStringLiteral(" is missing")));
 
     QLabel plain;
     plain.resize(40, 20);

@@ -71,6 +71,12 @@ const KeyPress kelKeys[] = {
 };
 
 // The hub picks the effect number first; the window lights the button after.
+// No face or frame shows that order: the hub lights the clicked button (its
+// Send_ICON_CURRENT_INDEX) before its frame leaves, the window's step then
+// lights the same button, which changes no face, and neither waits, so a
+// click gives the same faces and frames either way round. The order would
+// matter only for a click that reached the window after it was closed, which
+// no operator can make (hub first, its frame would still leave).
 const GroupPress kelGroups[] = {
     {&HubWindow::transGroup, selectStep(&Dravon_NEW::m_on_btnGrp_TRANSITONS_clicked),
      &onlyFun::m_on_SendCMD_TRANSITIONS, CommandFirst},

@@ -92,8 +92,6 @@ void AUDIO::buildLayout()
     modeDisplay = new QPushButton(this);
     modeDisplay->setObjectName(QStringLiteral("modeDisplay"));
     modeDisplay->setStyleSheet(QStringLiteral("QPushButton{color:#ffffff;border-radius:0px;font-size:10pt}"));
-    ch1Accepted = std::make_unique<AcceptedSpinValue>(ch1Volume);
-    ch2Accepted = std::make_unique<AcceptedSpinValue>(ch2Volume);
 
     CulvarBoxTitle::apply(titleLabel, this);
     setMixFace(false);
@@ -179,26 +177,23 @@ void AUDIO::setboxch2(int index)
     workdata->sendSrc2(uint8_t(index));
 }
 
-void AUDIO::sendLevel(uint8_t channel, QComboBox *source, AcceptedSpinValue &level, int value,
-                      const QString &warning)
+void AUDIO::sendLevel(uint8_t channel, QComboBox *source, int value, const QString &warning)
 {
     if (source->currentIndex() != -1) {
-        level.accept();
         workdata->sendAudioFader(channel, uint8_t(value));
         return;
     }
-    level.putBack();
     QMessageBox::warning(this, QStringLiteral("Warning"), warning, QMessageBox::Yes);
 }
 
 void AUDIO::setboxch1_vol(int value)
 {
-    sendLevel(0, ch1Source, *ch1Accepted, value, QStringLiteral("please choose CH1 source"));
+    sendLevel(0, ch1Source, value, QStringLiteral("please choose CH1 source"));
 }
 
 void AUDIO::setboxch2_vol(int value)
 {
-    sendLevel(1, ch2Source, *ch2Accepted, value, QStringLiteral("please choose CH2 source"));
+    sendLevel(1, ch2Source, value, QStringLiteral("please choose CH2 source"));
 }
 
 void AUDIO::setboxPGM_OUT(int index)

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "acceptedspinvalue.h"
-
 #include <QGroupBox>
-
-#include <memory>
 
 class Estrin_workdata;
 class QButtonGroup;
@@ -42,10 +38,9 @@ private:
     void setAudioModeStyle(int mode);
     void setAfvFace(bool on);
     void setMixFace(bool on);
-    // Sends the level when the channel has a source; else warns and puts
-    // the spin back.
-    void sendLevel(uint8_t channel, QComboBox *source, AcceptedSpinValue &level, int value,
-                   const QString &warning);
+    // Sends the level when the channel has a source; else warns and sends
+    // nothing, and the spin keeps the level.
+    void sendLevel(uint8_t channel, QComboBox *source, int value, const QString &warning);
 
     QPushButton *btnAfv = nullptr;
     QPushButton *btnMix = nullptr;
@@ -63,7 +58,5 @@ private:
     QSpinBox *ch2Volume = nullptr;
     QComboBox *pgmOut = nullptr;
     QPushButton *modeDisplay = nullptr;
-    std::unique_ptr<AcceptedSpinValue> ch1Accepted;
-    std::unique_ptr<AcceptedSpinValue> ch2Accepted;
     Estrin_workdata *workdata;
 };

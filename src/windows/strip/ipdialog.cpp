@@ -2,6 +2,7 @@
 
 #include "estrin_workdata.h"
 #include "ipv4rule.h"
+#include "removedefaultkeys.h"
 #include "screenfit.h"
 
 #include <QBoxLayout>
@@ -30,6 +31,9 @@ IPDialog::IPDialog(QWidget *parent, Estrin_workdata *workdata)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("background-color:rgb(64,65,66);"));
     buildLayout();
+    // Return after typing an address would press "close", and the dialog
+    // would vanish with nothing sent; "ok" is for the mouse alone.
+    removeDefaultKeys(this);
     ScreenFit::place(this, pos(), parent ? parent : this);
 }
 

@@ -3,6 +3,7 @@
 #include "estrin_workdata.h"
 #include "ipv4rule.h"
 #include "pagestyles.h"
+#include "removedefaultkeys.h"
 #include "screenfit.h"
 #include "streamboardreply.h"
 #include "streamrecord.h"
@@ -102,6 +103,9 @@ void Plane_Botton::on_btnclicked_SET()
     column->addWidget(switcherGroup, 1);
     buildMainIpGroup();
     dialog->setLayout(column);
+    // Return after typing an address would press the close key, and the
+    // dialog would vanish with nothing sent; Set IP is for the mouse alone.
+    removeDefaultKeys(dialog);
 
     dialog->resize(110, 20);
     ScreenFit::place(dialog, dialogPosition(ScreenFit::desktopSize(), normalSize), this);

@@ -24,8 +24,6 @@ POP::POP(QWidget *parent, Estrin_workdata *link)
     borderButton->setStyleSheet(QLatin1String(keySheet));
     placeControl(sizeButton, SizeRow);
     placeControl(borderButton, BorderEnableRow);
-    hAccepted = std::make_unique<AcceptedSpinValue>(hPosSpin);
-    vAccepted = std::make_unique<AcceptedSpinValue>(vPosSpin);
 
     using ComboIndex = void (QComboBox::*)(int);
     using SpinValue = void (QSpinBox::*)(int);
@@ -51,13 +49,10 @@ void POP::setlwindowindex()
     windowChosen = true;
 }
 
-bool POP::windowIsChosen(AcceptedSpinValue &position)
+bool POP::windowIsChosen()
 {
-    if (windowChosen) {
-        position.accept();
+    if (windowChosen)
         return true;
-    }
-    position.putBack();
     QMessageBox::warning(this, QStringLiteral("Warning"), QStringLiteral("please choose Window source"),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     return false;
@@ -65,13 +60,13 @@ bool POP::windowIsChosen(AcceptedSpinValue &position)
 
 void POP::setSpboxHPosition(int value)
 {
-    if (windowIsChosen(*hAccepted))
+    if (windowIsChosen())
         link->sendPopHPosition(uint16_t(value));
 }
 
 void POP::setSpboxVPosition(int value)
 {
-    if (windowIsChosen(*vAccepted))
+    if (windowIsChosen())
         link->sendPopVPosition(uint16_t(value));
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "acceptedspinvalue.h"
 #include "placementbox.h"
-
-#include <memory>
 
 // The Culvar dialog's POP box: which of the two POP windows, its position
 // and its border. Positions go out only once a window was chosen; the
@@ -28,13 +25,11 @@ private slots:
 
 private:
     // A position before any window was chosen is refused: warned about and
-    // put back.
-    bool windowIsChosen(AcceptedSpinValue &position);
+    // not sent; the spin keeps it.
+    bool windowIsChosen();
 
     QPushButton *sizeButton = nullptr;
     QPushButton *borderButton = nullptr;
-    std::unique_ptr<AcceptedSpinValue> hAccepted;
-    std::unique_ptr<AcceptedSpinValue> vAccepted;
     bool m_windowToggle = false;
     bool windowChosen = false;
     bool borderOn = false;

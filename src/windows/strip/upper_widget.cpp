@@ -4,6 +4,7 @@
 #include "estrin_workdata.h"
 #include "guardedwait.h"
 #include "pagestyles.h"
+#include "removedefaultkeys.h"
 #include "screenfit.h"
 #include "stripface.h"
 
@@ -160,6 +161,9 @@ QDialog *Upper_Widget::buildFormatDialog()
     connect(combo, static_cast<void (QComboBox::*)(int)>(&QComboBox::currentIndexChanged), this,
             &Upper_Widget::on_coboxIndexChanged_PGMOUT);
     connect(m_formatClose, &QPushButton::clicked, this, &Upper_Widget::on_btnclicked_Close);
+    // A pick is sent at once and there is nothing else to send: Return
+    // would only press the close key.
+    removeDefaultKeys(dialog);
     return dialog;
 }
 

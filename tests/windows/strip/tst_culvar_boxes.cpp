@@ -1,7 +1,8 @@
 // The boxes of the Culvar dialog, each on its own over a link aimed at the
 // test switcher: what the operator's actions send, in order, what the boxes
 // show afterwards, and the refusals (a level without its source, a POP
-// position before a window), which warn, send nothing and put the spin back.
+// position before a window), which warn and send nothing; the spin keeps the
+// value the operator gave it.
 #include "audio.h"
 #include "estrin_workdata.h"
 #include "linkbench.h"
@@ -194,17 +195,20 @@ void tst_culvar_boxes::actionsSend_data()
         << "AUDIO" << QStringList{"index ch1Source 4"} << QStringList{"B9 04"} << QStringList{} << QStringList{};
     QTest::newRow("AUDIO: a CH1 level without a source")
         << "AUDIO" << QStringList{"up ch1Volume"} << QStringList{} << QStringList{"please choose CH1 source"}
-        << QStringList{"value ch1Volume 60"};
+        << QStringList{"value ch1Volume 70", "value ch2Volume 60"};
     QTest::newRow("AUDIO: a CH2 level without a source")
         << "AUDIO" << QStringList{"up ch2Volume"} << QStringList{} << QStringList{"please choose CH2 source"}
-        << QStringList{"value ch2Volume 60"};
+        << QStringList{"value ch2Volume 70", "value ch1Volume 60"};
+    QTest::newRow("AUDIO: each refused level is warned about and kept")
+        << "AUDIO" << QStringList{"up ch1Volume", "up ch1Volume"} << QStringList{}
+        << QStringList{"please choose CH1 source", "please choose CH1 source"} << QStringList{"value ch1Volume 80"};
     QTest::newRow("AUDIO: CH2 levels once RCA_IN is chosen")
         << "AUDIO" << QStringList{"index ch2Source 1", "up ch2Volume", "up ch2Volume"}
         << QStringList{"BA 01", "B8 01 46", "B8 01 50"} << QStringList{} << QStringList{"value ch2Volume 80"};
-    QTest::newRow("AUDIO: a refused level does not hold back the next accepted one")
+    QTest::newRow("AUDIO: a kept level goes on from where it stands once a source is chosen")
         << "AUDIO" << QStringList{"up ch1Volume", "index ch1Source 0", "up ch1Volume"}
-        << QStringList{"B9 00", "B8 00 46"} << QStringList{"please choose CH1 source"}
-        << QStringList{"value ch1Volume 70"};
+        << QStringList{"B9 00", "B8 00 50"} << QStringList{"please choose CH1 source"}
+        << QStringList{"value ch1Volume 80"};
     QTest::newRow("AUDIO: AFV locks the sources, a level still goes out")
         << "AUDIO" << QStringList{"index ch1Source 2", "click btnAfv", "up ch1Volume"}
         << QStringList{"B9 02", "B6 00", "B8 00 46"} << QStringList{}
@@ -238,7 +242,11 @@ void tst_culvar_boxes::actionsSend_data()
     QTest::newRow("POP: a position before a window is refused")
         << "POP" << QStringList{"up hPosSpin", "up vPosSpin"} << QStringList{}
         << QStringList{"please choose Window source", "please choose Window source"}
-        << QStringList{"value hPosSpin 0", "value vPosSpin 0", "text windowButton ---"};
+        << QStringList{"value hPosSpin 10", "value vPosSpin 10", "text windowButton ---"};
+    QTest::newRow("POP: a kept position goes on from where it stands once a window is chosen")
+        << "POP" << QStringList{"up hPosSpin", "click windowButton", "up hPosSpin"}
+        << QStringList{"A8 01", "AC 14 00"} << QStringList{"please choose Window source"}
+        << QStringList{"value hPosSpin 20", "value vPosSpin 0"};
     QTest::newRow("POP: positions once a window was chosen")
         << "POP" << QStringList{"click windowButton", "value hPosSpin 100", "click windowButton", "up vPosSpin"}
         << QStringList{"A8 01", "AC 64 00", "A8 02", "AD 0A 00"} << QStringList{}

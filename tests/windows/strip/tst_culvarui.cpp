@@ -80,6 +80,8 @@ private slots:
     void ipDialog_data();
     void ipDialog();
     void newAddressTakesTheNextCommands();
+    void returnLeavesTheAddressDialogOpen_data();
+    void returnLeavesTheAddressDialogOpen();
     void openCulvarUIRunsTheDialogModally();
     void escapeEndsTheModalRun_data();
     void escapeEndsTheModalRun();
@@ -438,6 +440,40 @@ void tst_culvarui::newAddressTakesTheNextCommands()
     QVERIFY(moved.waitForFrames(3));
     QCOMPARE(received(moved), (QStringList{"05 7F 00 00 03 00 00 00 00 00 00 00 00 00", "83", "81 02"}));
     QCOMPARE(settledFrames(), QStringList{"05 7F 00 00 03 00 00 00 00 00 00 00 00 00"});
+}
+
+void tst_culvarui::returnLeavesTheAddressDialogOpen_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("focus");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (const char *focus : {"ipEdit", "btnip", "btnClose"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 in %2").arg(key == Qt::Key_Return ? "Return" : "Enter", focus)))
+                << key << focus;
+        }
+    }
+}
+
+// An operator who types an address and presses Return must not see the
+// dialog vanish as if the address were set: Return presses no key, the
+// dialog stays open, and only "ok" sends.
+void tst_culvarui::returnLeavesTheAddressDialogOpen()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, focus);
+    auto *link = dialog->findChild<Estrin_workdata *>();
+    withIpDialog([&](IPDialog *ip) {
+        QVERIFY(QTest::qWaitForWindowActive(ip));
+        ip->findChild<QLineEdit *>(QStringLiteral("ipEdit"))->setText(QStringLiteral("192.168.1.50"));
+        QWidget *focused = ip->findChild<QWidget *>(focus);
+        focused->setFocus();
+        QTest::keyClick(focused, key);
+        deliverPosted();
+        QVERIFY(ip->isVisible());
+    });
+    QCOMPARE(settledFrames(), QStringList());
+    QCOMPARE(link->mainTargetIp(), QStringLiteral("127.0.0.2"));
+    QVERIFY(boxes->boxes().isEmpty());
 }
 
 void tst_culvarui::openCulvarUIRunsTheDialogModally()

@@ -1,6 +1,7 @@
 // The bottom bar: SET opens the "SWITCHER IP" dialog inside the screen, Set IP
 // sends a complete address and aims the link at it, and anything else is
 // refused without a frame.
+#include "deliverposted.h"
 #include "estrin_workdata.h"
 #include "linkbench.h"
 #include "modalboxcloser.h"
@@ -54,6 +55,8 @@ private slots:
     void dialogOpensInsideTheScreenAndIsDeletedOnClose();
     void setIp_data();
     void setIp();
+    void returnLeavesTheDialogOpenAndSendsNothing_data();
+    void returnLeavesTheDialogOpenAndSendsNothing();
     void hisAndUrlGroups_data();
     void hisAndUrlGroups();
     void hisAndUrlReaders();
@@ -210,6 +213,39 @@ void tst_plane_botton::setIp()
     withDialog([&](QDialog *dialog) {
         QCOMPARE(dialog->findChild<QLineEdit *>()->text(), QStringLiteral("127.0.0.3"));
     });
+}
+
+void tst_plane_botton::returnLeavesTheDialogOpenAndSendsNothing_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("focus");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        const QString keyName = key == Qt::Key_Return ? QStringLiteral("Return") : QStringLiteral("Enter");
+        for (const char *focus : {"edit_main_ip", "btn_set_ip", "btn_close"})
+            QTest::newRow(qPrintable(keyName + QStringLiteral(" in ") + QLatin1String(focus))) << key << focus;
+    }
+}
+
+// An operator who types an address and presses Return must not see the
+// dialog vanish as if the address were set: Return presses no key, the
+// dialog stays open, and only Set IP sends.
+void tst_plane_botton::returnLeavesTheDialogOpenAndSendsNothing()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, focus);
+    withDialog([&](QDialog *dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->findChild<QLineEdit *>()->setText(QStringLiteral("127.0.0.3"));
+        QWidget *focused = dialog->findChild<QWidget *>(focus);
+        focused->setFocus();
+        QTest::keyClick(focused, key);
+        deliverPosted();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(bar->switcherDialog(), dialog);
+    });
+    QVERIFY(switcher->nothingSent());
+    QCOMPARE(link->mainTargetIp(), QStringLiteral("127.0.0.2"));
+    QVERIFY(boxes->boxes().isEmpty());
 }
 
 void tst_plane_botton::hisAndUrlGroups_data()

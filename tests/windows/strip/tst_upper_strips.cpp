@@ -1,6 +1,7 @@
 // The upper strips: Upper_Widget's keys, the F1 format dialog, FTB blink and
 // the status setters; Dravon_Upper_Widget's record, pause, stream and F8
 // keys, the REC blink and its full-state poll.
+#include "deliverposted.h"
 #include "dravon_upper_widget.h"
 #include "estrin_workdata.h"
 #include "faceswhilerepeated.h"
@@ -53,6 +54,8 @@ private slots:
     void keysSendAndLight();
     void f2HoldsItsFaceFor200ms();
     void formatDialogSendsPicksOnly();
+    void returnLeavesTheFormatDialogOpen_data();
+    void returnLeavesTheFormatDialogOpen();
     void ftbBlinksUntilTurnedOff();
     void statusSetsFacesWithoutSending();
     void returnKeyAsksForTheList();
@@ -64,6 +67,9 @@ private slots:
     void blinksThroughRepeatedStatuses();
 
 private:
+    // Presses F1 and runs `inside` while the format dialog is open, then
+    // closes it with its close key.
+    void withFormatDialog(const std::function<void(QDialog *, QComboBox *)> &inside);
     QStringList settledCodes()
     {
         switcher->receiveAllSent();
@@ -161,23 +167,25 @@ void tst_upper_strips::f2HoldsItsFaceFor200ms()
     QCOMPARE(settledCodes(), QStringList{"D2"});
 }
 
+void tst_upper_strips::withFormatDialog(const std::function<void(QDialog *, QComboBox *)> &inside)
+{
+    QPointer<QDialog> seen;
+    QTimer::singleShot(50, this, [&] {
+        seen = strip->formatDialog();
+        QVERIFY(seen);
+        QCOMPARE(face(strip->functionKey(1)), QStringLiteral("green"));
+        inside(seen, seen->findChild<QComboBox *>(QStringLiteral("combo_pgm_out")));
+        QTest::mouseClick(seen->findChild<QPushButton *>(QStringLiteral("btn_close")), Qt::LeftButton);
+    });
+    QTest::mouseClick(strip->functionKey(1), Qt::LeftButton);
+    QVERIFY(seen.isNull());
+    QCOMPARE(face(strip->functionKey(1)), QStringLiteral("white"));
+}
+
 void tst_upper_strips::formatDialogSendsPicksOnly()
 {
     open(false);
-    const auto withDialog = [&](const std::function<void(QDialog *, QComboBox *)> &inside) {
-        QPointer<QDialog> seen;
-        QTimer::singleShot(50, this, [&] {
-            seen = strip->formatDialog();
-            QVERIFY(seen);
-            QCOMPARE(face(strip->functionKey(1)), QStringLiteral("green"));
-            inside(seen, seen->findChild<QComboBox *>(QStringLiteral("combo_pgm_out")));
-            QTest::mouseClick(seen->findChild<QPushButton *>(QStringLiteral("btn_close")), Qt::LeftButton);
-        });
-        QTest::mouseClick(strip->functionKey(1), Qt::LeftButton);
-        QVERIFY(seen.isNull());
-        QCOMPARE(face(strip->functionKey(1)), QStringLiteral("white"));
-    };
-    withDialog([&](QDialog *dialog, QComboBox *combo) {
+    withFormatDialog([&](QDialog *dialog, QComboBox *combo) {
         QCOMPARE(combo->count(), 7);
         QCOMPARE(combo->itemText(0), QStringLiteral("1080P60"));
         QCOMPARE(combo->itemText(6), QStringLiteral("1080P24"));
@@ -196,8 +204,43 @@ void tst_upper_strips::formatDialogSendsPicksOnly()
     switcher->clear();
     strip->setFormatFromDevice(9);
     strip->setFormatFromDevice(2);
-    withDialog([&](QDialog *, QComboBox *combo) { QCOMPARE(combo->currentText(), QStringLiteral("1080I60")); });
+    withFormatDialog([&](QDialog *, QComboBox *combo) { QCOMPARE(combo->currentText(), QStringLiteral("1080I60")); });
     QCOMPARE(settledCodes(), QStringList());
+}
+
+void tst_upper_strips::returnLeavesTheFormatDialogOpen_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("focus");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (const char *focus : {"combo_pgm_out", "btn_close"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 in %2").arg(key == Qt::Key_Return ? "Return" : "Enter", focus)))
+                << key << focus;
+        }
+    }
+}
+
+// A pick is sent as it is made, so Return has nothing to send: it presses
+// no key, and the dialog stays open until its close key or Escape. The
+// Dravon strip opens the same dialog.
+void tst_upper_strips::returnLeavesTheFormatDialogOpen()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, focus);
+    open(false);
+    withFormatDialog([&](QDialog *dialog, QComboBox *combo) {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        combo->setCurrentIndex(3);
+        QWidget *focused = dialog->findChild<QWidget *>(focus);
+        focused->setFocus();
+        QTest::keyClick(focused, key);
+        deliverPosted();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(strip->formatDialog(), dialog);
+        QCOMPARE(combo->currentIndex(), 3);
+    });
+    QVERIFY(switcher->waitForFrames(1));
+    QCOMPARE(settledCodes(), QStringList{"A3 03"});
 }
 
 void tst_upper_strips::ftbBlinksUntilTurnedOff()
