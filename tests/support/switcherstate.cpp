@@ -456,6 +456,7 @@ QByteArray SwitcherState::initialStatus()
     status.setByte(pgmOffset, 1).setByte(pvwOffset, 2).setByte(transitionOffset, mix);
     for (int group = 0; group < int(std::size(effectRanges)); ++group)
         status.setByte(firstGroupOffset + group, quint8(effectRanges[group].lo + 1));
+    // The PIP and POP border widths, the POP window, the fan, the keyer F7 works.
     status.setByte(45, thinnestBorder).setByte(62, thinnestBorder).setByte(popWindowOffset, firstPopWindow);
     status.setWord(104, fanSpeed).setByte(133, lumaKeyerPage);
     return status.build();

@@ -420,8 +420,9 @@ void TestTestSwitcher::followsCommands_data()
     QTest::newRow("T-bar without its position") << QList<QByteArray>{request(0x82, hexBytes("80"))} << 0
                                                 << hexBytes("01 02 01 00 00");
     QTest::newRow("PGM without its source") << QList<QByteArray>{request(0x80)} << 0 << hexBytes("01 02 01 00 00");
-    // Commands whose effect the status has no byte for are not answered.
-    QTest::newRow("commands without a byte leave it")
+    // Commands whose effect the status has no byte for, and the CH3 fader of
+    // the further models, are not answered.
+    QTest::newRow("what is not kept leaves it")
         << QList<QByteArray>{request(0x8F), request(0xD9, hexBytes("6b 01")), request(0x6B, hexBytes("01")),
                              request(0xDD), request(0xB8, hexBytes("02 4b"))}
         << 0 << hexBytes("01 02 01 00 00");

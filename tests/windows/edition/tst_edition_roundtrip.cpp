@@ -34,6 +34,7 @@ enum class Action {
     Click,        // the argument times, once when empty
     Pick,         // a combo item by its text, a spin box value
     Slide,        // a slider to the value
+    ClickHidden,  // a key the window hides, clicked by the program
     SaveSlot,     // types "name url" into the stream slot's fields, Return in the URL
 };
 
@@ -204,6 +205,9 @@ private:
         case Action::Slide:
             qobject_cast<QSlider *>(input)->setValue(argument.toInt());
             break;
+        case Action::ClickHidden:
+            qobject_cast<QAbstractButton *>(input)->click();
+            break;
         case Action::SaveSlot: {
             const QStringList nameAndUrl = argument.split(QLatin1Char(' '));
             auto *name = input->window()->findChild<QLineEdit *>(QStringLiteral("combName"));
@@ -353,8 +357,13 @@ void TestEditionRoundTrip::fourKKeys()
         click(k, QLatin1String(f.key) + QStringLiteral(" on"), {}, QLatin1String(f.key), {lit, open + "yes"});
         click(k, QLatin1String(f.key) + QStringLiteral(" off"), {{f.byte, 1}}, QLatin1String(f.key), {idle, open + "no"});
     }
-    click(k, "btn_pop after PIP", {{42, 1}}, "btn_pop",
-          {face("btn_pop", "green/pop.png"), face("btn_pip", "default/pip.png"), "open:pip=no"});
+    // The form's pattern key is hidden, but it stays in the function group.
+    addRow(k, "btn_key3 on", {}, "btn_key3", Action::ClickHidden, QString(),
+           {face("btn_key3", "green/pattern.png"), "open:pattern=yes"});
+    addRow(k, "btn_key3 off", {{75, 1}}, "btn_key3", Action::ClickHidden, QString(),
+           {face("btn_key3", "default/pattern.png"), "open:pattern=no"});
+    click(k, "btn_pip while POP is on", {{58, 1}}, "btn_pip",
+          {face("btn_pip", "green/pip.png"), face("btn_pop", "default/pop.png"), "open:pop=no"});
     click(k, "colour bar", {}, "btn_key_pattern", nothingKept + QStringList{face("btn_key_pattern", "default/pattern.png")});
 
     // Audio.
@@ -411,8 +420,7 @@ void TestEditionRoundTrip::fourKPages()
     pick(k, "chroma/Background", {}, "Blue");
     pick(k, "chroma/Level", {}, "30");
     pick(k, "chroma/Level", {{71, 1}}, "31");
-    // The pattern page (the window's pattern key is hidden; the page opens
-    // with the device's pattern).
+    // The pattern page.
     pick(k, "pattern/Pattern", {}, "3");
     pick(k, "pattern/H Position", {}, "100");
     pick(k, "pattern/V Position", {}, "200");
@@ -485,6 +493,8 @@ void TestEditionRoundTrip::kelKeys()
     }
     click(k, "PIP on", {}, "btn_pip", {face("btn_pip", "green/PIP.png"), "open:pip=yes"});
     click(k, "PIP off", {{42, 1}}, "btn_pip", {face("btn_pip", "default/PIP.png"), "open:pip=no"});
+    click(k, "PIP while the luma key is on", {{68, 1}}, "btn_pip",
+          {face("btn_pip", "green/PIP.png"), face("btn_F7", "default/F7.png"), "open:luma=no"});
 
     click(k, "btn_audio_afv", {{20, 1}}, "btn_audio_afv", {face("btn_audio_afv", "green/AFV-6.png"), "enabled:btn_src1=no"});
     click(k, "btn_audio_mix", {}, "btn_audio_mix", {face("btn_audio_mix", "green/mix.png"), "enabled:btn_src1=yes"});
