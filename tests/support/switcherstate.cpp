@@ -14,7 +14,7 @@ constexpr int boardOffset = 4; // first address byte
 constexpr int codeOffset = 16;
 constexpr int paramOffset = 17;
 constexpr int envelopeSize = 20; // header, code, checksum, end byte
-// The trailer's five bytes end three bytes before the frame (sum, end byte).
+// The trailer's five bytes end where the sum and the end byte begin.
 constexpr int trailerFromEnd = 8;
 // No field lies before byte 18: a short frame's trailer never overwrites
 // the header or the code.
@@ -43,7 +43,8 @@ constexpr quint8 fade = 2;
 constexpr quint8 effectTransition = 4;
 constexpr quint8 secondPopWindow = 2;
 constexpr quint8 muteOn = 0xFF;
-constexpr quint8 paused = 2; // the trailer's record state
+constexpr int recordState = 0x18; // bits 3-4 of the trailer's b0
+constexpr quint8 paused = 2;
 
 // The 4K edition names an effect group (0x74 .. 0x7D for groups 1 to 10) and
 // the switcher reports that group's byte as its current effect; the other
@@ -80,8 +81,6 @@ constexpr Field trailerBits(int index, quint8 mask) { return {Field::TrailerBits
 // A choice the status has no byte for.
 constexpr Field notKept{};
 
-constexpr int recordState = 0x18; // bits 3-4 of the trailer's b0
-
 int shiftOf(quint8 mask)
 {
     int shift = 0;
@@ -92,7 +91,7 @@ int shiftOf(quint8 mask)
     return shift;
 }
 
-quint8 byteAt(const QByteArray &bytes, int offset)
+quint8 byteOf(const QByteArray &bytes, int offset)
 {
     return offset >= 0 && offset < bytes.size() ? quint8(bytes.at(offset)) : 0;
 }
@@ -114,12 +113,12 @@ quint16 read(const QByteArray &status, const Field &field)
     const int offset = offsetIn(status, field);
     switch (field.kind) {
     case Field::Byte:
-        return byteAt(status, offset);
+        return byteOf(status, offset);
     case Field::Word:
-        return quint16(byteAt(status, offset) << 8 | byteAt(status, offset + 1));
+        return quint16(byteOf(status, offset) << 8 | byteOf(status, offset + 1));
     case Field::Bits:
     case Field::TrailerBits:
-        return quint16((byteAt(status, offset) & field.mask) >> shiftOf(field.mask));
+        return quint16((byteOf(status, offset) & field.mask) >> shiftOf(field.mask));
     case Field::None:
         break;
     }
@@ -139,7 +138,7 @@ void write(QByteArray &status, const Field &field, quint16 value)
         break;
     case Field::Bits:
     case Field::TrailerBits: {
-        const quint8 kept = byteAt(status, offset) & quint8(~field.mask);
+        const quint8 kept = byteOf(status, offset) & quint8(~field.mask);
         put(status, offset, quint8(kept | ((value << shiftOf(field.mask)) & field.mask)));
         break;
     }
@@ -172,7 +171,7 @@ constexpr int paramsOf(const Value &value)
 
 quint8 paramAt(const QByteArray &command, int index)
 {
-    return byteAt(command, paramOffset + index);
+    return byteOf(command, paramOffset + index);
 }
 
 quint16 valueOf(const Value &value, const QByteArray &command, quint16 current)
@@ -246,8 +245,8 @@ constexpr Rule onStreamBoard(Rule rule)
 
 bool swapBuses(QByteArray &status, const QByteArray &)
 {
-    const quint8 program = byteAt(status, pgmOffset);
-    put(status, pgmOffset, byteAt(status, pvwOffset));
+    const quint8 program = byteOf(status, pgmOffset);
+    put(status, pgmOffset, byteOf(status, pvwOffset));
     put(status, pvwOffset, program);
     return true;
 }
@@ -269,10 +268,10 @@ void chooseEffectGroup(QByteArray &status, int group)
 {
     const EffectRange &range = effectRanges[group];
     const int groupOffset = firstGroupOffset + group;
-    int number = byteAt(status, groupOffset) - 1;
+    int number = byteOf(status, groupOffset) - 1;
     if (number < range.lo || number > range.hi)
         number = range.lo;
-    if (byteAt(status, effectOffset) - 1 == number)
+    if (byteOf(status, effectOffset) - 1 == number)
         number = number == range.hi ? range.lo : number + 1;
     put(status, groupOffset, quint8(number + 1));
     put(status, effectOffset, quint8(number + 1));
@@ -312,7 +311,7 @@ void otherFunctionsOff(QByteArray &status, const Field &field, quint16 value)
 // is the window chosen, the POP position reports where it stands.
 void secondPopWindowFollows(QByteArray &status, const Field &field, quint16 value)
 {
-    if (byteAt(status, popWindowOffset) == secondPopWindow)
+    if (byteOf(status, popWindowOffset) == secondPopWindow)
         write(status, wordAt(field.offset + popFromPip), value);
 }
 
@@ -415,7 +414,7 @@ Field chosenField(const Rule &rule, const QByteArray &command, const QByteArray 
     if (rule.choice == Choice::ByItem)
         choice = paramAt(command, 0);
     else if (rule.choice == Choice::ByStatusByte)
-        choice = byteAt(status, rule.choosingByte);
+        choice = byteOf(status, rule.choosingByte);
     return choice < maxFields ? rule.fields[choice] : notKept;
 }
 

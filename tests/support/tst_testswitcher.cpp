@@ -498,8 +498,9 @@ void TestTestSwitcher::keepsWhatCommandsSet_data()
     QTest::newRow("mute on and off") << QList<QByteArray>{request(0xD6), request(0xD6)} << StatusBytes{{56, 0}};
     QTest::newRow("mute on") << QList<QByteArray>{request(0xD6)} << StatusBytes{{56, 0xFF}};
     // One picture function at a time.
-    QTest::newRow("POP on turns PIP off") << QList<QByteArray>{request(0x86, hexBytes("01")), request(0xA7, hexBytes("01"))}
-                                          << StatusBytes{{42, 0}, {58, 1}};
+    QTest::newRow("POP on turns PIP off")
+        << QList<QByteArray>{request(0x86, hexBytes("01")), request(0xA7, hexBytes("01"))}
+        << StatusBytes{{42, 0}, {58, 1}};
     QTest::newRow("luma off leaves PIP on")
         << QList<QByteArray>{request(0x86, hexBytes("01")), request(0x8B, hexBytes("00"))}
         << StatusBytes{{42, 1}, {68, 0}};

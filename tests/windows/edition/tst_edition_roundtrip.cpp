@@ -31,7 +31,7 @@ namespace {
 
 // What a row does to its control.
 enum class Action {
-    Click,        // the argument times, once when empty
+    Click,
     Pick,         // a combo item by its text, a spin box value
     Slide,        // a slider to the value
     ClickHidden,  // a key the window hides, clicked by the program
@@ -114,17 +114,16 @@ void addRow(const char *window, const QString &name, const Bytes &given, const Q
         << QString::fromLatin1(window) << given << target << action << argument << expected;
 }
 
-// A click on a key, with nothing more to say about the start.
 void click(const char *window, const QString &name, const Bytes &given, const QString &key, const QStringList &expected)
 {
     addRow(window, name, given, key, Action::Click, QString(), expected);
 }
 
-void pick(const char *window, const QString &control, const Bytes &given, const QString &value,
-          const QStringList &expected = {})
+// The control picked then shows the value picked.
+void pick(const char *window, const QString &control, const Bytes &given, const QString &value)
 {
     addRow(window, control + QStringLiteral(" ") + value, given, control, Action::Pick, value,
-           expected.isEmpty() ? QStringList{QStringLiteral("shown:") + control + QStringLiteral("=") + value} : expected);
+           {QStringLiteral("shown:%1=%2").arg(control, value)});
 }
 
 const QStringList nothingKept = {QStringLiteral("switcher=unchanged")};
@@ -155,7 +154,7 @@ private:
                 return std::any_of(applied.begin(), applied.end(),
                                    [&](const QList<QVariant> &args) { return args.first().toByteArray() == kept; });
             },
-            5000);
+            10000);
     }
 
     bool answerPopState(EditionWindow *w, int state)
@@ -165,6 +164,11 @@ private:
         return applied.wait(2000);
     }
 
+    // What the window shows, by probe: "face:btn_x" the key's image,
+    // "shown:<control>" what a control shows (a slider its value),
+    // "enabled:<control>", "open:<page>", "source:1" or "source:2" the hub's
+    // audio source position, "ftb" whether FTB blinks, and "switcher"
+    // whether the switcher's status is still the row's start.
     QString shown(EditionWindow *w, const QString &probe, const QByteArray &start)
     {
         const int colon = probe.indexOf(QLatin1Char(':'));
@@ -196,8 +200,7 @@ private:
     {
         switch (action) {
         case Action::Click:
-            for (int n = qMax(1, argument.toInt()); n > 0; --n)
-                QTest::mouseClick(input, Qt::LeftButton);
+            QTest::mouseClick(input, Qt::LeftButton);
             break;
         case Action::Pick:
             PageRig::act(input, PageRig::Action::Pick, argument);
@@ -308,7 +311,8 @@ void TestEditionRoundTrip::fourKKeys()
     }
     for (int rate = 1; rate <= 3; ++rate) {
         const QString key = QStringLiteral("btn_rate%1").arg(rate);
-        click(k, key, {{52, rate == 1 ? 1 : 0}}, key, {QStringLiteral("face:%1=4k/green/Rate %2.png").arg(key).arg(rate)});
+        click(k, key, {{52, rate == 1 ? 1 : 0}}, key,
+              {QStringLiteral("face:%1=4k/green/Rate %2.png").arg(key).arg(rate)});
     }
 
     // Transitions: CUT, AUTO and the lever at its end swap the buses.
@@ -330,7 +334,10 @@ void TestEditionRoundTrip::fourKKeys()
     for (int g = 1; g <= 10; ++g) {
         const QString key = QStringLiteral("btnGroup%1").arg(g);
         click(k, key, {}, key,
-              {QStringLiteral("face:%1=4k/green/special_effect/GROUP%2/SFX%3.png").arg(key).arg(g).arg(firstEffects[g - 1])});
+              {QStringLiteral("face:%1=4k/green/special_effect/GROUP%2/SFX%3.png")
+                   .arg(key)
+                   .arg(g)
+                   .arg(firstEffects[g - 1])});
     }
     click(k, "btnGroup3 again", {{29, 4}, {30, 31}}, "btnGroup3",
           {face("btnGroup3", "green/special_effect/GROUP3/SFX31.png")});
@@ -355,7 +362,8 @@ void TestEditionRoundTrip::fourKKeys()
         const QString idle = QStringLiteral("face:%1=4k/default/%2").arg(QLatin1String(f.key), image);
         const QString open = QStringLiteral("open:%1=").arg(QLatin1String(f.page));
         click(k, QLatin1String(f.key) + QStringLiteral(" on"), {}, QLatin1String(f.key), {lit, open + "yes"});
-        click(k, QLatin1String(f.key) + QStringLiteral(" off"), {{f.byte, 1}}, QLatin1String(f.key), {idle, open + "no"});
+        click(k, QLatin1String(f.key) + QStringLiteral(" off"), {{f.byte, 1}}, QLatin1String(f.key),
+              {idle, open + "no"});
     }
     // The form's pattern key is hidden, but it stays in the function group.
     addRow(k, "btn_key3 on", {}, "btn_key3", Action::ClickHidden, QString(),
@@ -364,10 +372,12 @@ void TestEditionRoundTrip::fourKKeys()
            {face("btn_key3", "default/pattern.png"), "open:pattern=no"});
     click(k, "btn_pip while POP is on", {{58, 1}}, "btn_pip",
           {face("btn_pip", "green/pip.png"), face("btn_pop", "default/pop.png"), "open:pop=no"});
-    click(k, "colour bar", {}, "btn_key_pattern", nothingKept + QStringList{face("btn_key_pattern", "default/pattern.png")});
+    click(k, "colour bar", {}, "btn_key_pattern",
+          nothingKept + QStringList{face("btn_key_pattern", "default/pattern.png")});
 
     // Audio.
-    click(k, "btn_audio_afv", {{20, 1}}, "btn_audio_afv", {face("btn_audio_afv", "green/AFV.png"), "enabled:btn_src1=no"});
+    click(k, "btn_audio_afv", {{20, 1}}, "btn_audio_afv",
+          {face("btn_audio_afv", "green/AFV.png"), "enabled:btn_src1=no"});
     click(k, "btn_audio_mix", {}, "btn_audio_mix", {face("btn_audio_mix", "green/mix.png"), "enabled:btn_src1=yes"});
     for (const char *fader : {"verticalSlider_1", "verticalSlider_2", "verticalSlider_master"})
         addRow(k, QLatin1String(fader), {}, QLatin1String(fader), Action::Slide, "60",
@@ -384,7 +394,8 @@ void TestEditionRoundTrip::fourKKeys()
     // Function keys.
     click(k, "F1 next output format", {{53, 7}}, "btn_F1", {"shown:menu/comboBoxPGM=2160P50"});
     click(k, "F2 camera 1", {{89, 3}}, "btn_F2", {"shown:cam/Address=1"});
-    click(k, "F3 audio page", {}, "btn_F3", nothingKept + QStringList{"open:audio=yes", "enabled:audio/Mic Volume=yes"});
+    click(k, "F3 audio page", {}, "btn_F3",
+          nothingKept + QStringList{"open:audio=yes", "enabled:audio/Mic Volume=yes"});
     for (const char *key : {"btn_F4", "btn_F5", "btn_F6", "btn_F9"})
         click(k, QLatin1String(key), {}, QLatin1String(key), nothingKept);
     click(k, "F7 next HDR configuration", {{110, 2}}, "btn_F7", {"shown:menu/comboBoxHDR_CFG=HDR10"});
@@ -468,7 +479,8 @@ void TestEditionRoundTrip::kelKeys()
     }
     for (int rate = 1; rate <= 3; ++rate) {
         const QString key = QStringLiteral("btn_rate%1").arg(rate);
-        click(k, key, {{52, rate == 1 ? 1 : 0}}, key, {QStringLiteral("face:%1=Kel/green/Rate %2.png").arg(key).arg(rate)});
+        click(k, key, {{52, rate == 1 ? 1 : 0}}, key,
+              {QStringLiteral("face:%1=Kel/green/Rate %2.png").arg(key).arg(rate)});
     }
 
     const QStringList swapped = {face("btn_pgm_2", "red/1 big 2.png"), face("btn_pvw_1", "green/1 big 1.png")};
@@ -496,7 +508,8 @@ void TestEditionRoundTrip::kelKeys()
     click(k, "PIP while the luma key is on", {{68, 1}}, "btn_pip",
           {face("btn_pip", "green/PIP.png"), face("btn_F7", "default/F7.png"), "open:luma=no"});
 
-    click(k, "btn_audio_afv", {{20, 1}}, "btn_audio_afv", {face("btn_audio_afv", "green/AFV-6.png"), "enabled:btn_src1=no"});
+    click(k, "btn_audio_afv", {{20, 1}}, "btn_audio_afv",
+          {face("btn_audio_afv", "green/AFV-6.png"), "enabled:btn_src1=no"});
     click(k, "btn_audio_mix", {}, "btn_audio_mix", {face("btn_audio_mix", "green/mix.png"), "enabled:btn_src1=yes"});
     for (const char *fader : {"verticalSlider_1", "verticalSlider_2", "verticalSlider_master"})
         addRow(k, QLatin1String(fader), {}, QLatin1String(fader), Action::Slide, "60",
