@@ -1,9 +1,9 @@
 // kx-test-switcher: the test switcher as a program of its own, for trying the
 // program (tools/try-kx-travix.sh) and for end-to-end tests that run it in a
 // network namespace. It answers discovery scans, heartbeats and full-state
-// requests, follows the commands that change its program and preview sources,
-// transition and fade to black, answering each with its full status, and
-// prints every frame it receives on stdout, one line each (PrintedFrame):
+// requests, keeps what each command sets where its full status has a byte
+// for it (SwitcherState), answering each such command with its full status,
+// and prints every frame it receives on stdout, one line each (PrintedFrame):
 // a short name such as "PGM 2" or "CUT", the bytes in hexadecimal, the sender
 // and the address the frame was sent to.
 
@@ -44,8 +44,8 @@ int main(int argc, char *argv[])
                                   TestSwitcher::defaultDeviceName);
     const QCommandLineOption noHeartbeat("no-heartbeat", "Do not answer heartbeat requests.");
     const QCommandLineOption statusFile("status-file",
-                                        "Raw full-status datagram to start from (default: input 1 on program, 2 on "
-                                        "preview, MIX).",
+                                        "Raw full-status datagram to start from (default: a switcher just switched "
+                                        "on: input 1 on program, 2 on preview, MIX).",
                                         "FILE");
     parser.addOptions({bind, port, model, name, noHeartbeat, statusFile});
     parser.process(app);

@@ -2,12 +2,15 @@
 
 #include <QByteArray>
 
-// The little of a switcher's state that the test switcher keeps when it
-// follows commands: the program and preview sources, the transition type and
-// effect, and fade to black; CUT, AUTO and a T-bar stroke that reaches its
-// end exchange the two sources. The state lives in the full-status datagram
-// the switcher answers with, so whatever status it was given is where it
-// starts.
+// The state a switcher keeps when the test switcher follows commands: every
+// command the edition windows send whose effect the full status has a byte
+// for sets that byte (the buses, transitions, picture functions and their
+// settings, audio, camera settings, device settings, and recording and
+// streaming in the trailer), one table row a command. CUT, AUTO and a T-bar
+// stroke that reaches its end exchange the two sources. Commands the status
+// has no byte for change nothing. The state lives in the full-status
+// datagram the switcher answers with, so whatever status it was given is
+// where it starts.
 class SwitcherState
 {
 public:
@@ -18,6 +21,7 @@ public:
     static bool follow(const QByteArray &command, QByteArray &status);
 
     // A switcher just switched on: input 1 on program, input 2 on preview,
-    // MIX, every effect group on its first effect, no fade to black.
+    // MIX, every effect group on its first effect, no fade to black, POP
+    // window 1, the thinnest borders, fan speed 300, and F7 on the luma key.
     static QByteArray initialStatus();
 };

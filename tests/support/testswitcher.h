@@ -13,9 +13,9 @@
 
 // A stand-in switcher on a UDP socket: it records every datagram sent to it
 // and, as configured, answers discovery, heartbeat and full-state requests the
-// way a switcher does; told to follow commands, it also keeps its program and
-// preview sources, transition and fade to black in its status and answers
-// each command that changes them with that status (SwitcherState). It speaks
+// way a switcher does; told to follow commands, it also keeps in its status
+// what each command sets where the status has a byte for it, and answers
+// each such command with that status (SwitcherState). It speaks
 // the wire format on its own (no product code), so tests that use it check
 // the program's link independently.
 class TestSwitcher : public QObject

@@ -86,7 +86,11 @@ void verifyEnvelope(const QByteArray &frame)
     QCOMPARE(quint8(frame[n - 3]) | quint8(frame[n - 2]) << 8, int(sum & 0xFFFF));
     QCOMPARE(quint8(frame[n - 1]), quint8(0xAE));
 }
+// Status bytes by offset and value.
+using StatusBytes = QVector<QPair<int, int>>;
 } // namespace
+
+Q_DECLARE_METATYPE(StatusBytes)
 
 class TestTestSwitcher : public QObject
 {
@@ -108,6 +112,8 @@ private slots:
     void followsCommands_data();
     void followsCommands();
     void followingKeepsToTheStatusItHas();
+    void keepsWhatCommandsSet_data();
+    void keepsWhatCommandsSet();
     void namesCommands_data();
     void namesCommands();
     void printedLinesReadBack();
@@ -397,8 +403,8 @@ void TestTestSwitcher::followsCommands_data()
     // The other models send WIPE first, then the wipe code.
     QTest::newRow("wipe DOWN") << QList<QByteArray>{request(0x8F), request(0x92, hexBytes("29"))} << 1
                                << hexBytes("01 02 04 06 00");
-    QTest::newRow("MIX after an effect") << QList<QByteArray>{request(0x92, hexBytes("7d")), request(0x8D)} << 2
-                                         << hexBytes("01 02 01 59 00");
+    QTest::newRow("MIX after an effect leaves none current")
+        << QList<QByteArray>{request(0x92, hexBytes("7d")), request(0x8D)} << 2 << hexBytes("01 02 01 00 00");
     // A lever stroke runs the transition when it reaches its end (128), as
     // AUTO does; on its way it changes nothing and is not answered.
     const QByteArray leverOnItsWay = request(0x82, hexBytes("00 7e"));
@@ -414,8 +420,12 @@ void TestTestSwitcher::followsCommands_data()
     QTest::newRow("T-bar without its position") << QList<QByteArray>{request(0x82, hexBytes("80"))} << 0
                                                 << hexBytes("01 02 01 00 00");
     QTest::newRow("PGM without its source") << QList<QByteArray>{request(0x80)} << 0 << hexBytes("01 02 01 00 00");
-    QTest::newRow("other commands leave it") << QList<QByteArray>{request(0xB8, hexBytes("00 4b")), request(0x8F)}
-                                             << 0 << hexBytes("01 02 01 00 00");
+    // Commands whose effect the status has no byte for, and the CH3 fader of
+    // the further models, are not answered.
+    QTest::newRow("what is not kept leaves it")
+        << QList<QByteArray>{request(0x8F), request(0xD9, hexBytes("6b 01")), request(0x6B, hexBytes("01")),
+                             request(0xDD), request(0xB8, hexBytes("02 4b"))}
+        << 0 << hexBytes("01 02 01 00 00");
 }
 
 void TestTestSwitcher::followsCommands()
@@ -472,6 +482,98 @@ void TestTestSwitcher::followingKeepsToTheStatusItHas()
     QByteArray status = SwitcherState::initialStatus();
     QVERIFY(!SwitcherState::follow(request(0x83).left(17), status));
     QCOMPARE(status, SwitcherState::initialStatus());
+}
+
+void TestTestSwitcher::keepsWhatCommandsSet_data()
+{
+    QTest::addColumn<QList<QByteArray>>("commands");
+    QTest::addColumn<StatusBytes>("expected"); // byte, value; -1 .. -5 the trailer's b0 .. b4
+
+    const auto stream = [](quint8 code, const char *params) {
+        return TestSwitcher::frame(0xE0, 0xFF, code, hexBytes(params));
+    };
+    QTest::newRow("RATE") << QList<QByteArray>{request(0xB1, hexBytes("02"))} << StatusBytes{{52, 2}};
+    QTest::newRow("STILL on") << QList<QByteArray>{request(0xCF)} << StatusBytes{{51, 1}};
+    QTest::newRow("STILL on and off") << QList<QByteArray>{request(0xCF), request(0xCF)} << StatusBytes{{51, 0}};
+    QTest::newRow("mute on and off") << QList<QByteArray>{request(0xD6), request(0xD6)} << StatusBytes{{56, 0}};
+    QTest::newRow("mute on") << QList<QByteArray>{request(0xD6)} << StatusBytes{{56, 0xFF}};
+    // One picture function at a time.
+    QTest::newRow("POP on turns PIP off")
+        << QList<QByteArray>{request(0x86, hexBytes("01")), request(0xA7, hexBytes("01"))}
+        << StatusBytes{{42, 0}, {58, 1}};
+    QTest::newRow("luma off leaves PIP on")
+        << QList<QByteArray>{request(0x86, hexBytes("01")), request(0x8B, hexBytes("00"))}
+        << StatusBytes{{42, 1}, {68, 0}};
+    QTest::newRow("pattern on turns the chroma key off")
+        << QList<QByteArray>{request(0x8C, hexBytes("01")), request(0xDA, hexBytes("01"))}
+        << StatusBytes{{69, 0}, {75, 1}};
+    // 16-bit values come low byte first and are kept high byte first.
+    QTest::newRow("PIP H position") << QList<QByteArray>{request(0xA0, hexBytes("e8 03"))}
+                                    << StatusBytes{{47, 0x03}, {48, 0xE8}, {64, 0}, {65, 0}};
+    QTest::newRow("POP window 2 is placed as the PIP")
+        << QList<QByteArray>{request(0xA8, hexBytes("02")), request(0xA1, hexBytes("2c 01"))}
+        << StatusBytes{{59, 2}, {49, 0x01}, {50, 0x2C}, {66, 0x01}, {67, 0x2C}};
+    QTest::newRow("POP V position") << QList<QByteArray>{request(0xAD, hexBytes("2c 01"))}
+                                    << StatusBytes{{66, 0x01}, {67, 0x2C}, {49, 0}, {50, 0}};
+    // The chroma level of the colour keyed.
+    QTest::newRow("chroma level on green") << QList<QByteArray>{request(0x99, hexBytes("28"))}
+                                           << StatusBytes{{74, 0x28}, {73, 0}};
+    QTest::newRow("chroma level on blue")
+        << QList<QByteArray>{request(0x98, hexBytes("01")), request(0x99, hexBytes("28"))}
+        << StatusBytes{{71, 1}, {73, 0x28}, {74, 0}};
+    QTest::newRow("pattern size") << QList<QByteArray>{request(0xDB, hexBytes("03 1c 02"))}
+                                  << StatusBytes{{82, 0x02}, {83, 0x1C}};
+    QTest::newRow("pattern number") << QList<QByteArray>{request(0xDB, hexBytes("06 04 00"))} << StatusBytes{{77, 4}};
+    QTest::newRow("MASTER fader") << QList<QByteArray>{request(0xB8, hexBytes("03 64"))} << StatusBytes{{28, 100}};
+    QTest::newRow("mic volume") << QList<QByteArray>{request(0xDE, hexBytes("01 1c"))} << StatusBytes{{109, 0x1C}};
+    QTest::newRow("camera chosen, then its baud rate")
+        << QList<QByteArray>{request(0xAF, hexBytes("04")), request(0x71, hexBytes("01 05"))}
+        << StatusBytes{{89, 4}, {90, 5}};
+    QTest::newRow("HDR on, configuration 2")
+        << QList<QByteArray>{request(0xDF, hexBytes("01")), request(0xE0, hexBytes("02"))} << StatusBytes{{110, 5}};
+    QTest::newRow("GPI4") << QList<QByteArray>{request(0x6E, hexBytes("03 07"))} << StatusBytes{{100, 7}};
+    QTest::newRow("fan speed") << QList<QByteArray>{request(0x6D, hexBytes("dc 05"))}
+                               << StatusBytes{{104, 0x05}, {105, 0xDC}};
+    // 0x6C: the fan mode on the main board's address, the stream slot on 0xE0.
+    QTest::newRow("fan mode") << QList<QByteArray>{request(0x6C, hexBytes("01"))} << StatusBytes{{103, 1}, {-4, 0}};
+    QTest::newRow("stream slot") << QList<QByteArray>{stream(0x6C, "00 03")} << StatusBytes{{-4, 3}, {103, 0}};
+    QTest::newRow("bit rate and video quality") << QList<QByteArray>{stream(0x31, "01 09"), stream(0x31, "00 03")}
+                                                << StatusBytes{{-5, 0x93}};
+    QTest::newRow("recording paused") << QList<QByteArray>{request(0xB2, hexBytes("01")), request(0xC7)}
+                                      << StatusBytes{{-1, 0x12}};
+    QTest::newRow("recording paused and resumed")
+        << QList<QByteArray>{request(0xB2, hexBytes("01")), request(0xC7), request(0xC7)} << StatusBytes{{-1, 0x02}};
+    QTest::newRow("recording stopped while paused")
+        << QList<QByteArray>{request(0xB2, hexBytes("01")), request(0xC7), request(0xB2, hexBytes("00"))}
+        << StatusBytes{{-1, 0}};
+    QTest::newRow("streaming") << QList<QByteArray>{request(0x87, hexBytes("01"))} << StatusBytes{{-2, 0x04}};
+    // An effect group pressed again steps to its next effect, and from its
+    // last back to its first (group 8: 78 to 81); after MIX it is chosen as
+    // it stands.
+    QTest::newRow("4K group pressed again")
+        << QList<QByteArray>{request(0x92, hexBytes("74")), request(0x92, hexBytes("74"))}
+        << StatusBytes{{29, 4}, {30, 3}, {31, 3}};
+    QTest::newRow("4K group wraps")
+        << QVector<QByteArray>(5, request(0x92, hexBytes("7b"))).toList() << StatusBytes{{30, 79}, {38, 79}};
+    QTest::newRow("4K group after MIX")
+        << QList<QByteArray>{request(0x92, hexBytes("74")), request(0x8D), request(0x92, hexBytes("74"))}
+        << StatusBytes{{29, 4}, {30, 2}, {31, 2}};
+}
+
+void TestTestSwitcher::keepsWhatCommandsSet()
+{
+    QFETCH(QList<QByteArray>, commands);
+    QFETCH(StatusBytes, expected);
+
+    QByteArray status = SwitcherState::initialStatus();
+    for (const QByteArray &command : commands)
+        QVERIFY2(SwitcherState::follow(command, status), command.toHex(' ').constData());
+    verifyEnvelope(status);
+    const int trailer = status.size() - 8;
+    for (const auto &field : expected) {
+        const int offset = field.first < 0 ? trailer - field.first - 1 : field.first;
+        QCOMPARE(quint8(status.at(offset)), quint8(field.second));
+    }
 }
 
 void TestTestSwitcher::namesCommands_data()

@@ -151,8 +151,14 @@ private slots:
 
         click(w, "btn_pgm_2");
         expect(command(0x80, QByteArray(1, 2)));
+        click(w, "btn_pip");
+        expect(command(0x86, QByteArray(1, 1)));
+        // CUT swaps the buses and leaves PIP on, as the switcher keeps it.
         click(w, "btn_cut");
         expect(command(0x83));
+        QTRY_COMPARE(imageOf(w->findChild<QWidget *>(QStringLiteral("btn_pgm_1"))), QStringLiteral("4k/red/1 big 1.png"));
+        QCOMPARE(imageOf(w->findChild<QWidget *>(QStringLiteral("btn_pvw_2"))), QStringLiteral("4k/green/2 big 2.png"));
+        QCOMPARE(imageOf(w->findChild<QWidget *>(QStringLiteral("btn_pip"))), QStringLiteral("4k/green/pip.png"));
         click(w, "btn_auto");
         expect(command(0x84));
         auto *lever = w->findChild<QSlider *>(QStringLiteral("verticalSlider_4"));
@@ -187,9 +193,10 @@ private slots:
         click(w, "btn_F6");
         expect(command(0x87, QByteArray(1, 0)));
         expect(command(0x0A));
-        // The device still reports both on, and the faces follow it.
-        QTRY_COMPARE(imageOf(w->findChild<QWidget *>(QStringLiteral("btn_F4"))), QStringLiteral("Kel/green/F4.png"));
-        QCOMPARE(imageOf(w->findChild<QWidget *>(QStringLiteral("btn_F6"))), QStringLiteral("Kel/green/F6.png"));
+        // The switcher keeps what they set: both off, and the faces follow it.
+        QTRY_COMPARE(imageOf(w->findChild<QWidget *>(QStringLiteral("btn_F6"))), QStringLiteral("Kel/default/F6.png"));
+        QCOMPARE(imageOf(w->findChild<QWidget *>(QStringLiteral("btn_F4"))), QStringLiteral("Kel/default/F4.png"));
+        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("btn_F5"))->isEnabled());
     }
 };
 
