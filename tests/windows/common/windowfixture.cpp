@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "onlyfun.h"
 #include "programwide.h"
@@ -168,6 +169,19 @@ QStringList WindowFixture::receivedFrames() const
             frames << QString::fromLatin1(f.bytes.toHex());
     }
     return frames;
+}
+
+QStringList WindowFixture::timelineThroughTicks(QTimer *timer, int count)
+{
+    // Connected after the window's own handler, so it runs after it.
+    QObject ticking;
+    int ticks = 0;
+    connect(timer, &QTimer::timeout, &ticking, [&] {
+        entries << QStringLiteral("tick");
+        ++ticks;
+    });
+    (void)QTest::qWaitFor([&] { return ticks >= count; }, 30000);
+    return entries;
 }
 
 bool WindowFixture::waitForSent(int count, int timeoutMs)
