@@ -339,7 +339,7 @@ private slots:
     void ftbBlinksThroughRepeatedStatuses()
     {
         QFETCH(QString, which);
-        openWindow(which);
+        openWindow(which)->setBlinkPeriod(repeatedBlinkMs);
         const QStringList faces = facesWhileRepeated([this] { fx.reply(status({{41, 1}})); },
                                                      [this] { return fx.faceOf(QStringLiteral("btn_ftb")); });
         QVERIFY2(keptBlinking(faces), qPrintable(faces.join(QLatin1Char(','))));
