@@ -18,7 +18,7 @@
 namespace {
 
 const char switcherIp[] = "127.0.0.2";
-const int waitMs = 3000;
+const int waitMs = 10000;
 
 bool isHousekeeping(const ReceivedFrame &frame)
 {

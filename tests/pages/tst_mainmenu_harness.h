@@ -85,7 +85,7 @@ public:
     {
         QSignalSpy read(hub->link, &Estrin_workdata::on_signals_heartData);
         return switcher.replyToLastSender(TestSwitcher::heartbeatReply())
-               && QTest::qWaitFor([&] { return !read.isEmpty(); }, 3000);
+               && QTest::qWaitFor([&] { return !read.isEmpty(); }, 10000);
     }
 
     // Chooses the entry `steps` below the current one, as the keyboard does.

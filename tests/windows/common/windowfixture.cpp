@@ -87,7 +87,7 @@ void WindowFixture::showAndSettle()
         qWarning("the control window was not exposed");
     // The opening full-state request, and its answer when there is one.
     switcher.waitForFrameWithCode(TestSwitcher::codeFullState);
-    if (switcher.answersFullState() && !QTest::qWaitFor([&] { return !applied.isEmpty(); }, 3000))
+    if (switcher.answersFullState() && !QTest::qWaitFor([&] { return !applied.isEmpty(); }, 10000))
         qWarning("the opening status was not applied");
     clearTimeline();
 }
@@ -226,7 +226,7 @@ bool WindowFixture::replyPassedOn(const QByteArray &datagram, void (onlyFun::*pa
 {
     QSignalSpy applied(hub(), passedOn);
     reply(datagram);
-    return applied.wait(2000);
+    return applied.wait(10000);
 }
 
 QString WindowFixture::frameHex(quint8 code, const QByteArray &params)

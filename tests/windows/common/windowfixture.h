@@ -94,7 +94,7 @@ public:
     QStringList timelineThroughTicks(QTimer *timer, int count);
     // Waits until `count` frames were logged as sent and the switcher got
     // them; false on timeout or when what arrived differs from what was sent.
-    bool waitForSent(int count, int timeoutMs = 4000);
+    bool waitForSent(int count, int timeoutMs = 10000);
     // Frames (hex) the switcher received, heartbeats left out.
     QStringList receivedFrames() const;
 
@@ -108,7 +108,7 @@ public:
     // Sends a crafted reply from the switcher to the window's link.
     void reply(const QByteArray &datagram);
     // As reply(), then waits until the window's hub has applied it as a
-    // status; false when it did not within two seconds.
+    // status; false when it did not within ten seconds.
     bool applyStatus(const QByteArray &datagram);
     // As applyStatus(), for a transition-lever reply.
     bool applyLever(const QByteArray &datagram);

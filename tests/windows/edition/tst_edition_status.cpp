@@ -23,6 +23,7 @@
 #include "onlyfun.h"
 #include "pagerig.h"
 #include "pattern_page.h"
+#include "periods.h"
 #include "pip_page.h"
 #include "pop_page.h"
 #include "programwide.h"
@@ -503,16 +504,19 @@ private slots:
     void closedBeforeTheSlotIsRead()
     {
         EditionWindow *w = openWindow(QStringLiteral("Kel"));
+        w->hub->setStreamSlotReadDelay(shortPeriodMs);
+        // Due at once, so the close comes before the read.
         connect(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex")),
                 QOverload<int>::of(&QComboBox::currentIndexChanged), w,
-                [w] { QTimer::singleShot(30, w, &QWidget::close); });
+                [w] { QTimer::singleShot(0, w, &QWidget::close); });
         // The menu page's deferred connection made, so that it takes the slot.
         QVERIFY(PageRig::connectStreamSlots(w->mainMenu));
         fx.clearTimeline();
         fx.reply(statusWithTrailer({}, 0, 0, 0x13, 0x52));
         QTRY_VERIFY(fx.window.isNull());
         // Past the time the read was due.
-        QTest::qWait(200);
+        QVERIFY(waitPastPeriod(shortPeriodMs));
+        QVERIFY(fx.switcher.receiveAllSent());
         QCOMPARE(fx.receivedFrames(), QStringList());
     }
 };

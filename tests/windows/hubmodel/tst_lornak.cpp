@@ -333,9 +333,11 @@ private slots:
         int applied = 0;
         connect(w->hub, &onlyFun::getDateSignals, this, [&applied] { ++applied; });
         QTimer flood;
-        connect(&flood, &QTimer::timeout, this, [this] {
+        int floodTurns = 0;
+        connect(&flood, &QTimer::timeout, this, [this, &floodTurns] {
             fx.reply(status({{18, 2}, {20, 1}, {23, 50}, {41, 1}, {88, 1}, {89, 2}}));
             fx.reply(TestSwitcher::leverReply(0, 30));
+            ++floodTurns;
         });
         flood.start(5);
         QTimer::singleShot(150, w, [w] { emit w->hub->ExitSignals(); });
@@ -348,7 +350,8 @@ private slots:
         QVERIFY(applied > 0);
         QTRY_VERIFY(fx.window.isNull());
         // Replies go on coming a while to the window gone.
-        QTest::qWait(100);
+        const int turnsWhileOpen = floodTurns;
+        QTRY_VERIFY(floodTurns >= turnsWhileOpen + 10);
         flood.stop();
         QVERIFY(fx.switcher.receiveAllSent());
         for (const QString &f : fx.receivedFrames())
