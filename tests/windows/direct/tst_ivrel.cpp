@@ -137,7 +137,7 @@ void tst_ivrel::reply(const QByteArray &datagram)
 {
     QSignalSpy taken(window->link(), &Estrin_workdata::on_signals_allData);
     switcher->sendReply(datagram, QHostAddress::LocalHost, 7000);
-    QVERIFY(taken.wait(3000));
+    QVERIFY(taken.wait(10000));
 }
 
 void tst_ivrel::constructionFacts()

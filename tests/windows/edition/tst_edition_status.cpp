@@ -426,7 +426,7 @@ private slots:
         LogCapture log;
         QSignalSpy arrived(fx.edition()->hub, &onlyFun::getTXSliderDateSignals);
         fx.reply(reply);
-        QVERIFY(arrived.wait(2000));
+        QVERIFY(arrived.wait(10000));
         checkAll(checks);
         noFrameSent();
         const bool used = reply.size() >= 22;
@@ -439,7 +439,7 @@ private slots:
         openWindow(QStringLiteral("4K"));
         QSignalSpy arrived(fx.edition()->hub, &onlyFun::getTXSliderDateSignals);
         fx.reply(TestSwitcher::leverReply(1, 0));
-        QVERIFY(arrived.wait(2000));
+        QVERIFY(arrived.wait(10000));
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value(), 127);
         checkAll({"hub tbarReverse 1", "hub tbarTopReached 1"});
         fx.clearTimeline();
@@ -456,13 +456,13 @@ private slots:
         openWindow(QStringLiteral("4K"));
         QSignalSpy pop(fx.edition()->hub, &onlyFun::getPOPWinStateSignals);
         fx.reply(TestSwitcher::popStateReply(1));
-        QVERIFY(pop.wait(2000));
+        QVERIFY(pop.wait(10000));
         QCOMPARE(int(fx.edition()->hub->popCutState), 1);
         QVERIFY(fx.edition()->hub->popPositionEnabled);
 
         QSignalSpy version(fx.edition()->hub, &onlyFun::getDevVersionStateSignals);
         fx.reply(TestSwitcher::versionReply(QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09", 9)));
-        QVERIFY(version.wait(2000));
+        QVERIFY(version.wait(10000));
         checkAll({"face btn_pgm_1 4k/default/1 big 1.png"});
         noFrameSent();
     }

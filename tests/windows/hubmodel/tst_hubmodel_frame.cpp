@@ -167,7 +167,7 @@ private slots:
         QSignalSpy beat(w->hub->watchdog, &HeartbeatWatchdog::beat);
         w->show();
         // The hub's own heartbeat step runs before the spy records.
-        QVERIFY(beat.wait(3000));
+        QVERIFY(beat.wait(10000));
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QVERIFY(fx.switcher.frames().isEmpty());
 

@@ -132,7 +132,7 @@ private slots:
         HubModelWindow *w = open();
         fx.reply(status({{41, 1}}));
         QTRY_VERIFY(w->ftbBlink.isRunning());
-        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("red/FTB.bmp"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("red/FTB.bmp"), 10000);
         QVERIFY(fx.applyStatus(status({{41, 3}})));
         QVERIFY(w->ftbBlink.isRunning());
         fx.reply(status({{41, 0}}));

@@ -351,10 +351,13 @@ private slots:
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(fx.timeline(), QStringList());
 
+        // A reader that waited would handle events meanwhile.
+        bool eventHandled = false;
+        QTimer::singleShot(0, w, [&eventHandled] { eventHandled = true; });
         QElapsedTimer clock;
         clock.start();
         w->getDate(status({{19, 5}, {23, 60}}));
-        QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!eventHandled);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_5")), QStringLiteral("Orvane/yellow/5.bmp"));
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_1"))->value(), 60);
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pvw_5")), QStringLiteral("white/png/5.png"));

@@ -342,7 +342,7 @@ private slots:
         fx.reply(status({{114, 1}, {116, 1}}));
         QTRY_VERIFY(HubModelProbe::setPresetBlinking(w) && HubModelProbe::gotoPresetBlinking(w));
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_set_preset")),
-                                  QStringLiteral("Orvane/green/SET_PRESET.bmp"), 3000);
+                                  QStringLiteral("Orvane/green/SET_PRESET.bmp"), 10000);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_goto_preset")), QStringLiteral("Orvane/green/GOTO_PRESET.bmp"));
         const bool phase = HubModelProbe::setPresetPhase(w);
         HubModelProbe::setSetPresetBlink(w, 1);

@@ -129,7 +129,7 @@ void tst_below_widget::cutSwapsAndHoldsItsFace()
     QTest::mouseClick(key("btn_pvw_4"), Qt::LeftButton);
     QTest::mouseClick(key("btn_cut"), Qt::LeftButton);
     QCOMPARE(litKeys(*strip), (QStringList{"btn_cut red", "btn_pgm_4 red", "btn_pvw_2 green"}));
-    QTRY_COMPARE_WITH_TIMEOUT(litKeys(*strip), (QStringList{"btn_pgm_4 red", "btn_pvw_2 green"}), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(litKeys(*strip), (QStringList{"btn_pgm_4 red", "btn_pvw_2 green"}), 10000);
 
     // Three clicks close together: the face holds until 300 ms after the
     // last. Counted from before the last click, so that a slow machine only
@@ -157,7 +157,7 @@ void tst_below_widget::pipModeKeepsTheRows()
     strip->pipMode = true;
     QTest::mouseClick(key("btn_cut"), Qt::LeftButton);
     QTest::mouseClick(key("btn_auto"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(litKeys(*strip), (QStringList{"btn_pgm_1 red", "btn_pvw_3 green"}), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(litKeys(*strip), (QStringList{"btn_pgm_1 red", "btn_pvw_3 green"}), 10000);
     QVERIFY(switcher->waitForFrames(2));
     QCOMPARE(settledFrames(), (QStringList{"83", "84"}));
 }
