@@ -3,7 +3,14 @@
 void Blink::start()
 {
     if (!blinkTimer->isActive())
-        blinkTimer->start(periodMs);
+        blinkTimer->start(period);
+}
+
+void Blink::setPeriod(int ms)
+{
+    period = ms;
+    if (blinkTimer->isActive())
+        blinkTimer->start(period);
 }
 
 void Blink::stop()

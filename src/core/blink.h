@@ -5,7 +5,8 @@
 // tick shows the idle face.
 //
 // The timer is a child of the key's owner, whose tick (a slot or a
-// function object) asks nextFace() which face to show and shows it.
+// function object) asks nextFace() which face to show and shows it. The
+// period is the program's 400 ms unless a test sets another.
 
 #include <QObject>
 #include <QTimer>
@@ -27,6 +28,9 @@ public:
     // face stays as it is until then. A blink that runs keeps its beat:
     // statuses that report it on come more often than it ticks.
     void start();
+    // For tests: the period of this blink from now on; a running blink
+    // starts its beat anew on it.
+    void setPeriod(int ms);
     // Stops it; the owner sets the face the key is left with.
     void stop();
     bool isRunning() const;
@@ -38,5 +42,6 @@ public:
 
 private:
     QTimer *blinkTimer;
+    int period = periodMs;
     bool litNext = false;
 };

@@ -692,6 +692,17 @@ void onlyFun::m_on_SendCMD_SET_STREAM_INDEX(int idx)
     streamSlotReadTimer->start();
 }
 
+void onlyFun::setStreamSlotReadDelay(int ms)
+{
+    // Restarts a read that waits.
+    streamSlotReadTimer->setInterval(ms);
+}
+
+bool onlyFun::streamSlotReadPending() const
+{
+    return streamSlotReadTimer->isActive();
+}
+
 void onlyFun::requestChosenStreamSlot()
 {
     link->requestStreamSettings(chosenStreamSlot);

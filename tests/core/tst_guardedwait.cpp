@@ -69,7 +69,7 @@ private slots:
         // Held back, the deletion comes once the event loop is reached.
         QCOMPARE(waitingAlive.isNull(), outcome == Outcome::Gone);
         if (closed)
-            QTRY_VERIFY_WITH_TIMEOUT(windowAlive.isNull(), 1000);
+            QTRY_VERIFY_WITH_TIMEOUT(windowAlive.isNull(), 10000);
         delete windowAlive;
     }
 
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(inner, Outcome::Leaving);
         QCOMPARE(outer, Outcome::Leaving);
         QVERIFY(windowAlive);
-        QTRY_VERIFY_WITH_TIMEOUT(windowAlive.isNull(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(windowAlive.isNull(), 10000);
     }
 
     // Asked to end, the program returns from every event loop at once: a

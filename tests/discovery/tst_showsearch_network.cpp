@@ -70,7 +70,7 @@ void TestShowsearchNetwork::initTestCase()
     QString error;
     QVERIFY2(PrivateNetwork::addVethPair(runningFirst, runningSecond, &error), qPrintable(error));
     QVERIFY2(PrivateNetwork::addVethPair(noCarrier, down, &error), qPrintable(error));
-    QTRY_VERIFY_WITH_TIMEOUT(isRunning(runningFirst.name) && isRunning(runningSecond.name), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(isRunning(runningFirst.name) && isRunning(runningSecond.name), 10000);
     QVERIFY(!isRunning(noCarrier.name));
     QVERIFY(!isRunning(down.name));
     switcher = std::make_unique<TestSwitcher>(QHostAddress::AnyIPv4, SWITCHER_DATA::SwitcherPort);

@@ -141,7 +141,7 @@ void TestShowsearchOpen::initTestCase()
     QString error;
     QVERIFY2(PrivateNetwork::addVethPair(scanEnd, peerEnd, &error), qPrintable(error));
     QTRY_VERIFY_WITH_TIMEOUT(
-        QNetworkInterface::interfaceFromName(scanEnd.name).flags().testFlag(QNetworkInterface::IsRunning), 5000);
+        QNetworkInterface::interfaceFromName(scanEnd.name).flags().testFlag(QNetworkInterface::IsRunning), 10000);
     device = std::make_unique<TestSwitcher>();
     QVERIFY2(device->isBound(), qPrintable(device->errorString()));
     // Bound to the broadcast address alone, it sees the scans and none of

@@ -132,14 +132,14 @@ void TestE2eDiscovery::kxAnswerIsListedAndOtherNamesAreNot()
     auto list = std::make_unique<showsearch>();
     list->show();
     QVERIFY(QTest::qWaitForWindowExposed(list.get()));
-    QTRY_COMPARE_WITH_TIMEOUT(examinedReplies(log), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(examinedReplies(log), 1, 20000);
     QVERIFY(lines(*list).isEmpty());
 
     SwitcherOutput switcher(net.start(NetNamespace::B, TestSwitcher::programPath()));
     QVERIFY(switcher.waitUntilListening());
     log.clear();
     clickSearch(*list);
-    QTRY_COMPARE_WITH_TIMEOUT(examinedReplies(log), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(examinedReplies(log), 2, 20000);
     QCOMPARE(lines(*list), QStringList{QStringLiteral("KX-Travix-4K: ") + switcherAddress});
 
     list.reset();

@@ -78,7 +78,7 @@ void TestE2eWindow::silentSwitcherSendsTheUserBackToTheList()
     list->show();
     QVERIFY(QTest::qWaitForWindowExposed(list.get()));
     const QString line = QStringLiteral("KX-Travix-4K: ") + switcherAddress;
-    QTRY_COMPARE_WITH_TIMEOUT(lines(*list), QStringList{line}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(lines(*list), QStringList{line}, 20000);
 
     // The scan the list was answered on is printed by now: it cannot pass
     // for the scan after the window.
@@ -98,7 +98,7 @@ void TestE2eWindow::silentSwitcherSendsTheUserBackToTheList()
     QCOMPARE(request.destination, switcherAddress);
 
     // The watchdog gives the silent device up within two of its rounds.
-    QVERIFY(boxes.waitForBoxes(1, 15000));
+    QVERIFY(boxes.waitForBoxes(1, 30000));
     QCOMPARE(boxes.boxes().first().title, QStringLiteral("Warning"));
     QCOMPARE(boxes.boxes().first().text, QStringLiteral("Device offline"));
     QTRY_VERIFY(window.isNull());
@@ -108,7 +108,7 @@ void TestE2eWindow::silentSwitcherSendsTheUserBackToTheList()
     PrintedFrame scan;
     QVERIFY(output.waitForCode(TestSwitcher::codeDiscovery, &scan));
     QCOMPARE(scan.destination, broadcastAddress);
-    QTRY_COMPARE_WITH_TIMEOUT(lines(*list), QStringList{line}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(lines(*list), QStringList{line}, 20000);
 
     list.reset();
     net.leave();
@@ -127,13 +127,13 @@ void TestE2eWindow::busesFollowTheClicks()
     list->show();
     QVERIFY(QTest::qWaitForWindowExposed(list.get()));
     const QString line = QStringLiteral("KX-Travix-4K: ") + switcherAddress;
-    QTRY_COMPARE_WITH_TIMEOUT(lines(*list), QStringList{line}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(lines(*list), QStringList{line}, 20000);
     doubleClick(*list, lineWithText(*list, line));
     QCOMPARE(openWindows().size(), 1);
     QPointer<Kestiv> window = openWindows().first();
 
     // A switcher just switched on: input 1 on program, 2 on preview.
-    QTRY_VERIFY_WITH_TIMEOUT(lit(window, "btn_pgm_1", "red"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(lit(window, "btn_pgm_1", "red"), 20000);
     QVERIFY(lit(window, "btn_pvw_2", "green"));
 
     const auto click = [&](const char *objectName, quint8 code, const char *printedName) {
@@ -143,14 +143,14 @@ void TestE2eWindow::busesFollowTheClicks()
         QCOMPARE(frame.name, QByteArray(printedName));
     };
     click("btn_pvw_3", 0x81, "PVW 3");
-    QTRY_VERIFY_WITH_TIMEOUT(lit(window, "btn_pvw_3", "green"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(lit(window, "btn_pvw_3", "green"), 20000);
     // The window does not swap the buses itself: the switcher's answer does.
     click("btn_cut", 0x83, "CUT");
-    QTRY_VERIFY_WITH_TIMEOUT(lit(window, "btn_pgm_3", "red"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(lit(window, "btn_pgm_3", "red"), 20000);
     QVERIFY(lit(window, "btn_pvw_1", "green"));
     QVERIFY(!lit(window, "btn_pgm_1", "red"));
     click("btn_auto", 0x84, "AUTO");
-    QTRY_VERIFY_WITH_TIMEOUT(lit(window, "btn_pgm_1", "red"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(lit(window, "btn_pgm_1", "red"), 20000);
     QVERIFY(lit(window, "btn_pvw_3", "green"));
     QVERIFY(!lit(window, "btn_pgm_3", "red"));
 

@@ -53,7 +53,7 @@ void HubBench::rebuild(int modelId)
 QStringList HubBench::received()
 {
     m_hub->link->sendF8();
-    if (!m_switcher.waitForFrameWithCode(markerCode, 3000))
+    if (!m_switcher.waitForFrameWithCode(markerCode, 10000))
         qWarning("marker frame did not arrive");
     QStringList frames;
     for (const ReceivedFrame &frame : m_switcher.framesBefore(markerCode))

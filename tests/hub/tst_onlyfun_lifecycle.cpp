@@ -13,6 +13,7 @@
 #include "modalboxcloser.h"
 #include "mybutton.h"
 #include "onlyfun.h"
+#include "periods.h"
 #include "programwide.h"
 #include "topbarkeys.h"
 
@@ -176,20 +177,22 @@ void tst_onlyfun_lifecycle::recordOffSendsPauseStyleBeforeTheFrame()
 void tst_onlyfun_lifecycle::streamSlotRead_data()
 {
     QTest::addColumn<QVector<int>>("choices"); // slots chosen one after the other
-    QTest::addColumn<int>("stepMs");           // between two choices
+    // false: all chosen while the read waits (held, so that no choice comes
+    // too late), then the read let go; true: each after the read before it.
+    QTest::addColumn<bool>("readBetween");
     QTest::addColumn<bool>("guard");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("chosen by the user") << QVector<int>{3} << 0 << false
+    QTest::newRow("chosen by the user") << QVector<int>{3} << true << false
                                         << QStringList{"6c 00 03", "6a 03"};
-    QTest::newRow("set by the device's status") << QVector<int>{3} << 0 << true
+    QTest::newRow("set by the device's status") << QVector<int>{3} << true << true
                                                 << QStringList{"6a 03"};
     QTest::newRow("chosen again before the read: only the latest is read")
-        << QVector<int>{1, 2} << 40 << false << QStringList{"6c 00 01", "6c 00 02", "6a 02"};
+        << QVector<int>{1, 2} << false << false << QStringList{"6c 00 01", "6c 00 02", "6a 02"};
     QTest::newRow("set again by the device before the read")
-        << QVector<int>{1, 2, 1} << 40 << true << QStringList{"6a 01"};
+        << QVector<int>{1, 2, 1} << false << true << QStringList{"6a 01"};
     QTest::newRow("chosen again after the read")
-        << QVector<int>{1, 2} << 250 << false << QStringList{"6c 00 01", "6a 01", "6c 00 02", "6a 02"};
+        << QVector<int>{1, 2} << true << false << QStringList{"6c 00 01", "6a 01", "6c 00 02", "6a 02"};
 }
 
 // The member is reached from the device's replies too (the menu page shows
@@ -199,24 +202,29 @@ void tst_onlyfun_lifecycle::streamSlotRead_data()
 void tst_onlyfun_lifecycle::streamSlotRead()
 {
     QFETCH(QVector<int>, choices);
-    QFETCH(int, stepMs);
+    QFETCH(bool, readBetween);
     QFETCH(bool, guard);
     QFETCH(QStringList, expected);
 
     HubBench bench(modelId4KEdition);
+    if (!readBetween)
+        bench.hub()->setStreamSlotReadDelay(heldPeriodMs);
     QElapsedTimer clock;
     clock.start();
     qint64 lastReadAt = -1;
+    int reads = 0;
     QObject::connect(&bench.switcher(), &TestSwitcher::frameReceived, bench.hub(),
                      [&](const ReceivedFrame &frame) {
-                         if (frame.code() == 0x6A)
+                         if (frame.code() == 0x6A) {
                              lastReadAt = clock.elapsed();
+                             ++reads;
+                         }
                      });
     qint64 lastChoiceAt = 0;
     bool eventHandled = false;
     for (int i = 0; i < choices.size(); ++i) {
-        if (i > 0)
-            QTest::qWait(stepMs); // the choices stepMs apart
+        if (i > 0 && readBetween)
+            QTRY_COMPARE(reads, i);
         eventHandled = false;
         QTimer::singleShot(0, bench.hub(), [&eventHandled] { eventHandled = true; });
         lastChoiceAt = clock.elapsed();
@@ -226,10 +234,14 @@ void tst_onlyfun_lifecycle::streamSlotRead()
         }
         QVERIFY(!eventHandled);
     }
+    QVERIFY(bench.hub()->streamSlotReadPending());
+    if (!readBetween)
+        bench.hub()->setStreamSlotReadDelay(0);
     // The read that follows the last choice.
     QTRY_VERIFY(lastReadAt >= lastChoiceAt);
     QCOMPARE(bench.received(), expected);
-    QVERIFY2(lastReadAt - lastChoiceAt >= 95, qPrintable(QString::number(lastReadAt - lastChoiceAt)));
+    if (readBetween)
+        QVERIFY2(lastReadAt - lastChoiceAt >= 95, qPrintable(QString::number(lastReadAt - lastChoiceAt)));
 }
 
 void tst_onlyfun_lifecycle::windowClosedDuringAWait_data()
@@ -298,12 +310,13 @@ void tst_onlyfun_lifecycle::windowClosedBeforeTheSlotIsRead()
 {
     HubBench bench(modelId4KEdition);
     QPointer<QObject> window = bench.owner();
+    bench.hub()->setStreamSlotReadDelay(shortPeriodMs);
     bench.hub()->m_on_SendCMD_SET_STREAM_INDEX(2);
-    QTimer::singleShot(30, [window] { delete window.data(); });
-    QTRY_VERIFY(window.isNull());
+    delete window.data();
 
     // Past the time the read was due.
-    QTest::qWait(300);
+    QVERIFY(waitPastPeriod(shortPeriodMs));
+    QVERIFY(bench.switcher().receiveAllSent());
     QStringList frames;
     for (const ReceivedFrame &frame : bench.switcher().frames())
         frames << HubBench::describe(frame.bytes);

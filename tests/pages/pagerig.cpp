@@ -1,6 +1,7 @@
 #include "pagerig.h"
 
 #include "grabsaver.h"
+#include "periods.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -17,7 +18,7 @@
 namespace {
 
 const char switcherIp[] = "127.0.0.2";
-const int waitMs = 3000;
+const int waitMs = 10000;
 
 bool isHousekeeping(const ReceivedFrame &frame)
 {
@@ -163,8 +164,13 @@ bool PageRig::saveGrab(QWidget *page, const QString &name)
     return GrabSaver::save(page, QStringLiteral("pages/") + name + QStringLiteral(".png"));
 }
 
+void PageRig::holdStreamSlots(MainMenu *menu)
+{
+    menu->setStreamSlotConnectDelay(heldPeriodMs);
+}
+
 bool PageRig::connectStreamSlots(MainMenu *menu)
 {
     menu->setStreamSlotConnectDelay(0);
-    return QTest::qWaitFor([menu] { return menu->streamSlotsConnected(); }, 3000);
+    return QTest::qWaitFor([menu] { return menu->streamSlotsConnected(); }, 10000);
 }

@@ -63,8 +63,12 @@ public:
     // Writes the page's picture to $KX_BUILD_DIR/grabs/pages/<name>.png.
     static bool saveGrab(QWidget *page, const QString &name);
 
+    // Holds the menu page's deferred connection of its stream slots, so that
+    // no test outruns it, however long the page took to open: until
+    // connectStreamSlots(), the page takes no slot choice and no slot reply.
+    static void holdStreamSlots(MainMenu *menu);
     // Shortens the menu page's deferred connection of its stream slots, and
-    // waits until it is made; false when it was not within three seconds.
+    // waits until it is made; false when it was not within ten seconds.
     static bool connectStreamSlots(MainMenu *menu);
 
 private:

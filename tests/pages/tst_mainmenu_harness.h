@@ -30,6 +30,7 @@ public:
         hub = new onlyFun(&owner);
         hub->setDeviceInfo(QString::fromLatin1(deviceIp), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
         page = std::make_unique<MainMenu>(nullptr, hub);
+        PageRig::holdStreamSlots(page.get());
         page->setCurrentIP(QString::fromLatin1(deviceIp));
         page->show();
         // Replies go back to where the hub's first frame came from.
@@ -84,7 +85,7 @@ public:
     {
         QSignalSpy read(hub->link, &Estrin_workdata::on_signals_heartData);
         return switcher.replyToLastSender(TestSwitcher::heartbeatReply())
-               && QTest::qWaitFor([&] { return !read.isEmpty(); }, 3000);
+               && QTest::qWaitFor([&] { return !read.isEmpty(); }, 10000);
     }
 
     // Chooses the entry `steps` below the current one, as the keyboard does.

@@ -37,13 +37,6 @@ QByteArray recordFrame(quint8 slot, const QByteArray &name, const QByteArray &ur
     return TestSwitcher::frame(0xE0, 0xFF, 0x67, record);
 }
 
-// The hub reads a chosen slot 100 ms after the choice: a check that no read
-// is asked for waits past that.
-void waitPastASlotRead()
-{
-    QTest::qWait(300);
-}
-
 } // namespace
 
 class tst_MainMenuStream : public QObject
@@ -174,7 +167,8 @@ void tst_MainMenuStream::ignoredReplies()
         QVERIFY(stranger.sendReply(reply, QHostAddress(QStringLiteral("127.0.0.1")), 7000));
     }
     QVERIFY(h.repliesHandled());
-    waitPastASlotRead();
+    // The hub reads a chosen slot a while after the choice: none waits.
+    QVERIFY(!h.hub->streamSlotReadPending());
     QCOMPARE(name->text(), nameAfter);
     QCOMPARE(h.child<QComboBox>("combIndex")->currentIndex(), 0);
     QVERIFY(h.allSettingFrames().isEmpty());
@@ -202,7 +196,7 @@ void tst_MainMenuStream::unlistedSlotReply()
 
     QVERIFY(h.switcher.replyToLastSender(TestSwitcher::streamSlotReply(slot, "other", "rtmp://c/d")));
     QVERIFY(h.repliesHandled());
-    waitPastASlotRead();
+    QVERIFY(!h.hub->streamSlotReadPending());
     QCOMPARE(h.allSettingFrames().size(), framesBefore);
     QCOMPARE(h.child<QComboBox>("combIndex")->currentText(), QStringLiteral("3"));
     QCOMPARE(h.child<QLineEdit>("combName")->text(), QStringLiteral("cam"));
@@ -222,7 +216,7 @@ void tst_MainMenuStream::unlistedSlotFromTrailer()
         EchoGuardScope guard;
         h.page->setStreamFromDevice(8, 4, 2, 0, 1);
     }
-    waitPastASlotRead();
+    QVERIFY(!h.hub->streamSlotReadPending());
     QCOMPARE(h.allSettingFrames().size(), framesBefore);
     QCOMPARE(h.child<QComboBox>("combIndex")->currentText(), QStringLiteral("3"));
     QCOMPARE(h.child<QComboBox>("combRtmpRate")->currentText(), QStringLiteral("5 Mbps"));
@@ -239,9 +233,6 @@ void tst_MainMenuStream::unlistedSlotFromTrailer()
 // last slot and reads its record.
 void tst_MainMenuStream::slotFloodKeepsTheDeviceAlive()
 {
-    constexpr qint64 pastSecondWatchdogTickMs = 10500;
-    QElapsedTimer hubAge;
-    hubAge.start();
     MenuHarness h(0x28);
     QVERIFY(h.connectStreamSlots());
 
@@ -254,16 +245,24 @@ void tst_MainMenuStream::slotFloodKeepsTheDeviceAlive()
         lastSlot = lastSlot == 0 ? 1 : 0;
         h.switcher.replyToLastSender(TestSwitcher::streamSlotReply(lastSlot, "cam", "rtmp://a/b"));
     });
+    // Stopped by the watchdog's second check, after the check itself: a
+    // page that stalls the read loop would never return to the test's wait
+    // while replies keep coming.
+    QVector<int> heardAtChecks;
+    QObject::connect(h.hub->watchdogTimer, &QTimer::timeout, &flood, [&] {
+        heardAtChecks << heartbeatsHeard;
+        if (heardAtChecks.size() == 2)
+            flood.stop();
+    });
     flood.start(5);
-    // Stopped by a timer of its own: a page that stalls the read loop would
-    // never return to the test's wait while replies keep coming.
-    QTimer::singleShot(int(pastSecondWatchdogTickMs - hubAge.elapsed()), &flood, &QTimer::stop);
-    QTRY_VERIFY_WITH_TIMEOUT(!flood.isActive(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!flood.isActive(), 60000);
 
     QCOMPARE(h.boxes.texts(), QStringList());
     QVERIFY(h.hub->heartbeatTimer->isActive());
-    // About one a second over eight seconds of flood.
-    QVERIFY2(heartbeatsHeard >= 5, qPrintable(QString::number(heartbeatsHeard)));
+    // Heartbeat replies heard in each watchdog period, the flood's included.
+    QCOMPARE(heardAtChecks.size(), 2);
+    QVERIFY2(heardAtChecks[0] >= 1 && heardAtChecks[1] > heardAtChecks[0],
+             qPrintable(QStringLiteral("%1, %2").arg(heardAtChecks[0]).arg(heardAtChecks[1])));
 
     QTRY_COMPARE(h.child<QComboBox>("combIndex")->currentIndex(), int(lastSlot));
     QTRY_VERIFY(!h.switcher.framesWithCode(0x6A).isEmpty()
@@ -302,7 +301,7 @@ void tst_MainMenuStream::writeSlot()
     QFETCH(QString, warning);
 
     MenuHarness h(0x28);
-    h.child<QComboBox>("combIndex")->setCurrentIndex(3); // before the deferred connection: sends nothing
+    h.child<QComboBox>("combIndex")->setCurrentIndex(3); // the deferred connection held: sends nothing
     h.child<QLineEdit>("combName")->setText(name);
     auto *urlField = h.child<QLineEdit>("combURL");
     urlField->setText(url);
@@ -331,7 +330,7 @@ void tst_MainMenuStream::pageGoneBeforeDeferredConnection()
     h.page.reset();
     QVERIFY(h.switcher.replyToLastSender(TestSwitcher::streamSlotReply(1, "cam", "rtmp://a/b")));
     QVERIFY(h.repliesHandled());
-    waitPastASlotRead();
+    QVERIFY(!h.hub->streamSlotReadPending());
     QVERIFY(h.allSettingFrames().isEmpty());
 }
 

@@ -1,25 +1,23 @@
 #include "faceswhilerepeated.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
-QStringList facesWhileRepeated(const std::function<void()> &repeat, const std::function<QString()> &face,
-                               int ms, int repeatMs)
+QStringList facesWhileRepeated(const std::function<void()> &repeat, const std::function<QString()> &face)
 {
     QStringList faces{face()};
     QTimer repeater;
     QObject::connect(&repeater, &QTimer::timeout, repeat);
     repeat();
-    repeater.start(repeatMs);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QTest::qWait(10);
-        const QString now = face();
-        if (faces.last() != now)
-            faces << now;
-    }
+    repeater.start(repeatedBlinkMs / 10);
+    (void)QTest::qWaitFor(
+        [&] {
+            const QString now = face();
+            if (faces.last() != now)
+                faces << now;
+            return faces.size() >= 5;
+        },
+        10000);
     return faces;
 }
 

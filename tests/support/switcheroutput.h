@@ -13,12 +13,15 @@ class SwitcherOutput
 public:
     explicit SwitcherOutput(QProcess *switcher);
 
+    // The waits end as soon as what they wait for comes; their timeouts only
+    // bound a failure, long enough for two programs to start on a machine
+    // whose every CPU is busy.
     // Until the switcher reports that it listens; false on timeout.
-    bool waitUntilListening(int timeoutMs = 10000);
+    bool waitUntilListening(int timeoutMs = 60000);
     // Drops every frame printed so far.
     void skipPrinted();
     // Takes frames until one with the code comes; false on timeout.
-    bool waitForCode(quint8 code, PrintedFrame *found, int timeoutMs = 10000);
+    bool waitForCode(quint8 code, PrintedFrame *found, int timeoutMs = 60000);
 
 private:
     bool takeUntil(quint8 code, PrintedFrame *found);

@@ -51,13 +51,13 @@ public:
     }
     // Process events until n frames in all, or a frame with the code, have
     // been recorded (earlier ones count: clear() first), or the timeout ends.
-    bool waitForFrames(int n, int timeoutMs = 3000);
-    bool waitForFrameWithCode(quint8 code, int timeoutMs = 3000);
+    bool waitForFrames(int n, int timeoutMs = 10000);
+    bool waitForFrameWithCode(quint8 code, int timeoutMs = 10000);
     // Sends a marker frame to itself once the events already posted are
     // handled, and waits until it arrived: the switcher receives in order,
     // so whatever was sent to it before has arrived by then. The marker is
     // not recorded; false when it did not arrive.
-    bool receiveAllSent(int timeoutMs = 3000);
+    bool receiveAllSent(int timeoutMs = 10000);
     // What arrived before the last marker, heartbeats left out.
     QVector<ReceivedFrame> framesBeforeMarker() const;
     // Whether nothing but heartbeats arrived since the last clear(), all

@@ -451,6 +451,11 @@ void HubWindow::setFTBState(uint8_t state)
     setBlinkState(ftbBlink, QStringLiteral("btn_ftb"), state);
 }
 
+void HubWindow::setBlinkPeriod(int ms)
+{
+    ftbBlink.setPeriod(ms);
+}
+
 void HubWindow::on_btn_ftb_clicked()
 {
     setFTBState(ftbBlink.isRunning() ? 0 : 1);

@@ -36,7 +36,8 @@ DirectWindow::DirectWindow(QWidget *parent, const Profile &profile)
       ch2SourceIndex(profile.firstSourceIndex),
       profile(profile),
       tbar(LeverStroke::Kind::EndMarks, profile.tbarAtEnd),
-      pulse(new QTimer(this))
+      pulse(new QTimer(this)),
+      pulsePeriod(pulseMs)
 {
     // The waits of the window, its side windows and their panels hold its
     // deletion back with it.
@@ -148,7 +149,14 @@ void DirectWindow::setPulsing(bool on)
     if (!on)
         pulse->stop();
     else if (!pulse->isActive())
-        pulse->start(pulseMs);
+        pulse->start(pulsePeriod);
+}
+
+void DirectWindow::setPulsePeriod(int ms)
+{
+    pulsePeriod = ms;
+    if (pulse->isActive())
+        pulse->start(pulsePeriod);
 }
 
 void DirectWindow::light(QPushButton *button, bool on) const

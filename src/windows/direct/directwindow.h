@@ -78,6 +78,10 @@ public:
     // then second board) and asks for the full state once.
     void setDeviceInfo(QString ip, uint8_t b4, uint8_t b5, QString ip2, uint8_t c4, uint8_t c5);
 
+    // For tests: the period of the key that pulses, from now on; a running
+    // beat starts anew on it.
+    void setPulsePeriod(int ms);
+
     // Read by tests.
     Estrin_workdata *link() const { return workdata; }
     uint8_t pgmInput() const { return pgmChannel; }
@@ -200,6 +204,7 @@ private:
     Controls controls{};
     TbarLever tbar;
     QTimer *pulse;
+    int pulsePeriod;
     QButtonGroup *mwfGroup = nullptr;
     int wipeDirection = 0;
     bool wipeSelected = true;

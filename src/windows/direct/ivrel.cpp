@@ -67,7 +67,8 @@ const QSize setWindowSize(300, 268);
 
 Ivrel::Ivrel(QWidget *parent)
     : DirectWindow(parent, ivrelProfile),
-      ui(new Ui::Ivrel)
+      ui(new Ui::Ivrel),
+      setWindowDelay(setWindowDelayMs)
 {
     ui->setupUi(this);
     setUpWindow();
@@ -239,7 +240,7 @@ void Ivrel::on_btn_set_clicked()
     }
     setShown = true;
     emit setenablefalg(true);
-    if (GuardedWait::keepingWindow(this, setWindowDelayMs) == GuardedWait::Outcome::Gone || !setShown)
+    if (GuardedWait::keepingWindow(this, setWindowDelay) == GuardedWait::Outcome::Gone || !setShown)
         return;
     setWindow->show();
     light(ui->btn_set, true);

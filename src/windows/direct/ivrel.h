@@ -31,6 +31,8 @@ public:
 
     // Read by tests.
     bool setWindowShown() const { return setShown; }
+    // For tests: how long the SET window waits after its click.
+    void setSetWindowDelay(int ms) { setWindowDelay = ms; }
 
     // Face setters of the window's own keys, with the key's flag where it
     // has one; nothing calls these yet.
@@ -74,4 +76,5 @@ private:
     QWidget *setWindow = nullptr;
     Set *setPanel = nullptr;
     bool setShown = false;
+    int setWindowDelay;
 };

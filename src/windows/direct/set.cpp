@@ -15,7 +15,7 @@ constexpr int pipSizeCount = 3;
 } // namespace
 
 Set::Set(QWidget *parent, Estrin_workdata *link)
-    : FlashKeyPanel(parent), ui(new Ui::Set), link(link)
+    : FlashKeyPanel(parent), ui(new Ui::Set), link(link), clockPeriod(clockTickMs)
 {
     ui->setupUi(this);
     takeFormKeys({ui->label_IP, ui->btn_disk, ui->btn_leuel, ui->btn_rate_add, ui->btn_rate_sub,
@@ -43,9 +43,16 @@ void Set::showSerialNumber(const QByteArray &data)
 void Set::setenablefalgSlots(bool bl)
 {
     if (bl)
-        clockTimer.start(clockTickMs);
+        clockTimer.start(clockPeriod);
     else
         clockTimer.stop();
+}
+
+void Set::setClockPeriod(int ms)
+{
+    clockPeriod = ms;
+    if (clockTimer.isActive())
+        clockTimer.start(clockPeriod);
 }
 
 void Set::setPIP_size_unlock_falg_slots(bool bl)

@@ -29,6 +29,10 @@ public:
     // from it.
     void setPipSizeIndex(int index) { pipSizeIndex = index; }
 
+    // For tests: the clock's tick from now on; a running clock starts anew
+    // on it.
+    void setClockPeriod(int ms);
+
     // Face setters of the panel's own keys, as those the six share.
     void setResetFace(bool on);
     void setFanFace(bool on);
@@ -52,5 +56,6 @@ private:
     Estrin_workdata *link;
     int pipSizeIndex = 0;
     QTimer clockTimer;
+    int clockPeriod;
     bool pipSizeUnlock = false;
 };

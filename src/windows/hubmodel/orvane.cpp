@@ -73,6 +73,13 @@ Orvane::~Orvane()
     delete ui;
 }
 
+void Orvane::setBlinkPeriod(int ms)
+{
+    HubModelWindow::setBlinkPeriod(ms);
+    for (Blink *blink : {&setPresetBlink, &clearPresetBlink, &gotoPresetBlink})
+        blink->setPeriod(ms);
+}
+
 void Orvane::addOwnFaces()
 {
     for (int input = 1; input <= inputs; ++input) {

@@ -25,6 +25,9 @@ public:
     explicit Orvane(QWidget *parent = nullptr);
     ~Orvane() override;
 
+    // FTB's and the three preset keys'.
+    void setBlinkPeriod(int ms) override;
+
 protected:
     void addOwnFaces() override;
     void connectOwnSignals() override;

@@ -41,6 +41,18 @@ bool Dravon_Upper_Widget::polling() const
     return m_dsPoll->isActive();
 }
 
+void Dravon_Upper_Widget::setBlinkPeriod(int ms)
+{
+    Upper_Widget::setBlinkPeriod(ms);
+    m_recBlink.setPeriod(ms);
+}
+
+void Dravon_Upper_Widget::setPollPeriod(int ms)
+{
+    if (m_dsPoll->isActive())
+        m_dsPoll->start(ms);
+}
+
 void Dravon_Upper_Widget::on_btnclicked_F4()
 {
     m_rec = !m_rec;

@@ -21,6 +21,12 @@ public:
     bool recBlinking() const;
     bool polling() const;
 
+    // FTB's and REC's.
+    void setBlinkPeriod(int ms) override;
+    // For tests: the poll's period from now on; a running poll starts anew
+    // on it.
+    void setPollPeriod(int ms);
+
 private slots:
     void on_btnclicked_F4();
     void on_btnclicked_F5();

@@ -240,6 +240,11 @@ void Upper_Widget::on_btnclicked_Close()
         m_formatDialog->close();
 }
 
+void Upper_Widget::setBlinkPeriod(int ms)
+{
+    m_ftbBlink.setPeriod(ms);
+}
+
 void Upper_Widget::setFtbFromDevice(uint8_t value)
 {
     if (value == 0) {

@@ -33,6 +33,9 @@ public:
     // Written by the owning dialog: false while it is maximised.
     bool normalSize = true;
 
+    // For tests: the period of every blink of the strip.
+    virtual void setBlinkPeriod(int ms);
+
     void setFtbFromDevice(uint8_t value);
     void setFormatFromDevice(uint8_t code);
     void setMuteFromDevice(uint8_t value);

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "onlyfun.h"
 #include "programwide.h"
@@ -86,7 +87,7 @@ void WindowFixture::showAndSettle()
         qWarning("the control window was not exposed");
     // The opening full-state request, and its answer when there is one.
     switcher.waitForFrameWithCode(TestSwitcher::codeFullState);
-    if (switcher.answersFullState() && !QTest::qWaitFor([&] { return !applied.isEmpty(); }, 3000))
+    if (switcher.answersFullState() && !QTest::qWaitFor([&] { return !applied.isEmpty(); }, 10000))
         qWarning("the opening status was not applied");
     clearTimeline();
 }
@@ -170,6 +171,19 @@ QStringList WindowFixture::receivedFrames() const
     return frames;
 }
 
+QStringList WindowFixture::timelineThroughTicks(QTimer *timer, int count)
+{
+    // Connected after the window's own handler, so it runs after it.
+    QObject ticking;
+    int ticks = 0;
+    connect(timer, &QTimer::timeout, &ticking, [&] {
+        entries << QStringLiteral("tick");
+        ++ticks;
+    });
+    (void)QTest::qWaitFor([&] { return ticks >= count; }, 30000);
+    return entries;
+}
+
 bool WindowFixture::waitForSent(int count, int timeoutMs)
 {
     const bool arrived = QTest::qWaitFor(
@@ -212,7 +226,7 @@ bool WindowFixture::replyPassedOn(const QByteArray &datagram, void (onlyFun::*pa
 {
     QSignalSpy applied(hub(), passedOn);
     reply(datagram);
-    return applied.wait(2000);
+    return applied.wait(10000);
 }
 
 QString WindowFixture::frameHex(quint8 code, const QByteArray &params)

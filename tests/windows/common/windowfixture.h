@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <initializer_list>
 
+#include "pagerig.h"
 #include "programwide.h"
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
@@ -27,6 +28,7 @@ using Bytes = QVector<QPair<int, int>>;
 QByteArray status(const Bytes &bytes, int length = StatusReplyBuilder::defaultLength);
 
 class onlyFun;
+class QTimer;
 
 class WindowFixture : public QObject
 {
@@ -46,12 +48,15 @@ public:
         showAndSettle();
         return window;
     }
-    // Only builds the window, for the model: no address, not shown.
+    // Only builds the window, for the model: no address, not shown. Its menu
+    // page holds its stream slots (PageRig::holdStreamSlots()) until the
+    // test connects them.
     template <class Window>
     Window *build(int modelId, bool answerFullState = false)
     {
         prepare(modelId, answerFullState);
         auto *window = new Window;
+        PageRig::holdStreamSlots(window->mainMenu);
         adopt(window);
         return window;
     }
@@ -83,9 +88,13 @@ public:
     QStringList timeline() const { return entries; }
     QStringList sentFrames() const;
     void clearTimeline();
+    // Waits for `count` timeouts of the window's timer (a blink's, say, given
+    // a short period) and returns the timeline with an entry "tick" after
+    // what each timeout did.
+    QStringList timelineThroughTicks(QTimer *timer, int count);
     // Waits until `count` frames were logged as sent and the switcher got
     // them; false on timeout or when what arrived differs from what was sent.
-    bool waitForSent(int count, int timeoutMs = 4000);
+    bool waitForSent(int count, int timeoutMs = 10000);
     // Frames (hex) the switcher received, heartbeats left out.
     QStringList receivedFrames() const;
 
@@ -99,7 +108,7 @@ public:
     // Sends a crafted reply from the switcher to the window's link.
     void reply(const QByteArray &datagram);
     // As reply(), then waits until the window's hub has applied it as a
-    // status; false when it did not within two seconds.
+    // status; false when it did not within ten seconds.
     bool applyStatus(const QByteArray &datagram);
     // As applyStatus(), for a transition-lever reply.
     bool applyLever(const QByteArray &datagram);

@@ -30,7 +30,7 @@ Hollin *HollinFixture::open(const QByteArray &status)
     if (!QTest::qWaitForWindowExposed(window))
         qWarning("the Hollin window was not exposed");
     switcher.waitForFrameWithCode(TestSwitcher::codeFullState);
-    if (!status.isEmpty() && !applied.wait(3000))
+    if (!status.isEmpty() && !applied.wait(10000))
         qWarning("the opening status did not arrive");
     switcher.receiveAllSent();
     switcher.clear();
@@ -66,7 +66,7 @@ void HollinFixture::reply(const QByteArray &datagram)
 {
     QSignalSpy taken(window->link(), &Estrin_workdata::on_signals_allData);
     switcher.sendReply(datagram, QHostAddress::LocalHost, 7000);
-    if (!taken.wait(3000))
+    if (!taken.wait(10000))
         qWarning("the window's link did not take the reply");
 }
 

@@ -9,6 +9,7 @@
 #include "setdialog.h"
 
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -185,13 +186,17 @@ void tst_hollin_controls::cutSendsSwapsAndHoldsTheRedFace()
     QCOMPARE(f.face("btn_pgm_3"), redText);
     QCOMPARE(f.face("g_3"), frameRed);
     QCOMPARE(f.face("g_1"), frameGreen);
-    // A second click restarts the 300 ms: 200 ms after it the face is still
-    // red, where the first click's hold would have ended.
+    // A second click 200 ms later restarts the 300 ms: the face holds until
+    // 300 ms after it, past where the first click's hold would have ended.
+    // Counted from before that click, so that a slow machine only lengthens
+    // what is measured; a coarse timer may end a twentieth early.
     QTest::qWait(200);
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
     QTest::mouseClick(f.button("btn_cut"), Qt::LeftButton);
-    QTest::qWait(200);
     QCOMPARE(f.face("btn_cut"), red);
     QTRY_COMPARE(f.face("btn_cut"), silver);
+    QVERIFY2(sinceSecond.elapsed() >= 285, qPrintable(QString::number(sinceSecond.elapsed())));
     QVERIFY(f.waitForCommands(2));
     QCOMPARE(f.commands(), (QStringList{"83", "83"}));
     QCOMPARE(w->pgmInput(), 1);

@@ -5,6 +5,7 @@
 #include "grabsaver.h"
 #include "hollinfixture.h"
 #include "lastturnclose.h"
+#include "periods.h"
 #include "pipgro.h"
 #include "setdialog.h"
 #include "statusreplybuilder.h"
@@ -58,6 +59,9 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// A beat a test sees come soon; far more statuses than that come within it.
+constexpr int pulseMs = shortPeriodMs;
 
 } // namespace
 
@@ -200,36 +204,40 @@ void tst_hollin_status::unknownCodesLeaveTheControls()
 void tst_hollin_status::ftbPulsesWhileTheStatusSaysOn()
 {
     HollinFixture f;
-    f.open();
+    Hollin *w = f.open();
+    w->setPulsePeriod(pulseMs);
     PulseCounter counter(f.button("btn_ftb"));
     f.reply(StatusReplyBuilder().setByte(41, 1).build());
     QCOMPARE(f.face("btn_ftb"), redText);
-    QTRY_VERIFY_WITH_TIMEOUT(counter.pulses >= 1, 3000);
+    QVERIFY(waitPastPeriod(pulseMs));
+    QVERIFY(counter.pulses >= 1);
     QTRY_COMPARE(f.button("btn_ftb")->size(), QSize(55, 32));
 
     f.reply(StatusReplyBuilder().setByte(41, 0).build());
     QCOMPARE(f.face("btn_ftb"), dark);
     const int pulses = counter.pulses;
-    // The beat is a second long: none comes in 1.3 s once FTB is off.
-    QTest::qWait(1300);
+    // Past a beat once FTB is off: no pulse came.
+    QVERIFY(waitPastPeriod(pulseMs));
     QCOMPARE(counter.pulses, pulses);
     QVERIFY(f.nothingSent());
 }
 
-// The device reports far more often than once a second; each report that
-// FTB is still on must leave the running beat alone.
+// The device reports far more often than the key pulses; each report that
+// FTB is still on must leave the running beat alone. Restarted by every
+// report, the beat would not come while they do.
 void tst_hollin_status::ftbPulseKeepsItsBeatUnderFrequentStatuses()
 {
     HollinFixture f;
-    f.open();
+    Hollin *w = f.open();
+    w->setPulsePeriod(pulseMs);
     PulseCounter counter(f.button("btn_ftb"));
     const QByteArray on = StatusReplyBuilder().setByte(41, 1).build();
-    // Statuses 300 ms apart, for three beats.
-    for (int i = 0; i < 9; ++i) {
+    f.reply(on);
+    bool pastABeat = false;
+    QTimer::singleShot(pulseMs + pulseMs / 10 + 1, Qt::PreciseTimer, w, [&pastABeat] { pastABeat = true; });
+    while (!pastABeat)
         f.reply(on);
-        QTest::qWait(300);
-    }
-    QVERIFY2(counter.pulses >= 1, "no pulse in 2.7 s of statuses every 300 ms");
+    QVERIFY2(counter.pulses >= 1, "no pulse within a beat of statuses that kept coming");
     QVERIFY(f.nothingSent());
 }
 

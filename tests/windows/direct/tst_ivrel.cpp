@@ -7,6 +7,7 @@
 #include "grabsaver.h"
 #include "ivrel.h"
 #include "lastturnclose.h"
+#include "periods.h"
 #include "showsearch.h"
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
@@ -51,6 +52,9 @@ struct SilverFaceCounter : QObject
     }
     int count = 0;
 };
+
+// A beat a test sees come soon; far more statuses than that come within it.
+constexpr int pulseMs = shortPeriodMs;
 
 } // namespace
 
@@ -133,7 +137,7 @@ void tst_ivrel::reply(const QByteArray &datagram)
 {
     QSignalSpy taken(window->link(), &Estrin_workdata::on_signals_allData);
     switcher->sendReply(datagram, QHostAddress::LocalHost, 7000);
-    QVERIFY(taken.wait(3000));
+    QVERIFY(taken.wait(10000));
 }
 
 void tst_ivrel::constructionFacts()
@@ -265,38 +269,42 @@ void tst_ivrel::stillPulseStopsWithTheStatus()
     QCOMPARE(sent.at(0), sent.at(1));
     switcher->clear();
 
+    window->setPulsePeriod(pulseMs);
     StatusReplyBuilder on;
     on.setByte(51, 1);
     reply(on.build());
     QCOMPARE(face("btn_still"), red);
-    // Each pulse flashes the face red and back: two style changes a second.
+    // Each pulse flashes the face red and back.
     StyleChangeCounter changes(find<QWidget>("btn_still"));
-    QTRY_VERIFY_WITH_TIMEOUT(changes.count >= 2, 2500);
+    QTRY_VERIFY(changes.count >= 2);
     QCOMPARE(face("btn_still"), silver);
 
     reply(StatusReplyBuilder().build());
     changes.count = 0;
-    // The beat is a second long: none comes in 1.3 s once STILL is off.
-    QTest::qWait(1300);
+    // Past a beat once STILL is off: no pulse came.
+    QVERIFY(waitPastPeriod(pulseMs));
     QCOMPARE(changes.count, 0);
     QCOMPARE(face("btn_still"), silver);
     QVERIFY(switcher->nothingSent());
 }
 
 // Each status still on lights the key red; only the beat's pulses turn it
-// silver in between, and statuses every 300 ms must not hold the beat off.
+// silver in between, and statuses far more frequent than the beat must not
+// hold it off. Restarted by every status, the beat would not come while they
+// do.
 void tst_ivrel::stillPulseKeepsItsBeatUnderFrequentStatuses()
 {
+    window->setPulsePeriod(pulseMs);
     StatusReplyBuilder on;
     on.setByte(51, 1);
     reply(on.build());
     SilverFaceCounter silverTurns(find<QWidget>("btn_still"));
-    // Statuses 300 ms apart, for three beats.
-    for (int i = 0; i < 9; ++i) {
-        QTest::qWait(300);
+    bool pastABeat = false;
+    QTimer::singleShot(pulseMs + pulseMs / 10 + 1, Qt::PreciseTimer, window, [&pastABeat] { pastABeat = true; });
+    while (!pastABeat)
         reply(on.build());
-    }
-    QVERIFY2(silverTurns.count >= 1, "no pulse in 2.7 s of statuses every 300 ms");
+    // The pulse that came within the beat has ended by now.
+    QVERIFY2(silverTurns.count >= 1, "no pulse within a beat of statuses that kept coming");
     QVERIFY(switcher->nothingSent());
 }
 
@@ -317,7 +325,9 @@ void tst_ivrel::micvolOnlyFlashesItsFace()
 void tst_ivrel::secondSetClickDuringTheWaitLeavesItHidden()
 {
     auto *set = find<QPushButton>("btn_set");
-    QTimer::singleShot(300, set, [set] { QTest::mouseClick(set, Qt::LeftButton); });
+    window->setSetWindowDelay(20);
+    // Due before the wait's end, so it comes in the wait's first turn.
+    QTimer::singleShot(0, set, [set] { QTest::mouseClick(set, Qt::LeftButton); });
     QTest::mouseClick(set, Qt::LeftButton);
     // What the two clicks posted is handled by now.
     deliverPosted();

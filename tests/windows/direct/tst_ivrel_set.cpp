@@ -4,6 +4,7 @@
 #include "estrin_workdata.h"
 #include "linkbench.h"
 #include "panelpress.h"
+#include "periods.h"
 #include "set.h"
 
 #include <QLabel>
@@ -106,21 +107,22 @@ void tst_ivrel_set::disabledButtonsSendNothing()
 
 void tst_ivrel_set::clockRunsWhileStarted()
 {
-    // The clock ticks every second: a stopped one shows its first date
-    // past a tick.
-    QTest::qWait(1200);
+    constexpr int tickMs = shortPeriodMs;
+    panel->setClockPeriod(tickMs);
+    // A stopped clock still shows the form's date past a tick.
+    QVERIFY(waitPastPeriod(tickMs));
     QCOMPARE(label("label_data")->text(), QStringLiteral("2022-05-13"));
 
     panel->setenablefalgSlots(true);
-    QTRY_VERIFY_WITH_TIMEOUT(label("label_data")->text() != QLatin1String("2022-05-13"), 3000);
+    QTRY_VERIFY(label("label_data")->text() != QLatin1String("2022-05-13"));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}\\.\\d\\d\\.\\d\\d$")).match(label("label_data")->text()).hasMatch());
     QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(label("label_time")->text()).hasMatch());
 
     panel->setenablefalgSlots(false);
-    const QString frozen = label("label_time")->text();
-    // Past two ticks.
-    QTest::qWait(2100);
-    QCOMPARE(label("label_time")->text(), frozen);
+    // A tick would write the time over this.
+    label("label_time")->setText(QStringLiteral("stopped"));
+    QVERIFY(waitPastPeriod(tickMs));
+    QCOMPARE(label("label_time")->text(), QStringLiteral("stopped"));
 }
 
 void tst_ivrel_set::serialNumberLine()

@@ -3,9 +3,9 @@
 // blink; and a window closed while one of its faces is held.
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -16,6 +16,7 @@
 #include "editionfixture.h"
 #include "kestiv.h"
 #include "lastturnclose.h"
+#include "periods.h"
 #include "pip_page.h"
 
 namespace {
@@ -282,25 +283,26 @@ private slots:
         QCOMPARE(fx.faceOf(down), QStringLiteral("4k/green/on.png"));
     }
 
-    // The blink starts without a face change: idle at 400 ms, red not before
-    // 800 ms; a second click stops it with the idle face at once.
+    // The blink ticks every 400 ms and starts without a face change: its first
+    // tick shows the idle face, its second the red one; a second click stops
+    // it with the idle face at once.
     void ftbBlink()
     {
-        openWindow(QStringLiteral("Kel"));
+        EditionWindow *w = openWindow(QStringLiteral("Kel"));
         fx.watch({QStringLiteral("btn_ftb")});
-        QElapsedTimer clock;
-        clock.start();
         click(QStringLiteral("btn_ftb"));
-        QTRY_VERIFY_WITH_TIMEOUT(!fx.timeline().filter(QStringLiteral("face")).isEmpty(), 3000);
-        QVERIFY2(clock.elapsed() >= 750, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(fx.timeline().filter(QStringLiteral("face")).first(), face("btn_ftb", "Kel/red/FTB.png"));
-        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("Kel/default/FTB.png"), 2000);
-        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("Kel/red/FTB.png"), 2000);
+        QVERIFY(w->ftbBlink.isRunning());
+        QCOMPARE(w->ftbBlink.timer()->interval(), 400);
+        w->setBlinkPeriod(shortPeriodMs);
+        QCOMPARE(fx.timelineThroughTicks(w->ftbBlink.timer(), 3).filter(QRegularExpression(QStringLiteral("^(face|tick)"))),
+                 (QStringList{QStringLiteral("tick"), face("btn_ftb", "Kel/red/FTB.png"), QStringLiteral("tick"),
+                              face("btn_ftb", "Kel/default/FTB.png"), QStringLiteral("tick")}));
         click(QStringLiteral("btn_ftb"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("Kel/default/FTB.png"));
+        QVERIFY(!w->ftbBlink.isRunning());
         fx.clearTimeline();
-        // Past two blink periods, no face changed.
-        QTest::qWait(900);
+        // Past a blink tick, no face changed.
+        QVERIFY(waitPastPeriod(shortPeriodMs));
         QCOMPARE(fx.timeline().filter(QStringLiteral("face")), QStringList());
     }
 

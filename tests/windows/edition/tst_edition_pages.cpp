@@ -193,14 +193,15 @@ private slots:
     }
 
     // A stream reply within the wait shows nothing; past it, the menu page
-    // shows the slot and asks for its record.
+    // shows the slot and asks for its record. The fixture holds the wait
+    // until the test ends it, however long the window took to open.
     void streamReplyPastTheMenuWait()
     {
         fx.openEdition(QStringLiteral("4K"));
         QLineEdit *name = fx.edition()->mainMenu->findChild<QLineEdit *>(QStringLiteral("combName"));
         QSignalSpy streamReplies(fx.edition()->hub, &onlyFun::getStreamData);
         fx.reply(TestSwitcher::streamSlotReply(1, "early", "rtmp://a/early"));
-        QVERIFY(streamReplies.wait(2000));
+        QVERIFY(streamReplies.wait(10000));
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(name->text(), QString());
 

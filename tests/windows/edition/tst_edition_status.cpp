@@ -23,6 +23,7 @@
 #include "onlyfun.h"
 #include "pagerig.h"
 #include "pattern_page.h"
+#include "periods.h"
 #include "pip_page.h"
 #include "pop_page.h"
 #include "programwide.h"
@@ -339,7 +340,7 @@ private slots:
     void ftbBlinksThroughRepeatedStatuses()
     {
         QFETCH(QString, which);
-        openWindow(which);
+        openWindow(which)->setBlinkPeriod(repeatedBlinkMs);
         const QStringList faces = facesWhileRepeated([this] { fx.reply(status({{41, 1}})); },
                                                      [this] { return fx.faceOf(QStringLiteral("btn_ftb")); });
         QVERIFY2(keptBlinking(faces), qPrintable(faces.join(QLatin1Char(','))));
@@ -425,7 +426,7 @@ private slots:
         LogCapture log;
         QSignalSpy arrived(fx.edition()->hub, &onlyFun::getTXSliderDateSignals);
         fx.reply(reply);
-        QVERIFY(arrived.wait(2000));
+        QVERIFY(arrived.wait(10000));
         checkAll(checks);
         noFrameSent();
         const bool used = reply.size() >= 22;
@@ -438,7 +439,7 @@ private slots:
         openWindow(QStringLiteral("4K"));
         QSignalSpy arrived(fx.edition()->hub, &onlyFun::getTXSliderDateSignals);
         fx.reply(TestSwitcher::leverReply(1, 0));
-        QVERIFY(arrived.wait(2000));
+        QVERIFY(arrived.wait(10000));
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value(), 127);
         checkAll({"hub tbarReverse 1", "hub tbarTopReached 1"});
         fx.clearTimeline();
@@ -455,13 +456,13 @@ private slots:
         openWindow(QStringLiteral("4K"));
         QSignalSpy pop(fx.edition()->hub, &onlyFun::getPOPWinStateSignals);
         fx.reply(TestSwitcher::popStateReply(1));
-        QVERIFY(pop.wait(2000));
+        QVERIFY(pop.wait(10000));
         QCOMPARE(int(fx.edition()->hub->popCutState), 1);
         QVERIFY(fx.edition()->hub->popPositionEnabled);
 
         QSignalSpy version(fx.edition()->hub, &onlyFun::getDevVersionStateSignals);
         fx.reply(TestSwitcher::versionReply(QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09", 9)));
-        QVERIFY(version.wait(2000));
+        QVERIFY(version.wait(10000));
         checkAll({"face btn_pgm_1 4k/default/1 big 1.png"});
         noFrameSent();
     }
@@ -503,16 +504,19 @@ private slots:
     void closedBeforeTheSlotIsRead()
     {
         EditionWindow *w = openWindow(QStringLiteral("Kel"));
+        w->hub->setStreamSlotReadDelay(shortPeriodMs);
+        // Due at once, so the close comes before the read.
         connect(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex")),
                 QOverload<int>::of(&QComboBox::currentIndexChanged), w,
-                [w] { QTimer::singleShot(30, w, &QWidget::close); });
+                [w] { QTimer::singleShot(0, w, &QWidget::close); });
         // The menu page's deferred connection made, so that it takes the slot.
         QVERIFY(PageRig::connectStreamSlots(w->mainMenu));
         fx.clearTimeline();
         fx.reply(statusWithTrailer({}, 0, 0, 0x13, 0x52));
         QTRY_VERIFY(fx.window.isNull());
         // Past the time the read was due.
-        QTest::qWait(200);
+        QVERIFY(waitPastPeriod(shortPeriodMs));
+        QVERIFY(fx.switcher.receiveAllSent());
         QCOMPARE(fx.receivedFrames(), QStringList());
     }
 };

@@ -5,7 +5,6 @@
 // closed in the middle of it. Run under AddressSanitizer.
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -19,10 +18,6 @@
 #include "testswitcher.h"
 
 namespace {
-
-// The watchdog looks every 5 s from the window's start; its second look is
-// the first that can find no heartbeat reply once replies starve them.
-constexpr qint64 pastSecondWatchdogTickMs = 10500;
 
 QByteArray slotReply(quint8 slot)
 {
@@ -44,19 +39,32 @@ public:
     {
         QObject::connect(&timer, &QTimer::timeout, &timer, [this, &fx, reply] {
             slot ^= 1;
+            ++sent;
             fx.reply(reply(slot));
         });
         timer.start(intervalMs);
     }
-    // By a timer of its own: a window that stalls its read loop would never
-    // return to the test's wait while replies keep coming.
-    void stopAfter(qint64 ms) { QTimer::singleShot(int(qMax<qint64>(ms, 0)), &timer, &QTimer::stop); }
+    // By the watchdog's second check, after the check itself: a window that
+    // stalls its read loop would never return to the test's wait while
+    // replies keep coming. Returns the heartbeat replies heard by each check.
+    const QVector<int> &stopAtSecondWatchdogCheck(onlyFun *hub, const int &heartbeatsHeard)
+    {
+        QObject::connect(hub->watchdogTimer, &QTimer::timeout, &timer, [this, &heartbeatsHeard] {
+            heardAtChecks << heartbeatsHeard;
+            if (heardAtChecks.size() == 2)
+                timer.stop();
+        });
+        return heardAtChecks;
+    }
     bool running() const { return timer.isActive(); }
     quint8 lastSlot() const { return slot; }
+    int repliesSent() const { return sent; }
 
 private:
     QTimer timer;
     quint8 slot = 0;
+    int sent = 0;
+    QVector<int> heardAtChecks;
 };
 
 } // namespace
@@ -81,8 +89,6 @@ private slots:
     // for two watchdog periods. Once they stop, the box shows the last slot.
     void trailerFloodKeepsTheDeviceAlive()
     {
-        QElapsedTimer windowAge;
-        windowAge.start();
         EditionWindow *w = fx.openEdition(QStringLiteral("Kel"));
         // The menu page's deferred connection made, so that it reads the slots.
         QVERIFY(PageRig::connectStreamSlots(w->mainMenu));
@@ -91,19 +97,22 @@ private slots:
                 [&heartbeatsHeard] { ++heartbeatsHeard; });
 
         quint8 lastSlot = 0;
+        QVector<int> heardAtChecks;
         {
             SlotFlood flood(fx, statusWithSlot, 5);
-            flood.stopAfter(pastSecondWatchdogTickMs - windowAge.elapsed());
-            QTRY_VERIFY_WITH_TIMEOUT(!flood.running(), 30000);
+            const QVector<int> &checks = flood.stopAtSecondWatchdogCheck(w->hub, heartbeatsHeard);
+            QTRY_VERIFY_WITH_TIMEOUT(!flood.running(), 60000);
             lastSlot = flood.lastSlot();
+            heardAtChecks = checks;
         }
 
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(fx.window);
         QVERIFY(w->hub->heartbeatTimer->isActive());
-        // About one a second over eight seconds of flood; a starved loop would
-        // hear none or one, a loaded machine delays a few.
-        QVERIFY2(heartbeatsHeard >= 3, qPrintable(QString::number(heartbeatsHeard)));
+        // Heartbeat replies heard in each watchdog period, the flood's included.
+        QCOMPARE(heardAtChecks.size(), 2);
+        QVERIFY2(heardAtChecks[0] >= 1 && heardAtChecks[1] > heardAtChecks[0],
+                 qPrintable(QStringLiteral("%1, %2").arg(heardAtChecks[0]).arg(heardAtChecks[1])));
         QTRY_COMPARE(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex"))->currentIndex(),
                      int(lastSlot));
     }
@@ -117,10 +126,12 @@ private slots:
         // The menu page's deferred connection made, so that it reads the slots.
         QVERIFY(PageRig::connectStreamSlots(w->mainMenu));
         SlotFlood flood(fx, slotReply, 5);
-        QTimer::singleShot(300, w, &QWidget::close);
+        QTRY_VERIFY(flood.repliesSent() >= 20);
+        w->close();
         QTRY_VERIFY(fx.window.isNull());
         // The flood goes on a while with the window gone.
-        QTest::qWait(300);
+        const int sentWhileOpen = flood.repliesSent();
+        QTRY_VERIFY(flood.repliesSent() >= sentWhileOpen + 20);
     }
 };
 

@@ -86,7 +86,7 @@ HubModelWindow *HubModelFixture::openOnStatus(const QString &name, const Bytes &
     switcher.setStatus(status(bytes));
     HubModelWindow *w = openHubModel(name, true);
     for (const QString &key : readyKeys) {
-        if (!QTest::qWaitFor([&] { return widget(key)->isEnabled(); }, 3000))
+        if (!QTest::qWaitFor([&] { return widget(key)->isEnabled(); }, 10000))
             qWarning("the opening status left %s disabled", qPrintable(key));
     }
     return w;

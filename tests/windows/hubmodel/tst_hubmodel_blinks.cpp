@@ -36,7 +36,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, key);
         QFETCH(Bytes, on);
-        fx.openHubModel(window);
+        fx.openHubModel(window)->setBlinkPeriod(repeatedBlinkMs);
         const QStringList faces = facesWhileRepeated([&] { fx.reply(status(on)); }, [&] { return fx.faceOf(key); });
         QVERIFY2(keptBlinking(faces), qPrintable(faces.join(QLatin1Char(','))));
         QCOMPARE(fx.framesBeforeMarker(), QStringList());

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "mainmenu.h"
 #include "modalboxcloser.h"
 #include "onlyfun.h"
+#include "periods.h"
 #include "pip_page.h"
 #include "programwide.h"
 #include "statusflood.h"
@@ -165,7 +167,7 @@ private slots:
         QSignalSpy beat(w->hub->watchdog, &HeartbeatWatchdog::beat);
         w->show();
         // The hub's own heartbeat step runs before the spy records.
-        QVERIFY(beat.wait(3000));
+        QVERIFY(beat.wait(10000));
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QVERIFY(fx.switcher.frames().isEmpty());
 
@@ -199,32 +201,31 @@ private slots:
                                              WindowFixture::frameEntry(0x83)}));
     }
 
-    // The blink starts without a face change: idle at 400 ms, red not before
-    // 800 ms; a second click stops it with the idle face at once.
+    // The blink ticks every 400 ms and starts without a face change: its first
+    // tick shows the idle face, its second the red one; a second click stops
+    // it with the idle face at once.
     void ftbBlink_data() { addWindowColumn(); }
     void ftbBlink()
     {
         QFETCH(QString, window);
         HubModelWindow *w = fx.openHubModel(window);
         fx.watch({QStringLiteral("btn_ftb")});
-        QElapsedTimer clock;
-        clock.start();
         QTest::mouseClick(fx.widget(QStringLiteral("btn_ftb")), Qt::LeftButton);
         QVERIFY(w->ftbBlink.isRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(!fx.timeline().filter(QStringLiteral("face")).isEmpty(), 3000);
-        QVERIFY2(clock.elapsed() >= 750, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(fx.timeline().filter(QStringLiteral("face")).first(),
-                 WindowFixture::faceEntry("btn_ftb", "red/FTB.bmp"));
-        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("white/FTB.bmp"), 2000);
-        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("red/FTB.bmp"), 2000);
+        QCOMPARE(w->ftbBlink.timer()->interval(), 400);
+        w->setBlinkPeriod(shortPeriodMs);
+        QCOMPARE(fx.timelineThroughTicks(w->ftbBlink.timer(), 3).filter(QRegularExpression(QStringLiteral("^(face|tick)"))),
+                 (QStringList{QStringLiteral("tick"), WindowFixture::faceEntry("btn_ftb", "red/FTB.bmp"),
+                              QStringLiteral("tick"), WindowFixture::faceEntry("btn_ftb", "white/FTB.bmp"),
+                              QStringLiteral("tick")}));
         QTest::mouseClick(fx.widget(QStringLiteral("btn_ftb")), Qt::LeftButton);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("white/FTB.bmp"));
         QVERIFY(!w->ftbBlink.isRunning());
         QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0x85), WindowFixture::frameHex(0x85)}));
         fx.clearTimeline();
-        // Past two blink ticks (400 ms each): a blink left running would
-        // have turned the face by then.
-        QTest::qWait(900);
+        // Past a blink tick: a blink left running would have turned the face
+        // by then.
+        QVERIFY(waitPastPeriod(shortPeriodMs));
         QCOMPARE(fx.timeline().filter(QStringLiteral("face")), QStringList());
     }
 

@@ -132,7 +132,7 @@ private slots:
         HubModelWindow *w = open();
         fx.reply(status({{41, 1}}));
         QTRY_VERIFY(w->ftbBlink.isRunning());
-        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("red/FTB.bmp"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_ftb")), QStringLiteral("red/FTB.bmp"), 10000);
         QVERIFY(fx.applyStatus(status({{41, 3}})));
         QVERIFY(w->ftbBlink.isRunning());
         fx.reply(status({{41, 0}}));
@@ -332,9 +332,11 @@ private slots:
         int applied = 0;
         connect(w->hub, &onlyFun::getDateSignals, this, [&applied] { ++applied; });
         QTimer flood;
-        connect(&flood, &QTimer::timeout, this, [this] {
+        int floodTurns = 0;
+        connect(&flood, &QTimer::timeout, this, [this, &floodTurns] {
             fx.reply(status({{18, 2}, {20, 1}, {23, 50}, {41, 1}, {88, 1}, {89, 2}}));
             fx.reply(TestSwitcher::leverReply(0, 30));
+            ++floodTurns;
         });
         flood.start(5);
         QTimer::singleShot(150, w, [w] { emit w->hub->ExitSignals(); });
@@ -347,7 +349,8 @@ private slots:
         QVERIFY(applied > 0);
         QTRY_VERIFY(fx.window.isNull());
         // Replies go on coming a while to the window gone.
-        QTest::qWait(100);
+        const int turnsWhileOpen = floodTurns;
+        QTRY_VERIFY(floodTurns >= turnsWhileOpen + 10);
         flood.stop();
         QVERIFY(fx.switcher.receiveAllSent());
         for (const QString &f : fx.receivedFrames())

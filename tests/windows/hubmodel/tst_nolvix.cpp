@@ -9,12 +9,14 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
 
 #include "audio_page.h"
 #include "cam_page.h"
+#include "estrin_workdata.h"
 #include "grabsaver.h"
 #include "hubmodelfixture.h"
 #include "key_page.h"
@@ -22,6 +24,7 @@
 #include "nolvix.h"
 #include "onlyfun.h"
 #include "pattern_page.h"
+#include "periods.h"
 #include "pip_page.h"
 #include "pop_page.h"
 #include "programwide.h"
@@ -29,6 +32,9 @@
 #include "testswitcher.h"
 
 namespace {
+
+// The flash SHIFT gives a preview key.
+constexpr int shiftFlashMs = 200;
 
 const QStringList pvwRow{"btn_pvw_1", "btn_pvw_2", "btn_pvw_3", "btn_pvw_4",
                          "btn_pvw_5", "btn_pvw_6", "btn_pvw_bar"};
@@ -345,10 +351,13 @@ private slots:
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
         QCOMPARE(fx.timeline(), QStringList());
 
+        // A reader that waited would handle events meanwhile.
+        bool eventHandled = false;
+        QTimer::singleShot(0, w, [&eventHandled] { eventHandled = true; });
         QElapsedTimer clock;
         clock.start();
         w->getDate(status({{19, 5}, {23, 60}}));
-        QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!eventHandled);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_5")), QStringLiteral("Orvane/yellow/5.bmp"));
         QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_1"))->value(), 60);
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pvw_5")), QStringLiteral("white/png/5.png"));
@@ -370,7 +379,7 @@ private slots:
         w->getDate(status({{19, 4}}));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_4")), QStringLiteral("green/png/4.png"));
         // Past the end of the flash, which a timer brings.
-        QTest::qWait(400);
+        QVERIFY(waitPastPeriod(shiftFlashMs));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_4")), QStringLiteral("green/png/4.png"));
     }
 
@@ -387,22 +396,30 @@ private slots:
     void repliesDuringAShiftFlash()
     {
         QFETCH(bool, byClick);
-        open();
+        Nolvix *w = open();
         fx.click(QStringLiteral("btn_shift"));
         const int guardBefore = sendSuppressed;
-        QTimer::singleShot(40, this, [this] { fx.reply(TestSwitcher::leverReply(0, 90)); });
-        QTimer::singleShot(80, this, [this] { fx.reply(status(busyBytes)); });
-        QTimer::singleShot(120, this, [this] { fx.reply(TestSwitcher::leverReply(0, 90)); });
+        int repliesSent = 0;
+        QObject replying;
+        QTimer::singleShot(40, &replying, [&] { fx.reply(TestSwitcher::leverReply(0, 90)); ++repliesSent; });
+        QTimer::singleShot(80, &replying, [&] { fx.reply(status(busyBytes)); ++repliesSent; });
+        QTimer::singleShot(120, &replying, [&] { fx.reply(TestSwitcher::leverReply(0, 90)); ++repliesSent; });
         if (byClick) {
             fx.click(QStringLiteral("btn_pvw_4"));
         } else {
+            fx.watch({QStringLiteral("btn_pvw_5")});
             fx.reply(status(busyBytes));
-            QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_pvw_5")), QStringLiteral("Orvane/yellow/5.bmp"), 150);
+            QTRY_VERIFY(fx.timeline().contains(face("btn_pvw_5", "Orvane/yellow/5.bmp")));
         }
         QTRY_COMPARE(busyShown(), busyExpected());
         QTRY_COMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value(), 90);
-        // Past the replies' times and the end of the flash, which a timer brings.
-        QTest::qWait(400);
+        // Past the replies, which the link reads in order before a heartbeat
+        // reply, and the end of the flash, which a timer brings.
+        QTRY_COMPARE(repliesSent, 3);
+        QSignalSpy heard(w->hub->link, &Estrin_workdata::on_signals_heartData);
+        fx.reply(TestSwitcher::heartbeatReply());
+        QVERIFY(heard.wait(10000));
+        QVERIFY(waitPastPeriod(shiftFlashMs));
         QCOMPARE(busyShown(), busyExpected());
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_5")), QStringLiteral("white/png/5.png"));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_4")), QStringLiteral("white/png/4.png"));

@@ -8,12 +8,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +25,7 @@
 #include "onlyfun.h"
 #include "orvane.h"
 #include "pagerig.h"
+#include "periods.h"
 #include "programwide.h"
 #include "showsearch.h"
 #include "statusreplybuilder.h"
@@ -304,25 +305,23 @@ private slots:
     {
         Orvane *w = openReady();
         fx.watch(presetKeys);
-        QElapsedTimer clock;
-        clock.start();
         fx.click(QStringLiteral("btn_set_preset"));
         QVERIFY(HubModelProbe::setPresetBlinking(w));
         QVERIFY(HubModelProbe::setPresetTimer(w)->isActive());
         QCOMPARE(HubModelProbe::setPresetTimer(w)->interval(), 400);
-        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_set_preset")),
-                                  QStringLiteral("Orvane/green/SET_PRESET.bmp"), 3000);
-        QVERIFY2(clock.elapsed() >= 750, qPrintable(QString::number(clock.elapsed())));
-        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_set_preset")),
-                                  QStringLiteral("Orvane/white/SET_PRESET.bmp"), 2000);
+        w->setBlinkPeriod(shortPeriodMs);
+        const QStringList ticks = fx.timelineThroughTicks(HubModelProbe::setPresetTimer(w), 3);
+        QCOMPARE(ticks.filter(QRegularExpression(QStringLiteral("^(face|tick)"))),
+                 (QStringList{QStringLiteral("tick"), face("btn_set_preset", "Orvane/green/SET_PRESET.bmp"),
+                              QStringLiteral("tick"), face("btn_set_preset", "Orvane/white/SET_PRESET.bmp"),
+                              QStringLiteral("tick")}));
 
         fx.click(QStringLiteral("btn_goto_preset"));
         QVERIFY(!HubModelProbe::setPresetBlinking(w));
         QVERIFY(!HubModelProbe::setPresetTimer(w)->isActive());
         QCOMPARE(fx.faceOf(QStringLiteral("btn_set_preset")), QStringLiteral("Orvane/white/SET_PRESET.bmp"));
         QVERIFY(HubModelProbe::gotoPresetBlinking(w));
-        QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_goto_preset")),
-                                  QStringLiteral("Orvane/green/GOTO_PRESET.bmp"), 3000);
+        QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_goto_preset")), QStringLiteral("Orvane/green/GOTO_PRESET.bmp"));
         fx.click(QStringLiteral("btn_goto_preset"));
         QVERIFY(!HubModelProbe::gotoPresetBlinking(w));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_goto_preset")), QStringLiteral("Orvane/white/GOTO_PRESET.bmp"));
@@ -330,7 +329,8 @@ private slots:
         QCOMPARE(fx.sentFrames(), (QStringList{WindowFixture::frameHex(0x79), WindowFixture::frameHex(0x7B),
                                               WindowFixture::frameHex(0x7B)}));
         fx.clearTimeline();
-        QTest::qWait(900);
+        // Past a blink tick: a blink left running would have turned a face.
+        QVERIFY(waitPastPeriod(shortPeriodMs));
         QCOMPARE(fx.timeline(), QStringList());
     }
 
@@ -342,7 +342,7 @@ private slots:
         fx.reply(status({{114, 1}, {116, 1}}));
         QTRY_VERIFY(HubModelProbe::setPresetBlinking(w) && HubModelProbe::gotoPresetBlinking(w));
         QTRY_COMPARE_WITH_TIMEOUT(fx.faceOf(QStringLiteral("btn_set_preset")),
-                                  QStringLiteral("Orvane/green/SET_PRESET.bmp"), 3000);
+                                  QStringLiteral("Orvane/green/SET_PRESET.bmp"), 10000);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_goto_preset")), QStringLiteral("Orvane/green/GOTO_PRESET.bmp"));
         const bool phase = HubModelProbe::setPresetPhase(w);
         HubModelProbe::setSetPresetBlink(w, 1);

@@ -6,19 +6,23 @@
 #include "linkbench.h"
 
 #include <QTest>
+#include <functional>
 #include <memory>
 
 template <typename Strip, typename DravonStrip>
 class StripFixture : protected LinkBench
 {
 protected:
-    // The strip, shown; a test's init has opened the link.
-    void open(bool dravon)
+    // The strip, shown; a test's init has opened the link. built() sees it
+    // before any event is handled.
+    void open(bool dravon, const std::function<void(Strip *)> &built = {})
     {
         if (dravon)
             strip = std::make_unique<DravonStrip>(nullptr, link);
         else
             strip = std::make_unique<Strip>(nullptr, link);
+        if (built)
+            built(strip.get());
         strip->show();
         QVERIFY(QTest::qWaitForWindowExposed(strip.get()));
     }

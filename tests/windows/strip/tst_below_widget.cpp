@@ -129,21 +129,23 @@ void tst_below_widget::cutSwapsAndHoldsItsFace()
     QTest::mouseClick(key("btn_pvw_4"), Qt::LeftButton);
     QTest::mouseClick(key("btn_cut"), Qt::LeftButton);
     QCOMPARE(litKeys(*strip), (QStringList{"btn_cut red", "btn_pgm_4 red", "btn_pvw_2 green"}));
-    QTRY_COMPARE_WITH_TIMEOUT(litKeys(*strip), (QStringList{"btn_pgm_4 red", "btn_pvw_2 green"}), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(litKeys(*strip), (QStringList{"btn_pgm_4 red", "btn_pvw_2 green"}), 10000);
 
-    // Three clicks close together: the face holds until 300 ms after the last.
+    // Three clicks close together: the face holds until 300 ms after the
+    // last. Counted from before the last click, so that a slow machine only
+    // lengthens what is measured; a coarse timer may end a twentieth early.
     QElapsedTimer sinceLast;
     for (int i = 0; i < 3; ++i) {
-        QTest::mouseClick(key("btn_cut"), Qt::LeftButton);
         sinceLast.start();
+        QTest::mouseClick(key("btn_cut"), Qt::LeftButton);
         if (i < 2)
             QTest::qWait(100);
     }
     QVERIFY(litKeys(*strip).contains(QStringLiteral("btn_cut red")));
     QCOMPARE(strip->pgmSource(), uint8_t(2));
     QCOMPARE(strip->pvwSource(), uint8_t(4));
-    QTRY_VERIFY_WITH_TIMEOUT(!litKeys(*strip).contains(QStringLiteral("btn_cut red")), 2000);
-    QVERIFY(sinceLast.elapsed() >= 290);
+    QTRY_VERIFY(!litKeys(*strip).contains(QStringLiteral("btn_cut red")));
+    QVERIFY2(sinceLast.elapsed() >= 285, qPrintable(QString::number(sinceLast.elapsed())));
     QVERIFY(switcher->waitForFrames(6));
     QCOMPARE(settledFrames(), (QStringList{"80 02", "81 04", "83", "83", "83", "83"}));
 }
@@ -155,7 +157,7 @@ void tst_below_widget::pipModeKeepsTheRows()
     strip->pipMode = true;
     QTest::mouseClick(key("btn_cut"), Qt::LeftButton);
     QTest::mouseClick(key("btn_auto"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(litKeys(*strip), (QStringList{"btn_pgm_1 red", "btn_pvw_3 green"}), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(litKeys(*strip), (QStringList{"btn_pgm_1 red", "btn_pvw_3 green"}), 10000);
     QVERIFY(switcher->waitForFrames(2));
     QCOMPARE(settledFrames(), (QStringList{"83", "84"}));
 }

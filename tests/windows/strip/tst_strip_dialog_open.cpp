@@ -9,11 +9,11 @@
 #include "dravonui.h"
 #include "estrin_workdata.h"
 #include "linkbench.h"
+#include "periods.h"
 #include "screencentre.h"
 #include "showsearch.h"
 #include "upper_widget.h"
 
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -82,6 +82,10 @@ StripDialog *tst_strip_dialog_open::open(showsearch &list, bool dravon)
         list.openDravonUI(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
     else
         list.openBelmicUI(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0, 0);
+    // Opened, no event handled yet: DravonUI's full-state poll held, so that
+    // its request never joins the frames a test compares.
+    if (auto *polling = stripDialog() ? qobject_cast<Dravon_Upper_Widget *>(stripDialog()->upperStrip()) : nullptr)
+        polling->setPollPeriod(heldPeriodMs);
     return stripDialog();
 }
 
@@ -98,8 +102,6 @@ void tst_strip_dialog_open::openAndReturn()
     QFETCH(bool, dravon);
     QFETCH(QString, dialogClass);
     showsearch list;
-    QElapsedTimer sinceOpening;
-    sinceOpening.start();
     QPointer<StripDialog> dialog = open(list, dravon);
     QVERIFY(dialog);
     QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), dialogClass);
@@ -112,9 +114,7 @@ void tst_strip_dialog_open::openAndReturn()
     QCOMPARE(dialog->link()->streamBoardIp(), QStringLiteral("0.0.0.0"));
     QVERIFY(switcher->waitForFrameWithCode(TestSwitcher::codeFullState));
     QVERIFY(switcher->receiveAllSent());
-    // DravonUI's own poll adds one after 3000 ms.
-    if (sinceOpening.elapsed() < 2900)
-        QCOMPARE(switcher->frames().size(), 1);
+    QCOMPARE(switcher->frames().size(), 1);
     QCOMPARE(switcher->frames().first().bytes, TestSwitcher::frame(0xA5, 0xFF, 0x0A));
     QCOMPARE(switcher->frames().first().senderPort, quint16(7000));
     QVERIFY(!commandPortFree());
@@ -124,6 +124,9 @@ void tst_strip_dialog_open::openAndReturn()
     emit dialog->link()->on_signals_allData(TestSwitcher::statusReply({{41, 1}}));
     auto *dravonUpper = qobject_cast<Dravon_Upper_Widget *>(dialog->upperStrip());
     QCOMPARE(dravonUpper && dravonUpper->polling(), dravon);
+    constexpr int pollMs = shortPeriodMs;
+    if (dravonUpper)
+        dravonUpper->setPollPeriod(pollMs);
     auto *listWidget = list.findChild<QListWidget *>();
     listWidget->addItem(QStringLiteral("KX-Travix-Kel: 127.0.0.9"));
     list.move(40, 30);
@@ -141,9 +144,10 @@ void tst_strip_dialog_open::openAndReturn()
     QCOMPARE(listWidget->count(), 0);
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(commandPortFree());
+    QVERIFY(switcher->receiveAllSent());
     switcher->clear();
-    // DravonUI polls every 3 s: past one period, and nothing came.
-    QTest::qWait(3500);
+    // Past one poll period, and nothing came.
+    QVERIFY(waitPastPeriod(pollMs));
     QVERIFY(switcher->nothingSent());
 }
 

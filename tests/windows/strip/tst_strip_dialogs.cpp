@@ -14,6 +14,7 @@
 #include "logcapture.h"
 #include "middle_widget.h"
 #include "modalboxcloser.h"
+#include "periods.h"
 #include "plane_botton.h"
 #include "plane_right.h"
 #include "plane_top.h"
@@ -128,10 +129,14 @@ void tst_strip_dialogs::cleanup()
 
 void tst_strip_dialogs::open(bool dravon)
 {
-    if (dravon)
+    if (dravon) {
         dialog = std::make_unique<DravonUI>();
-    else
+        // DravonUI's full-state poll held: its request never joins the frames
+        // a test compares, however long the dialog took to show.
+        static_cast<Dravon_Upper_Widget *>(dialog->upperStrip())->setPollPeriod(heldPeriodMs);
+    } else {
         dialog = std::make_unique<BelmicUI>();
+    }
     dialog->link()->setMainTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -361,7 +366,6 @@ void tst_strip_dialogs::leverPaths()
 // runs down to 0, each step sent as a hand move would be.
 void tst_strip_dialogs::leverRunTurnsAtTheTop()
 {
-    // BelmicUI: DravonUI's poll would add its request to the frames.
     open(false);
     dialog->busStrip()->setPgmHighlight(3);
     dialog->busStrip()->setPvwHighlight(4);

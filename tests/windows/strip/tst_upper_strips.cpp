@@ -5,6 +5,7 @@
 #include "dravon_upper_widget.h"
 #include "estrin_workdata.h"
 #include "faceswhilerepeated.h"
+#include "periods.h"
 #include "stripfixture.h"
 #include "upper_widget.h"
 
@@ -39,6 +40,25 @@ QString face(const QPushButton *key)
     return sheet.mid(start, sheet.indexOf(QLatin1Char('/'), start) - start);
 }
 
+// Every face a key takes, in order, each change once.
+class FaceLog : public QObject
+{
+public:
+    explicit FaceLog(QPushButton *key) : faces{face(key)} { key->installEventFilter(this); }
+    QStringList faces;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange) {
+            const QString now = face(static_cast<QPushButton *>(watched));
+            if (faces.last() != now)
+                faces << now;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class tst_upper_strips : public QObject, private StripFixture<Upper_Widget, Dravon_Upper_Widget>
@@ -70,6 +90,16 @@ private:
     // Presses F1 and runs `inside` while the format dialog is open, then
     // closes it with its close key.
     void withFormatDialog(const std::function<void(QDialog *, QComboBox *)> &inside);
+    using Fixture = StripFixture<Upper_Widget, Dravon_Upper_Widget>;
+    // The Dravon strip's full-state poll held from the start: no test
+    // outruns it, however long the strip took to show.
+    void open(bool dravon)
+    {
+        Fixture::open(dravon, [](Upper_Widget *built) {
+            if (auto *polling = qobject_cast<Dravon_Upper_Widget *>(built))
+                polling->setPollPeriod(heldPeriodMs);
+        });
+    }
     QStringList settledCodes()
     {
         switcher->receiveAllSent();
@@ -246,23 +276,17 @@ void tst_upper_strips::returnLeavesTheFormatDialogOpen()
 void tst_upper_strips::ftbBlinksUntilTurnedOff()
 {
     open(false);
-    QStringList faces;
-    QTimer sampler;
-    connect(&sampler, &QTimer::timeout, this, [&] {
-        const QString now = face(strip->ftbKey());
-        if (faces.isEmpty() || faces.last() != now)
-            faces << now;
-    });
-    sampler.start(50);
+    strip->setBlinkPeriod(shortPeriodMs);
+    FaceLog log(strip->ftbKey());
     QTest::mouseClick(strip->ftbKey(), Qt::LeftButton);
-    QTRY_VERIFY2_WITH_TIMEOUT(faces.count(QStringLiteral("red")) >= 1 && faces.size() >= 3,
-                              qPrintable(faces.join(',')), 3000);
+    QTRY_VERIFY2(log.faces.size() >= 4, qPrintable(log.faces.join(',')));
+    QCOMPARE(log.faces.mid(0, 4), (QStringList{"white", "red", "white", "red"}));
     QTest::mouseClick(strip->ftbKey(), Qt::LeftButton);
     QCOMPARE(face(strip->ftbKey()), QStringLiteral("white"));
-    faces.clear();
-    // Past two blink periods, the face still idle.
-    QTest::qWait(900);
-    QCOMPARE(faces, QStringList{"white"});
+    log.faces = QStringList{"white"};
+    // Past a blink period, the face still idle.
+    QVERIFY(waitPastPeriod(shortPeriodMs));
+    QCOMPARE(log.faces, QStringList{"white"});
     QVERIFY(switcher->waitForFrames(2));
     QCOMPARE(settledCodes(), (QStringList{"85", "85"}));
 }
@@ -274,11 +298,12 @@ void tst_upper_strips::statusSetsFacesWithoutSending()
     QCOMPARE(face(strip->functionKey(3)), QStringLiteral("green"));
     strip->setMuteFromDevice(7);
     QCOMPARE(face(strip->functionKey(3)), QStringLiteral("green"));
+    strip->setBlinkPeriod(shortPeriodMs);
     strip->setFtbFromDevice(1);
     strip->setFtbFromDevice(1);
-    QTRY_COMPARE_WITH_TIMEOUT(face(strip->ftbKey()), QStringLiteral("red"), 2000);
+    QTRY_COMPARE(face(strip->ftbKey()), QStringLiteral("red"));
     strip->setFtbFromDevice(2);
-    QTRY_COMPARE_WITH_TIMEOUT(face(strip->ftbKey()), QStringLiteral("white"), 2000);
+    QTRY_COMPARE(face(strip->ftbKey()), QStringLiteral("white"));
     strip->setFtbFromDevice(0);
     QCOMPARE(face(strip->ftbKey()), QStringLiteral("white"));
     QCOMPARE(settledCodes(), QStringList());
@@ -336,6 +361,7 @@ void tst_upper_strips::dravonRecordStates()
     QFETCH(QString, recFace);
     open(true);
     auto *dravon = static_cast<Dravon_Upper_Widget *>(strip.get());
+    dravon->setBlinkPeriod(shortPeriodMs);
     dravon->setRecFromDevice(uint8_t(b0));
     QCOMPARE(dravon->recording(), recording);
     QCOMPARE(dravon->paused(), paused);
@@ -344,7 +370,7 @@ void tst_upper_strips::dravonRecordStates()
     if (!recFace.isEmpty())
         QCOMPARE(face(strip->functionKey(4)), recFace);
     if (blinking) {
-        QTRY_COMPARE_WITH_TIMEOUT(face(strip->functionKey(4)), QStringLiteral("red"), 2000);
+        QTRY_COMPARE(face(strip->functionKey(4)), QStringLiteral("red"));
         QCOMPARE(face(strip->ftbKey()), QStringLiteral("white"));
         dravon->setRecFromDevice(0x08);
         QVERIFY(!dravon->recBlinking());
@@ -361,19 +387,29 @@ void tst_upper_strips::dravonRecordStates()
 
 void tst_upper_strips::dravonPollsUntilDs()
 {
-    open(true);
+    QList<int> runningTimers;
+    Fixture::open(true, [&](Upper_Widget *built) {
+        for (const QTimer *timer : built->findChildren<QTimer *>()) {
+            if (timer->isActive())
+                runningTimers << timer->interval();
+        }
+        static_cast<Dravon_Upper_Widget *>(built)->setPollPeriod(heldPeriodMs);
+    });
+    // Built, the strip runs one timer: the poll, every 3 s.
+    QCOMPARE(runningTimers, QList<int>{3000});
     auto *dravon = static_cast<Dravon_Upper_Widget *>(strip.get());
     QVERIFY(dravon->polling());
-    // The poll comes every 3 s: none before.
-    QTest::qWait(2500);
     QCOMPARE(settledCodes(), QStringList());
-    QVERIFY(switcher->waitForFrames(1, 3000));
-    QCOMPARE(codes(*switcher), QStringList{"0A"});
+
+    dravon->setPollPeriod(shortPeriodMs);
+    QVERIFY(switcher->waitForFrames(2));
+    dravon->setPollPeriod(heldPeriodMs);
+    const QStringList polls = settledCodes();
+    QCOMPARE(polls.count(QStringLiteral("0A")), polls.size());
     switcher->clear();
     QTest::mouseClick(strip->dsKey(), Qt::LeftButton);
     QVERIFY(!dravon->polling());
-    // Past one poll period: only the DS key's own request came.
-    QTest::qWait(3500);
+    // Only the DS key's own request came.
     QCOMPARE(settledCodes(), QStringList{"0A"});
 }
 
@@ -393,6 +429,7 @@ void tst_upper_strips::blinksThroughRepeatedStatuses()
     QFETCH(bool, dravon);
     QFETCH(int, key);
     open(dravon);
+    strip->setBlinkPeriod(repeatedBlinkMs);
     QPushButton *button = key == 0 ? strip->ftbKey() : strip->functionKey(key);
     const auto repeat = [&] {
         if (key == 0)
@@ -402,9 +439,7 @@ void tst_upper_strips::blinksThroughRepeatedStatuses()
     };
     const QStringList faces = facesWhileRepeated(repeat, [&] { return face(button); });
     QVERIFY2(keptBlinking(faces), qPrintable(faces.join(QLatin1Char(','))));
-    QStringList sent = settledCodes();
-    sent.removeAll(QStringLiteral("0A")); // the Dravon strip's own full-state poll
-    QCOMPARE(sent, QStringList());
+    QCOMPARE(settledCodes(), QStringList());
 }
 
 QTEST_MAIN(tst_upper_strips)

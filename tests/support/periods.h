@@ -1,0 +1,18 @@
+#pragma once
+// A window's timers set by the test in place of being waited out: held still,
+// or shortened and waited past in the order timers fire.
+
+// A period a test gives a timer to see it fire soon: up to 20 ms, Qt keeps
+// a timer precise.
+constexpr int shortPeriodMs = 20;
+
+// A period no test lasts through: a timer given it never comes due within a
+// test, so the test ends what the timer would end itself.
+constexpr int heldPeriodMs = 24 * 60 * 60 * 1000;
+
+// Handles events until a timer of ms started now has fired. Every timer of
+// that period or shorter that ran before has fired by then, however slow the
+// machine: timers fire in the order they come due, and this one comes due
+// past the latest moment to which a coarse timer of ms may be moved. False
+// only when the event loop stalled for half a minute.
+bool waitPastPeriod(int ms);
