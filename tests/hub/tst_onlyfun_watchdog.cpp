@@ -1,16 +1,17 @@
 // Heartbeat and offline watchdog with their timers running, on periods a
 // quarter of the real ones; every time below is the real time scaled alike.
+// What the tests assert is counted in checks, not in milliseconds.
 
 #include "estrin_workdata.h"
 #include "heartbeatwatchdog.h"
 #include "logcapture.h"
 #include "modalboxcloser.h"
 #include "onlyfun.h"
+#include "periods.h"
 #include "programwide.h"
 #include "testswitcher.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -41,17 +42,27 @@ struct Window
                                     ms(HeartbeatWatchdog::WatchdogMs));
         hub->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0,
                            0);
-        clock.start();
-        QObject::connect(hub, &onlyFun::ExitSignals, &owner, [this] {
-            ++exits;
-            exitAt = clock.elapsed();
-        });
+        QObject::connect(hub, &onlyFun::ExitSignals, &owner, [this] { ++exits; });
     }
     QObject owner;
     onlyFun *hub = nullptr;
-    QElapsedTimer clock;
     int exits = 0;
-    qint64 exitAt = -1;
+};
+
+// Counts the watchdog's checks that have returned; one that shows the
+// warning is counted once the box is closed.
+class WatchdogChecks
+{
+public:
+    explicit WatchdogChecks(onlyFun *hub)
+    {
+        QObject::connect(hub->watchdogTimer, &QTimer::timeout, &counter, [this] { ++checks; });
+    }
+    int count() const { return checks; }
+
+private:
+    QObject counter;
+    int checks = 0;
 };
 
 } // namespace
@@ -72,22 +83,27 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
     TestSwitcher switcher;
     switcher.setAnswersFullState(false);
     Window window;
+    const WatchdogChecks checks(window.hub);
 
-    qint64 lastAnswer = -1, shownAt = -1, closedAt = -1;
-    int boxes = 0, heartbeatsWhileShown = 0, heartbeatsAfterClose = 0;
+    int answered = 0, boxes = 0, checksBeforeBox = -1, heartbeatsWhileShown = 0, heartbeatsAfterClose = 0;
+    bool shown = false, closed = false;
     QString title, text;
     QObject::connect(&switcher, &TestSwitcher::frameReceived, [&](const ReceivedFrame &frame) {
         if (frame.code() != TestSwitcher::codeHeartbeat)
             return;
         if (switcher.answersHeartbeat())
-            lastAnswer = window.clock.elapsed();
-        if (shownAt >= 0 && closedAt < 0)
+            ++answered;
+        if (shown && !closed)
             ++heartbeatsWhileShown;
-        if (closedAt >= 0)
+        if (closed)
             ++heartbeatsAfterClose;
     });
-    // The device answers through the watchdog tick at 5 s, then falls silent.
-    QTimer::singleShot(ms(4500), [&] { switcher.setAnswersHeartbeat(false); });
+    // The device answers until the first check, then falls silent: the
+    // second check gives it up.
+    QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
+        if (checks.count() == 1)
+            switcher.setAnswersHeartbeat(false);
+    });
 
     // Keep the warning open for two seconds, as a user reading it would.
     ModalBoxCloser expected(ModalBoxCloser::Handling::LeaveOpen);
@@ -98,31 +114,32 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
             return;
         box->setProperty("seen", true);
         ++boxes;
-        shownAt = window.clock.elapsed();
+        shown = true;
+        checksBeforeBox = checks.count();
         title = box->windowTitle();
         text = box->text();
         QTimer::singleShot(ms(2000), box, [&, box] {
-            closedAt = window.clock.elapsed();
+            closed = true;
             box->accept();
         });
     });
     poll.start(20);
 
-    QVERIFY(QTest::qWaitFor([&] { return window.exits > 0; }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return window.exits > 0; }, 60000));
     // Past a heartbeat period: none went out once the box closed.
-    QTest::qWait(ms(1500));
+    QVERIFY(waitPastPeriod(ms(HeartbeatWatchdog::HeartbeatMs)));
+    QVERIFY(switcher.receiveAllSent());
 
     QCOMPARE(title, QStringLiteral("Warning"));
     QCOMPARE(text, QStringLiteral("Device offline"));
     QCOMPARE(boxes, 1);
     QCOMPARE(window.exits, 1);
-    QVERIFY(lastAnswer > 0);
-    QVERIFY2(shownAt > ms(6000), "warned although the device was answering");
-    const qint64 silence = shownAt - lastAnswer;
-    QVERIFY2(silence >= ms(4500) && silence <= ms(11000), qPrintable(QString::number(silence)));
+    QVERIFY(answered > 0);
+    // The box is shown inside the second check, before it is counted.
+    QCOMPARE(checksBeforeBox, 1);
     QCOMPARE(heartbeatsWhileShown, 0);
     QCOMPARE(heartbeatsAfterClose, 0);
-    QVERIFY(window.exitAt >= closedAt);
+    QVERIFY(closed);
     QVERIFY(!window.hub->heartbeatTimer->isActive());
     QVERIFY(!window.hub->watchdogTimer->isActive());
 }
@@ -137,6 +154,7 @@ void tst_onlyfun_watchdog::answersFromAnotherAddressDoNotCount()
     ModalBoxCloser closer;
     LogCapture log;
     Window window;
+    const WatchdogChecks checks(window.hub);
 
     QVERIFY(switcher.waitForFrames(1)); // the full-state request shows where the link is
     const ReceivedFrame first = switcher.frames().first();
@@ -145,13 +163,16 @@ void tst_onlyfun_watchdog::answersFromAnotherAddressDoNotCount()
         stranger.sendReply(TestSwitcher::heartbeatReply(), first.sender, first.senderPort);
     });
     chatter.start(ms(300));
+    int checksBeforeBox = -1;
+    QObject::connect(window.hub, &onlyFun::ExitSignals, &window.owner, [&] { checksBeforeBox = checks.count(); });
 
     // Had the stranger's replies counted, no warning would come at all.
-    QVERIFY(closer.waitForBoxes(1, 12000));
-    const qint64 shownAt = window.clock.elapsed();
-    QVERIFY(QTest::qWaitFor([&] { return window.exits == 1; }, 2000));
+    QVERIFY(closer.waitForBoxes(1, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return window.exits == 1; }, 10000));
     QCOMPARE(closer.texts(), QStringList{QStringLiteral("Device offline")});
-    QVERIFY2(shownAt >= ms(4500) && shownAt <= ms(11000), qPrintable(QString::number(shownAt)));
+    // The first check, or the second where the first came in the same turn
+    // as the first heartbeat.
+    QVERIFY2(checksBeforeBox == 0 || checksBeforeBox == 1, qPrintable(QString::number(checksBeforeBox)));
     // The stranger's replies did reach the link; it just did not count them.
     QVERIFY(log.contains(QStringLiteral("接收到buf的数据")));
 }
@@ -174,6 +195,7 @@ void tst_onlyfun_watchdog::heldUpProgramIsNoSilence()
     switcher.setAnswersFullState(false);
     ModalBoxCloser closer;
     Window window;
+    const WatchdogChecks checks(window.hub);
 
     // A machine too busy to run the event loop for longer than a watchdog
     // period.
@@ -184,12 +206,14 @@ void tst_onlyfun_watchdog::heldUpProgramIsNoSilence()
             if (!std::exchange(heldUp, true))
                 holdUp();
         });
-        QVERIFY(QTest::qWaitFor([&] { return heldUp; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return heldUp; }, 10000));
     } else {
         holdUp();
     }
-    // Past the next watchdog round.
-    QTest::qWait(ms(2500));
+    // Two checks past the hold: the one that came due during it, and the
+    // next, which a device judged silent would not reach.
+    const int afterHold = checks.count();
+    QVERIFY(QTest::qWaitFor([&] { return checks.count() >= afterHold + 2 || window.exits > 0; }, 60000));
 
     QCOMPARE(closer.texts(), QStringList{});
     QCOMPARE(window.exits, 0);
