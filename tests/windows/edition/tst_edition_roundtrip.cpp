@@ -128,6 +128,114 @@ void pick(const char *window, const QString &control, const Bytes &given, const 
 
 const QStringList nothingKept = {QStringLiteral("switcher=unchanged")};
 
+// ---- rows both windows share, with their own faces ------------------------------
+
+struct WindowFaces
+{
+    const char *window;
+    const char *folder; // of the window's faces under ":/images/"
+    const char *const *pgm; // the PGM keys' lit faces, inputs 1 .. 4 and bar
+    const char *const *pvw;
+    const char *mix;
+    const char *fade;
+    const char *mixIdle; // MIX's face while FADE is the transition
+    const char *afv;
+};
+
+QString faceOf(const WindowFaces &w, const char *object, const QString &image)
+{
+    return QStringLiteral("face:%1=%2/%3").arg(QLatin1String(object), QLatin1String(w.folder), image);
+}
+
+QString faceOf(const WindowFaces &w, const QString &object, const QString &image)
+{
+    return faceOf(w, qPrintable(object), image);
+}
+
+void busAndTransitionRows(const WindowFaces &w)
+{
+    const char *const k = w.window;
+    const auto face = [&w](const char *object, const char *image) { return faceOf(w, object, QLatin1String(image)); };
+
+    // Sources: each key lights from the device's answer.
+    const char *const inputs[] = {"1", "2", "3", "4", "bar"};
+    for (int i = 0; i < 5; ++i) {
+        const QString pgm = QStringLiteral("btn_pgm_%1").arg(QLatin1String(inputs[i]));
+        const QString pvw = QStringLiteral("btn_pvw_%1").arg(QLatin1String(inputs[i]));
+        click(k, pgm, {{18, i == 0 ? 2 : 1}}, pgm, {faceOf(w, pgm, QStringLiteral("red/%1.png").arg(QLatin1String(w.pgm[i])))});
+        click(k, pvw, {{19, i == 1 ? 1 : 2}}, pvw, {faceOf(w, pvw, QStringLiteral("green/%1.png").arg(QLatin1String(w.pvw[i])))});
+    }
+    for (int rate = 1; rate <= 3; ++rate) {
+        const QString key = QStringLiteral("btn_rate%1").arg(rate);
+        click(k, key, {{52, rate == 1 ? 1 : 0}}, key, {faceOf(w, key, QStringLiteral("green/Rate %1.png").arg(rate))});
+    }
+
+    // Transitions: CUT, AUTO and the lever at its end swap the buses.
+    const QStringList swapped = {faceOf(w, "btn_pgm_2", QStringLiteral("red/%1.png").arg(QLatin1String(w.pgm[1]))),
+                                 faceOf(w, "btn_pvw_1", QStringLiteral("green/%1.png").arg(QLatin1String(w.pvw[0])))};
+    click(k, "btn_cut", {}, "btn_cut", swapped + QStringList{face("btn_cut", "default/cut.png")});
+    click(k, "btn_auto", {}, "btn_auto", swapped);
+    addRow(k, "lever to its end", {}, "verticalSlider_4", Action::Slide, "127", swapped);
+    addRow(k, "lever on its way", {}, "verticalSlider_4", Action::Slide, "60",
+           {faceOf(w, "btn_pgm_1", QStringLiteral("red/%1.png").arg(QLatin1String(w.pgm[0]))),
+            face("btn_auto", "red/auto.png")});
+    click(k, "FTB on", {}, "btn_ftb", {"ftb=blinking"});
+    click(k, "FTB off", {{41, 1}}, "btn_ftb", {"ftb=off", face("btn_ftb", "default/FTB.png")});
+    click(k, "STILL on", {}, "btn_still", {face("btn_still", "green/still.png")});
+    click(k, "STILL off", {{51, 1}}, "btn_still", {face("btn_still", "default/still.png")});
+    const auto png = [](const char *name) { return QLatin1String(name) + QStringLiteral(".png"); };
+    click(k, "btn_mix", {{29, 2}}, "btn_mix", {faceOf(w, "btn_mix", QStringLiteral("green/") + png(w.mix))});
+    click(k, "btn_fade", {}, "btn_fade",
+          {faceOf(w, "btn_fade", QStringLiteral("green/") + png(w.fade)),
+           faceOf(w, "btn_mix", QStringLiteral("default/") + png(w.mixIdle))});
+}
+
+void audioRows(const WindowFaces &w)
+{
+    const char *const k = w.window;
+    click(k, "btn_audio_afv", {{20, 1}}, "btn_audio_afv",
+          {faceOf(w, "btn_audio_afv", QStringLiteral("green/%1.png").arg(QLatin1String(w.afv))), "enabled:btn_src1=no"});
+    click(k, "btn_audio_mix", {}, "btn_audio_mix",
+          {faceOf(w, "btn_audio_mix", QStringLiteral("green/mix.png")), "enabled:btn_src1=yes"});
+    for (const char *fader : {"verticalSlider_1", "verticalSlider_2", "verticalSlider_master"})
+        addRow(k, QLatin1String(fader), {}, QLatin1String(fader), Action::Slide, "60",
+               {QStringLiteral("shown:%1=60").arg(QLatin1String(fader))});
+    click(k, "CH1 VOL+", {{23, 70}}, "btn_ch1_vol_add", {"shown:verticalSlider_1=75"});
+    click(k, "CH1 VOL-", {{23, 70}}, "btn_ch1_vol_sub", {"shown:verticalSlider_1=65"});
+    click(k, "CH2 VOL+", {{26, 70}}, "btn_ch2_vol_add", {"shown:verticalSlider_2=75"});
+    click(k, "CH2 VOL-", {{26, 70}}, "btn_ch2_vol_sub", {"shown:verticalSlider_2=65"});
+    click(k, "SRC1", {{20, 1}}, "btn_src1", {"source:1=1"});
+    click(k, "SRC2", {{20, 1}}, "btn_src2", {"source:2=1"});
+}
+
+void pipPageRows(const char *k)
+{
+    pick(k, "pip/H Position", {}, "300");
+    pick(k, "pip/V Position", {}, "200");
+    pick(k, "pip/Size", {{46, 2}}, "Small");
+    pick(k, "pip/Border Enable", {}, "ON");
+    pick(k, "pip/Border Width", {}, "5");
+    pick(k, "pip/Border Color", {}, "Red");
+}
+
+// The chroma level is the colour keyed's.
+void keyerPageRows(const char *k)
+{
+    pick(k, "luma/Level", {}, "40");
+    pick(k, "chroma/Background", {}, "Blue");
+    pick(k, "chroma/Level", {}, "30");
+    pick(k, "chroma/Level", {{71, 1}}, "31");
+}
+
+// The camera page is refreshed though never shown.
+void camPageRows(const char *k)
+{
+    pick(k, "cam/Baud", {}, "9600");
+    pick(k, "cam/Protocol", {}, "VISCA");
+    pick(k, "cam/Rotation_Rote", {}, "20");
+    pick(k, "cam/ZOOM", {}, "FOCUS");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -296,38 +404,11 @@ void TestEditionRoundTrip::fourKKeys()
     const auto face = [](const char *object, const char *image) {
         return QStringLiteral("face:%1=4k/%2").arg(QLatin1String(object), QLatin1String(image));
     };
-
-    // Sources: each key lights from the device's answer.
     const char *const pgmFaces[] = {"1 big 1", "2 big 2", "3 big 1", "4 big 1", "BAR big 1"};
     const char *const pvwFaces[] = {"1 big 1", "2 big 2", "3 big 1", "4 big 1", "bar big 2"};
-    const char *const inputs[] = {"1", "2", "3", "4", "bar"};
-    for (int i = 0; i < 5; ++i) {
-        const QString pgm = QStringLiteral("btn_pgm_%1").arg(QLatin1String(inputs[i]));
-        const QString pvw = QStringLiteral("btn_pvw_%1").arg(QLatin1String(inputs[i]));
-        click(k, pgm, {{18, i == 0 ? 2 : 1}}, pgm,
-              {QStringLiteral("face:%1=4k/red/%2.png").arg(pgm, QLatin1String(pgmFaces[i]))});
-        click(k, pvw, {{19, i == 1 ? 1 : 2}}, pvw,
-              {QStringLiteral("face:%1=4k/green/%2.png").arg(pvw, QLatin1String(pvwFaces[i]))});
-    }
-    for (int rate = 1; rate <= 3; ++rate) {
-        const QString key = QStringLiteral("btn_rate%1").arg(rate);
-        click(k, key, {{52, rate == 1 ? 1 : 0}}, key,
-              {QStringLiteral("face:%1=4k/green/Rate %2.png").arg(key).arg(rate)});
-    }
+    const WindowFaces fourK{k, "4k", pgmFaces, pvwFaces, "mix", "fade", "mix_tx", "AFV"};
+    busAndTransitionRows(fourK);
 
-    // Transitions: CUT, AUTO and the lever at its end swap the buses.
-    const QStringList swapped = {face("btn_pgm_2", "red/2 big 2.png"), face("btn_pvw_1", "green/1 big 1.png")};
-    click(k, "btn_cut", {}, "btn_cut", swapped + QStringList{face("btn_cut", "default/cut.png")});
-    click(k, "btn_auto", {}, "btn_auto", swapped);
-    addRow(k, "lever to its end", {}, "verticalSlider_4", Action::Slide, "127", swapped);
-    addRow(k, "lever on its way", {}, "verticalSlider_4", Action::Slide, "60",
-           {face("btn_pgm_1", "red/1 big 1.png"), face("btn_auto", "red/auto.png")});
-    click(k, "FTB on", {}, "btn_ftb", {"ftb=blinking"});
-    click(k, "FTB off", {{41, 1}}, "btn_ftb", {"ftb=off", face("btn_ftb", "default/FTB.png")});
-    click(k, "STILL on", {}, "btn_still", {face("btn_still", "green/still.png")});
-    click(k, "STILL off", {{51, 1}}, "btn_still", {face("btn_still", "default/still.png")});
-    click(k, "btn_mix", {{29, 2}}, "btn_mix", {face("btn_mix", "green/mix.png")});
-    click(k, "btn_fade", {}, "btn_fade", {face("btn_fade", "green/fade.png"), face("btn_mix", "default/mix_tx.png")});
     // Each group shows its first effect; pressed again while its effect is
     // the current one, the next; from its last, its first again.
     const int firstEffects[] = {1, 12, 30, 39, 55, 64, 71, 78, 82, 88};
@@ -375,19 +456,7 @@ void TestEditionRoundTrip::fourKKeys()
     click(k, "colour bar", {}, "btn_key_pattern",
           nothingKept + QStringList{face("btn_key_pattern", "default/pattern.png")});
 
-    // Audio.
-    click(k, "btn_audio_afv", {{20, 1}}, "btn_audio_afv",
-          {face("btn_audio_afv", "green/AFV.png"), "enabled:btn_src1=no"});
-    click(k, "btn_audio_mix", {}, "btn_audio_mix", {face("btn_audio_mix", "green/mix.png"), "enabled:btn_src1=yes"});
-    for (const char *fader : {"verticalSlider_1", "verticalSlider_2", "verticalSlider_master"})
-        addRow(k, QLatin1String(fader), {}, QLatin1String(fader), Action::Slide, "60",
-               {QStringLiteral("shown:%1=60").arg(QLatin1String(fader))});
-    click(k, "CH1 VOL+", {{23, 70}}, "btn_ch1_vol_add", {"shown:verticalSlider_1=75"});
-    click(k, "CH1 VOL-", {{23, 70}}, "btn_ch1_vol_sub", {"shown:verticalSlider_1=65"});
-    click(k, "CH2 VOL+", {{26, 70}}, "btn_ch2_vol_add", {"shown:verticalSlider_2=75"});
-    click(k, "CH2 VOL-", {{26, 70}}, "btn_ch2_vol_sub", {"shown:verticalSlider_2=65"});
-    click(k, "SRC1", {{20, 1}}, "btn_src1", {"source:1=1"});
-    click(k, "SRC2", {{20, 1}}, "btn_src2", {"source:2=1"});
+    audioRows(fourK);
     click(k, "mute on", {}, "btn_mute", {face("btn_mute", "green/mute.png")});
     click(k, "mute off", {{56, 0xFF}}, "btn_mute", {face("btn_mute", "default/mute.png")});
 
@@ -408,13 +477,7 @@ void TestEditionRoundTrip::fourKKeys()
 void TestEditionRoundTrip::fourKPages()
 {
     const char *const k = "4K";
-    // The PIP page.
-    pick(k, "pip/H Position", {}, "300");
-    pick(k, "pip/V Position", {}, "200");
-    pick(k, "pip/Size", {{46, 2}}, "Small");
-    pick(k, "pip/Border Enable", {}, "ON");
-    pick(k, "pip/Border Width", {}, "5");
-    pick(k, "pip/Border Color", {}, "Red");
+    pipPageRows(k);
     // The POP page: its second window is placed with the PIP positions, the
     // first one after the switcher's POP-state reply.
     click(k, "POP window 2", {}, "pop/Window", {"shown:pop/Window=2", "enabled:pop/H Position=yes"});
@@ -426,11 +489,7 @@ void TestEditionRoundTrip::fourKPages()
     click(k, "POP border on", {}, "pop/Border Enable", {"shown:pop/Border Enable=ON"});
     pick(k, "pop/Border Width", {}, "5");
     pick(k, "pop/Border Color", {}, "Blue");
-    // The keyer pages: the chroma level of the colour keyed.
-    pick(k, "luma/Level", {}, "40");
-    pick(k, "chroma/Background", {}, "Blue");
-    pick(k, "chroma/Level", {}, "30");
-    pick(k, "chroma/Level", {{71, 1}}, "31");
+    keyerPageRows(k);
     // The pattern page.
     pick(k, "pattern/Pattern", {}, "3");
     pick(k, "pattern/H Position", {}, "100");
@@ -439,11 +498,7 @@ void TestEditionRoundTrip::fourKPages()
     pick(k, "pattern/H Stretching", {}, "10");
     pick(k, "pattern/V Stretching", {}, "20");
     pick(k, "pattern/Pattern Num", {}, "2");
-    // The camera page, refreshed though never shown.
-    pick(k, "cam/Baud", {}, "9600");
-    pick(k, "cam/Protocol", {}, "VISCA");
-    pick(k, "cam/Rotation_Rote", {}, "20");
-    pick(k, "cam/ZOOM", {}, "FOCUS");
+    camPageRows(k);
     // The audio page F3 opens.
     pick(k, "audio/Line Gain", {}, "9");
     pick(k, "audio/Mic Volume", {}, "10");
@@ -466,35 +521,9 @@ void TestEditionRoundTrip::kelKeys()
     const auto face = [](const char *object, const char *image) {
         return QStringLiteral("face:%1=Kel/%2").arg(QLatin1String(object), QLatin1String(image));
     };
-
-    const char *const pgmFaces[] = {"1 big 1", "1 big 2", "1 big 3", "1 big 4", "1 bar"};
-    const char *const inputs[] = {"1", "2", "3", "4", "bar"};
-    for (int i = 0; i < 5; ++i) {
-        const QString pgm = QStringLiteral("btn_pgm_%1").arg(QLatin1String(inputs[i]));
-        const QString pvw = QStringLiteral("btn_pvw_%1").arg(QLatin1String(inputs[i]));
-        click(k, pgm, {{18, i == 0 ? 2 : 1}}, pgm,
-              {QStringLiteral("face:%1=Kel/red/%2.png").arg(pgm, QLatin1String(pgmFaces[i]))});
-        click(k, pvw, {{19, i == 1 ? 1 : 2}}, pvw,
-              {QStringLiteral("face:%1=Kel/green/%2.png").arg(pvw, QLatin1String(pgmFaces[i]))});
-    }
-    for (int rate = 1; rate <= 3; ++rate) {
-        const QString key = QStringLiteral("btn_rate%1").arg(rate);
-        click(k, key, {{52, rate == 1 ? 1 : 0}}, key,
-              {QStringLiteral("face:%1=Kel/green/Rate %2.png").arg(key).arg(rate)});
-    }
-
-    const QStringList swapped = {face("btn_pgm_2", "red/1 big 2.png"), face("btn_pvw_1", "green/1 big 1.png")};
-    click(k, "btn_cut", {}, "btn_cut", swapped + QStringList{face("btn_cut", "default/cut.png")});
-    click(k, "btn_auto", {}, "btn_auto", swapped);
-    addRow(k, "lever to its end", {}, "verticalSlider_4", Action::Slide, "127", swapped);
-    addRow(k, "lever on its way", {}, "verticalSlider_4", Action::Slide, "60",
-           {face("btn_pgm_1", "red/1 big 1.png"), face("btn_auto", "red/auto.png")});
-    click(k, "FTB on", {}, "btn_ftb", {"ftb=blinking"});
-    click(k, "FTB off", {{41, 1}}, "btn_ftb", {"ftb=off", face("btn_ftb", "default/FTB.png")});
-    click(k, "STILL on", {}, "btn_still", {face("btn_still", "green/still.png")});
-    click(k, "STILL off", {{51, 1}}, "btn_still", {face("btn_still", "default/still.png")});
-    click(k, "btn_mix", {{29, 2}}, "btn_mix", {face("btn_mix", "green/AFV.png")});
-    click(k, "btn_fade", {}, "btn_fade", {face("btn_fade", "green/AFV-1.png"), face("btn_mix", "default/AFV (2).png")});
+    const char *const busFaces[] = {"1 big 1", "1 big 2", "1 big 3", "1 big 4", "1 bar"};
+    const WindowFaces kel{k, "Kel", busFaces, busFaces, "AFV", "AFV-1", "AFV (2)", "AFV-6"};
+    busAndTransitionRows(kel);
     // The Kel window's four wipes.
     const char *const wipeFaces[] = {"AFV-4", "AFV-2", "AFV-5", "AFV-3"};
     for (int g = 1; g <= 4; ++g) {
@@ -508,18 +537,7 @@ void TestEditionRoundTrip::kelKeys()
     click(k, "PIP while the luma key is on", {{68, 1}}, "btn_pip",
           {face("btn_pip", "green/PIP.png"), face("btn_F7", "default/F7.png"), "open:luma=no"});
 
-    click(k, "btn_audio_afv", {{20, 1}}, "btn_audio_afv",
-          {face("btn_audio_afv", "green/AFV-6.png"), "enabled:btn_src1=no"});
-    click(k, "btn_audio_mix", {}, "btn_audio_mix", {face("btn_audio_mix", "green/mix.png"), "enabled:btn_src1=yes"});
-    for (const char *fader : {"verticalSlider_1", "verticalSlider_2", "verticalSlider_master"})
-        addRow(k, QLatin1String(fader), {}, QLatin1String(fader), Action::Slide, "60",
-               {QStringLiteral("shown:%1=60").arg(QLatin1String(fader))});
-    click(k, "CH1 VOL+", {{23, 70}}, "btn_ch1_vol_add", {"shown:verticalSlider_1=75"});
-    click(k, "CH1 VOL-", {{23, 70}}, "btn_ch1_vol_sub", {"shown:verticalSlider_1=65"});
-    click(k, "CH2 VOL+", {{26, 70}}, "btn_ch2_vol_add", {"shown:verticalSlider_2=75"});
-    click(k, "CH2 VOL-", {{26, 70}}, "btn_ch2_vol_sub", {"shown:verticalSlider_2=65"});
-    click(k, "SRC1", {{20, 1}}, "btn_src1", {"source:1=1"});
-    click(k, "SRC2", {{20, 1}}, "btn_src2", {"source:2=1"});
+    audioRows(kel);
 
     click(k, "F1 next output format", {{53, 7}}, "btn_F1", {"shown:menu/comboBoxPGM=1080P50"});
     click(k, "F2 camera 1", {{89, 3}}, "btn_F2", {"shown:cam/Address=1"});
@@ -546,20 +564,9 @@ void TestEditionRoundTrip::kelKeys()
 void TestEditionRoundTrip::kelPages()
 {
     const char *const k = "Kel";
-    pick(k, "pip/H Position", {}, "300");
-    pick(k, "pip/V Position", {}, "200");
-    pick(k, "pip/Size", {{46, 2}}, "Small");
-    pick(k, "pip/Border Enable", {}, "ON");
-    pick(k, "pip/Border Width", {}, "5");
-    pick(k, "pip/Border Color", {}, "Red");
-    pick(k, "luma/Level", {}, "40");
-    pick(k, "chroma/Background", {}, "Blue");
-    pick(k, "chroma/Level", {}, "30");
-    pick(k, "chroma/Level", {{71, 1}}, "31");
-    pick(k, "cam/Baud", {}, "9600");
-    pick(k, "cam/Protocol", {}, "VISCA");
-    pick(k, "cam/Rotation_Rote", {}, "20");
-    pick(k, "cam/ZOOM", {}, "FOCUS");
+    pipPageRows(k);
+    keyerPageRows(k);
+    camPageRows(k);
 
     const char *const gpiFunctions[] = {"CUT", "AUTO", "MUTE", "FTB", "STILL", "BAR"};
     for (int port = 1; port <= 6; ++port)
