@@ -76,6 +76,7 @@ private slots:
     void answersFromAnotherAddressDoNotCount();
     void heldUpProgramIsNoSilence_data();
     void heldUpProgramIsNoSilence();
+    void windowClosedByAReplyTheCheckReads();
 };
 
 void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
@@ -218,6 +219,33 @@ void tst_onlyfun_watchdog::heldUpProgramIsNoSilence()
     QCOMPARE(closer.texts(), QStringList{});
     QCOMPARE(window.exits, 0);
     QVERIFY(window.hub->watchdogTimer->isActive());
+}
+
+// The check reads a reply that arrived while the program was held up, and
+// that reply's reader closes the window: the check ends there, with no box.
+void tst_onlyfun_watchdog::windowClosedByAReplyTheCheckReads()
+{
+    TestSwitcher switcher;
+    switcher.setAnswersHeartbeat(false);
+    switcher.setAnswersFullState(false);
+    ModalBoxCloser closer;
+    auto *window = new Window;
+    QPointer<onlyFun> hub(window->hub);
+    bool heldUp = false;
+    QObject::connect(window->hub->watchdog, &HeartbeatWatchdog::beat, &window->owner, [&] {
+        if (std::exchange(heldUp, true))
+            return;
+        // The switcher answers this request once the program is back, in the
+        // turn its check comes due.
+        switcher.setAnswersFullState(true);
+        window->hub->link->requestFullState();
+        QThread::msleep(ms(5500));
+    });
+    QObject::connect(window->hub, &onlyFun::getDateSignals, &window->owner, [&] { delete window; });
+
+    QVERIFY(QTest::qWaitFor([&] { return hub.isNull(); }, 60000));
+    QVERIFY(heldUp);
+    QCOMPARE(closer.texts(), QStringList{});
 }
 
 QTEST_MAIN(tst_onlyfun_watchdog)
