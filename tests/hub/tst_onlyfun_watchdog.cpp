@@ -99,12 +99,15 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
         if (closed)
             ++heartbeatsAfterClose;
     });
-    // The device answers until the first check, then falls silent: the
-    // second check gives it up.
+    // The device answers until the first check, then falls silent; an answer
+    // on its way then may still be read after it.
     QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
         if (checks.count() == 1)
             switcher.setAnswersHeartbeat(false);
     });
+    int checksBeforeLastAnswer = -1;
+    QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner,
+                     [&] { checksBeforeLastAnswer = checks.count(); });
 
     // Keep the warning open for two seconds, as a user reading it would.
     ModalBoxCloser expected(ModalBoxCloser::Handling::LeaveOpen);
@@ -136,8 +139,15 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
     QCOMPARE(boxes, 1);
     QCOMPARE(window.exits, 1);
     QVERIFY(answered > 0);
-    // The box is shown inside the second check, before it is counted.
-    QCOMPARE(checksBeforeBox, 1);
+    // The check after the last answer was read finds it; the next finds none
+    // and shows the box, before it is counted. One later only where the
+    // program was held up and both timers came due in one turn.
+    QVERIFY(checksBeforeLastAnswer >= 0);
+    const int checksAfterTheLastAnswer = checksBeforeBox - checksBeforeLastAnswer;
+    QVERIFY2(checksAfterTheLastAnswer == 1 || checksAfterTheLastAnswer == 2,
+             qPrintable(QStringLiteral("%1 checks, the last answer read after %2")
+                            .arg(checksBeforeBox)
+                            .arg(checksBeforeLastAnswer)));
     QCOMPARE(heartbeatsWhileShown, 0);
     QCOMPARE(heartbeatsAfterClose, 0);
     QVERIFY(closed);
