@@ -3,14 +3,33 @@
 #include <QTest>
 #include <QTimer>
 
-bool waitPastPeriod(int ms)
+namespace {
+
+// Sets `past` once every timer of ms started before it has fired.
+void startPastPeriod(QTimer &later, int ms, bool &past)
 {
-    bool past = false;
-    QTimer later;
     later.setSingleShot(true);
     later.setTimerType(Qt::PreciseTimer);
     QObject::connect(&later, &QTimer::timeout, [&past] { past = true; });
     // A coarse timer comes due at most a twentieth of its period late.
     later.start(ms + ms / 10 + 1);
+}
+
+} // namespace
+
+bool waitPastPeriod(int ms)
+{
+    bool past = false;
+    QTimer later;
+    startPastPeriod(later, ms, past);
     return QTest::qWaitFor([&past] { return past; }, 30000 + 2 * ms);
+}
+
+void repeatPastPeriod(int ms, const std::function<void()> &each)
+{
+    bool past = false;
+    QTimer later;
+    startPastPeriod(later, ms, past);
+    while (!past)
+        each();
 }

@@ -2,6 +2,8 @@
 // A window's timers set by the test in place of being waited out: held still,
 // or shortened and waited past in the order timers fire.
 
+#include <functional>
+
 // A period a test gives a timer to see it fire soon: up to 20 ms, Qt keeps
 // a timer precise.
 constexpr int shortPeriodMs = 20;
@@ -16,3 +18,6 @@ constexpr int heldPeriodMs = 24 * 60 * 60 * 1000;
 // past the latest moment to which a coarse timer of ms may be moved. False
 // only when the event loop stalled for half a minute.
 bool waitPastPeriod(int ms);
+// As waitPastPeriod(), calling `each` over and over meanwhile, as fast as
+// it returns: more calls than any timer of that period could keep up with.
+void repeatPastPeriod(int ms, const std::function<void()> &each);

@@ -171,7 +171,7 @@ QStringList WindowFixture::receivedFrames() const
     return frames;
 }
 
-QStringList WindowFixture::timelineThroughTicks(QTimer *timer, int count)
+QStringList WindowFixture::facesThroughTicks(QTimer *timer, int count)
 {
     // Connected after the window's own handler, so it runs after it.
     QObject ticking;
@@ -181,7 +181,7 @@ QStringList WindowFixture::timelineThroughTicks(QTimer *timer, int count)
         ++ticks;
     });
     (void)QTest::qWaitFor([&] { return ticks >= count; }, 30000);
-    return entries;
+    return entries.filter(QRegularExpression(QStringLiteral("^(face|tick)")));
 }
 
 bool WindowFixture::waitForSent(int count, int timeoutMs)
@@ -218,6 +218,11 @@ bool WindowFixture::applyStatus(const QByteArray &datagram)
 bool WindowFixture::applyLever(const QByteArray &datagram)
 {
     return replyPassedOn(datagram, &onlyFun::getTXSliderDateSignals);
+}
+
+bool WindowFixture::applyPopState(const QByteArray &datagram)
+{
+    return replyPassedOn(datagram, &onlyFun::getPOPWinStateSignals);
 }
 
 // The window's readers are connected before the spy: they have run when it

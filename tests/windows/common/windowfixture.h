@@ -89,9 +89,9 @@ public:
     QStringList sentFrames() const;
     void clearTimeline();
     // Waits for `count` timeouts of the window's timer (a blink's, say, given
-    // a short period) and returns the timeline with an entry "tick" after
-    // what each timeout did.
-    QStringList timelineThroughTicks(QTimer *timer, int count);
+    // a short period) and returns the timeline's face entries with an entry
+    // "tick" after what each timeout did.
+    QStringList facesThroughTicks(QTimer *timer, int count);
     // Waits until `count` frames were logged as sent and the switcher got
     // them; false on timeout or when what arrived differs from what was sent.
     bool waitForSent(int count, int timeoutMs = 10000);
@@ -112,6 +112,8 @@ public:
     bool applyStatus(const QByteArray &datagram);
     // As applyStatus(), for a transition-lever reply.
     bool applyLever(const QByteArray &datagram);
+    // As applyStatus(), for a POP-state reply.
+    bool applyPopState(const QByteArray &datagram);
 
     static QString frameHex(quint8 code, const QByteArray &params = {});
 

@@ -233,10 +233,7 @@ void tst_hollin_status::ftbPulseKeepsItsBeatUnderFrequentStatuses()
     PulseCounter counter(f.button("btn_ftb"));
     const QByteArray on = StatusReplyBuilder().setByte(41, 1).build();
     f.reply(on);
-    bool pastABeat = false;
-    QTimer::singleShot(pulseMs + pulseMs / 10 + 1, Qt::PreciseTimer, w, [&pastABeat] { pastABeat = true; });
-    while (!pastABeat)
-        f.reply(on);
+    repeatPastPeriod(pulseMs, [&] { f.reply(on); });
     QVERIFY2(counter.pulses >= 1, "no pulse within a beat of statuses that kept coming");
     QVERIFY(f.nothingSent());
 }

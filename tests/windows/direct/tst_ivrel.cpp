@@ -299,10 +299,7 @@ void tst_ivrel::stillPulseKeepsItsBeatUnderFrequentStatuses()
     on.setByte(51, 1);
     reply(on.build());
     SilverFaceCounter silverTurns(find<QWidget>("btn_still"));
-    bool pastABeat = false;
-    QTimer::singleShot(pulseMs + pulseMs / 10 + 1, Qt::PreciseTimer, window, [&pastABeat] { pastABeat = true; });
-    while (!pastABeat)
-        reply(on.build());
+    repeatPastPeriod(pulseMs, [&] { reply(on.build()); });
     // The pulse that came within the beat has ended by now.
     QVERIFY2(silverTurns.count >= 1, "no pulse within a beat of statuses that kept coming");
     QVERIFY(switcher->nothingSent());

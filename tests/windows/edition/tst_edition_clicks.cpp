@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -294,7 +293,7 @@ private slots:
         QVERIFY(w->ftbBlink.isRunning());
         QCOMPARE(w->ftbBlink.timer()->interval(), 400);
         w->setBlinkPeriod(shortPeriodMs);
-        QCOMPARE(fx.timelineThroughTicks(w->ftbBlink.timer(), 3).filter(QRegularExpression(QStringLiteral("^(face|tick)"))),
+        QCOMPARE(fx.facesThroughTicks(w->ftbBlink.timer(), 3),
                  (QStringList{QStringLiteral("tick"), face("btn_ftb", "Kel/red/FTB.png"), QStringLiteral("tick"),
                               face("btn_ftb", "Kel/default/FTB.png"), QStringLiteral("tick")}));
         click(QStringLiteral("btn_ftb"));

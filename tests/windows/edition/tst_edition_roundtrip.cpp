@@ -142,14 +142,9 @@ struct WindowFaces
     const char *afv;
 };
 
-QString faceOf(const WindowFaces &w, const char *object, const QString &image)
-{
-    return QStringLiteral("face:%1=%2/%3").arg(QLatin1String(object), QLatin1String(w.folder), image);
-}
-
 QString faceOf(const WindowFaces &w, const QString &object, const QString &image)
 {
-    return faceOf(w, qPrintable(object), image);
+    return QStringLiteral("face:%1=%2/%3").arg(object, QLatin1String(w.folder), image);
 }
 
 void busAndTransitionRows(const WindowFaces &w)
@@ -265,13 +260,6 @@ private:
             10000);
     }
 
-    bool answerPopState(EditionWindow *w, int state)
-    {
-        QSignalSpy applied(w->hub, &onlyFun::getPOPWinStateSignals);
-        fx.reply(TestSwitcher::popStateReply(quint8(state)));
-        return applied.wait(2000);
-    }
-
     // What the window shows, by probe: "face:btn_x" the key's image,
     // "shown:<control>" what a control shows (a slider its value),
     // "enabled:<control>", "open:<page>", "source:1" or "source:2" the hub's
@@ -383,7 +371,7 @@ void TestEditionRoundTrip::everyControlKeepsWhatItAskedFor()
     QVERIFY(PageRig::connectStreamSlots(w->mainMenu));
     const int popState = popStateIn(given);
     if (popState >= 0)
-        QVERIFY(answerPopState(w, popState));
+        QVERIFY(fx.applyPopState(TestSwitcher::popStateReply(quint8(popState))));
 
     QWidget *input = control(w, target);
     QVERIFY2(input, qPrintable(target));

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -214,7 +213,7 @@ private slots:
         QVERIFY(w->ftbBlink.isRunning());
         QCOMPARE(w->ftbBlink.timer()->interval(), 400);
         w->setBlinkPeriod(shortPeriodMs);
-        QCOMPARE(fx.timelineThroughTicks(w->ftbBlink.timer(), 3).filter(QRegularExpression(QStringLiteral("^(face|tick)"))),
+        QCOMPARE(fx.facesThroughTicks(w->ftbBlink.timer(), 3),
                  (QStringList{QStringLiteral("tick"), WindowFixture::faceEntry("btn_ftb", "red/FTB.bmp"),
                               QStringLiteral("tick"), WindowFixture::faceEntry("btn_ftb", "white/FTB.bmp"),
                               QStringLiteral("tick")}));

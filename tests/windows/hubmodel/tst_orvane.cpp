@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -310,8 +309,7 @@ private slots:
         QVERIFY(HubModelProbe::setPresetTimer(w)->isActive());
         QCOMPARE(HubModelProbe::setPresetTimer(w)->interval(), 400);
         w->setBlinkPeriod(shortPeriodMs);
-        const QStringList ticks = fx.timelineThroughTicks(HubModelProbe::setPresetTimer(w), 3);
-        QCOMPARE(ticks.filter(QRegularExpression(QStringLiteral("^(face|tick)"))),
+        QCOMPARE(fx.facesThroughTicks(HubModelProbe::setPresetTimer(w), 3),
                  (QStringList{QStringLiteral("tick"), face("btn_set_preset", "Orvane/green/SET_PRESET.bmp"),
                               QStringLiteral("tick"), face("btn_set_preset", "Orvane/white/SET_PRESET.bmp"),
                               QStringLiteral("tick")}));
