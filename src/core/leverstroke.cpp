@@ -157,7 +157,11 @@ void LeverStroke::followDevice(uint8_t direction, int value, int minimum, int ma
         endedAtBottom();
         return;
     }
+    // A stroke in progress has left the end it came from and not yet reached
+    // the one it heads for: the hand's stroke on to that end marks it.
     down = direction == 1;
+    topSwapped = down;
+    bottomSwapped = !down;
     // A down stroke in progress goes on down: no up opener before it.
     if (down)
         upStrokeOpened = true;

@@ -77,7 +77,8 @@ public:
 
     // Opened: the device moved the lever (direction 0 up, 1 down) and it
     // now stands at value. One it left at an end is continued from that end,
-    // away from it; one inside a stroke goes on in that stroke's direction.
+    // away from it; one inside a stroke goes on in that stroke's direction,
+    // and the hand's stroke on to the end it heads for ends it there.
     void followDevice(uint8_t direction, int value, int minimum, int maximum);
 
     bool downMode() const { return down; }

@@ -1,6 +1,7 @@
 // The lever machine of the direct-link windows (EndMarks), the strip dialogs
 // (EndMarksDownStart), the Culvar dialog (Reversed) and the hub (Opened):
 // value sequences in, commands and highlight swaps out.
+#include "levermix.h"
 #include "leverstroke.h"
 
 #include <QtTest>
@@ -85,6 +86,7 @@ private slots:
     void nothingMovesTheMachineWhileARunIsActive();
     void openedLeverGoesOnFromTheDevice_data();
     void openedLeverGoesOnFromTheDevice();
+    void openedLeverMarksEveryFullStrokeAfterAnyMix();
 };
 
 void tst_leverstroke::strokes_data()
@@ -303,6 +305,14 @@ void tst_leverstroke::openedLeverGoesOnFromTheDevice_data()
         << commands({{1, 1}, {1, 7}, {0, 1}, {0, 5}, {1, 86}});
     QTest::newRow("another direction changes nothing")
         << QStringList{"device 2 127", "move 60"} << commands({{0, 1}, {0, 60}});
+    // The device's stroke in progress has left the end the hand's stroke
+    // reached before: the hand's stroke on to the other end is marked.
+    QTest::newRow("its forward stroke after ours ended at the top")
+        << QStringList{"move 127", "device 0 50", "move 127", "move 0"}
+        << commands({{0, 128}, {0, 128}, {0, 1}, {1, 128}});
+    QTest::newRow("its back stroke after ours ended at the bottom")
+        << QStringList{"move 127", "move 0", "device 1 50", "move 0", "move 127"}
+        << commands({{0, 128}, {0, 1}, {1, 128}, {1, 128}, {0, 128}});
 }
 
 void tst_leverstroke::openedLeverGoesOnFromTheDevice()
@@ -322,6 +332,59 @@ void tst_leverstroke::openedLeverGoesOnFromTheDevice()
             sent << step;
     }
     QCOMPARE(sent.join(QLatin1Char(' ')), expected);
+}
+
+namespace {
+
+// Plays a mix into the lever as the hub windows would: a reply moves the
+// lever without a value change reaching the machine (the echo guard holds
+// it), the hand's moves reach it one value change at a time.
+int play(LeverStroke &lever, const QVector<LeverMix::Action> &mix)
+{
+    int at = 0;
+    for (const LeverMix::Action &action : mix) {
+        if (action.kind == LeverMix::Kind::Reply) {
+            at = LeverMix::leverAfterReply(action.direction, action.position);
+            lever.followDevice(uint8_t(action.direction), at, 0, 127);
+            continue;
+        }
+        const QVector<int> values = action.kind == LeverMix::Kind::Stroke
+            ? LeverMix::path(at, action.position, action.step)
+            : (action.position == at ? QVector<int>{} : QVector<int>{action.position});
+        for (int v : values)
+            lever.move(v, 0, 127);
+        at = action.position;
+    }
+    return at;
+}
+
+} // namespace
+
+// Whatever the switcher's lever and the hand did before, each full stroke
+// after the first one ends with the mark of its own direction, so a
+// transition made on screen always completes.
+void tst_leverstroke::openedLeverMarksEveryFullStrokeAfterAnyMix()
+{
+    for (quint32 mixNumber = 0; mixNumber < 3000; ++mixNumber) {
+        const QVector<LeverMix::Action> mix = LeverMix::make(mixNumber, 12);
+        LeverStroke lever(Kind::Opened);
+        int at = play(lever, mix);
+        QStringList strokes;
+        bool marked = true;
+        for (int stroke = 0; stroke < 4; ++stroke) {
+            const int to = LeverMix::fullStrokes[stroke];
+            const LeverStroke::Command mark{uint8_t(to == 0 ? 1 : 0), LeverStroke::endMark};
+            bool sawMark = false;
+            for (int v : LeverMix::path(at, to, LeverMix::fullStrokeStep)) {
+                for (const LeverStroke::Command &c : lever.move(v, 0, 127).commands)
+                    sawMark = sawMark || c == mark;
+            }
+            at = to;
+            strokes << QStringLiteral("to %1: %2").arg(to).arg(sawMark ? "marked" : "no mark");
+            marked = marked && (stroke == 0 || sawMark);
+        }
+        QVERIFY2(marked, qPrintable(QStringLiteral("mix %1: %2").arg(mixNumber).arg(strokes.join(", "))));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_leverstroke)

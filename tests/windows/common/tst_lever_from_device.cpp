@@ -1,14 +1,16 @@
 // The window's lever goes on from where the switcher's own lever left it:
 // after a stroke the switcher ended, the next stroke on screen runs away
 // from that end; inside a stroke of the switcher's, it goes on in the same
-// direction. Replies from the test switcher, the slider moved by hand, the
-// frames the switcher received compared.
+// direction, and the hand's stroke on to the end it heads for ends it.
+// Replies from the test switcher, the slider moved by hand, the frames the
+// switcher received compared.
 
 #include <QSlider>
 #include <QTest>
 
 #include "dravon_new.h"
 #include "kestiv.h"
+#include "levermix.h"
 #include "lornak.h"
 #include "windowfixture.h"
 
@@ -31,6 +33,37 @@ class TestLeverFromDevice : public QObject
 
 private:
     WindowFixture fx;
+
+    QSlider *leverSlider() const { return fx.find<QSlider>(QStringLiteral("verticalSlider_4")); }
+
+    // The slider dragged from where it stands to `to`, `step` at a time.
+    void stroke(int to, int step = 1)
+    {
+        QSlider *slider = leverSlider();
+        slider->setSliderDown(true);
+        for (int value : LeverMix::path(slider->value(), to, step))
+            slider->setSliderPosition(value);
+        slider->setSliderDown(false);
+    }
+
+    bool play(const QVector<LeverMix::Action> &mix)
+    {
+        for (const LeverMix::Action &action : mix) {
+            switch (action.kind) {
+            case LeverMix::Kind::Reply:
+                if (!fx.applyLever(TestSwitcher::leverReply(quint8(action.direction), quint8(action.position))))
+                    return false;
+                break;
+            case LeverMix::Kind::Stroke:
+                stroke(action.position, action.step);
+                break;
+            case LeverMix::Kind::Jump:
+                leverSlider()->setValue(action.position);
+                break;
+            }
+        }
+        return true;
+    }
 
     void open(const QString &window)
     {
@@ -92,6 +125,64 @@ private slots:
         for (int value : moves)
             slider->setValue(value);
         QCOMPARE(fx.framesBeforeMarker(), expected);
+    }
+
+    // The operator took the lever to the top, then the switcher's own lever
+    // reported a forward stroke in progress: the top ends a stroke again.
+    void topAgainAfterTheSwitchersForwardStroke_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {"Kestiv", "Dravon_NEW", "Lornak"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+    void topAgainAfterTheSwitchersForwardStroke()
+    {
+        QFETCH(QString, window);
+        open(window);
+        stroke(127);
+        QVERIFY(fx.applyLever(TestSwitcher::leverReply(0, 50)));
+        QCOMPARE(leverSlider()->value(), 50);
+        fx.clearTimeline();
+        stroke(127);
+        stroke(0);
+        QStringList expected;
+        for (int position = 51; position <= 126; ++position)
+            expected << lever(0, quint8(position));
+        expected << lever(0, 128) << lever(1, 1);
+        for (int position = 1; position <= 126; ++position)
+            expected << lever(1, quint8(position));
+        expected << lever(1, 128);
+        QCOMPARE(fx.framesBeforeMarker(), expected);
+    }
+
+    // Random mixes of the switcher's lever replies and the operator's
+    // strokes and jumps, one after the other in one window: after each,
+    // every full stroke but the first ends with its mark.
+    void everyFullStrokeEndsAfterAnyMix_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {"Kestiv", "Dravon_NEW", "Lornak"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+    void everyFullStrokeEndsAfterAnyMix()
+    {
+        QFETCH(QString, window);
+        open(window);
+        for (quint32 mixNumber = 1; mixNumber <= 24; ++mixNumber) {
+            QVERIFY(play(LeverMix::make(mixNumber, 12)));
+            for (int stroke = 0; stroke < 4; ++stroke) {
+                const int to = LeverMix::fullStrokes[stroke];
+                fx.clearTimeline();
+                this->stroke(to, LeverMix::fullStrokeStep);
+                const QStringList sent = fx.framesBeforeMarker();
+                QVERIFY2(!sent.contains(QStringLiteral("<received>")), "the switcher received other frames");
+                if (stroke > 0) {
+                    QVERIFY2(sent.contains(lever(to == 0 ? 1 : 0, 128)),
+                             qPrintable(QStringLiteral("mix %1, full stroke %2 to %3 sent no mark")
+                                            .arg(mixNumber).arg(stroke + 1).arg(to)));
+                }
+            }
+        }
     }
 };
 
