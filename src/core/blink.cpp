@@ -3,14 +3,12 @@
 void Blink::start()
 {
     if (!blinkTimer->isActive())
-        blinkTimer->start(period);
+        blinkTimer->start();
 }
 
 void Blink::setPeriod(int ms)
 {
-    period = ms;
-    if (blinkTimer->isActive())
-        blinkTimer->start(period);
+    blinkTimer->setInterval(ms);
 }
 
 void Blink::stop()

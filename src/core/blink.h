@@ -19,6 +19,7 @@ public:
     template <class Owner, class Tick>
     Blink(Owner *owner, Tick tick) : blinkTimer(new QTimer(owner))
     {
+        blinkTimer->setInterval(periodMs);
         QObject::connect(blinkTimer, &QTimer::timeout, owner, tick);
     }
     Blink(const Blink &) = delete;
@@ -28,8 +29,8 @@ public:
     // face stays as it is until then. A blink that runs keeps its beat:
     // statuses that report it on come more often than it ticks.
     void start();
-    // For tests: the period of this blink from now on; a running blink
-    // starts its beat anew on it.
+    // For tests: the period of this blink; a running blink starts its beat
+    // anew on it, a stopped one stays stopped.
     void setPeriod(int ms);
     // Stops it; the owner sets the face the key is left with.
     void stop();
@@ -42,6 +43,5 @@ public:
 
 private:
     QTimer *blinkTimer;
-    int period = periodMs;
     bool litNext = false;
 };

@@ -694,8 +694,12 @@ void onlyFun::m_on_SendCMD_SET_STREAM_INDEX(int idx)
 
 void onlyFun::setStreamSlotReadDelay(int ms)
 {
-    // Restarts a read that waits.
     streamSlotReadTimer->setInterval(ms);
+}
+
+int onlyFun::streamSlotReadDelay() const
+{
+    return streamSlotReadTimer->interval();
 }
 
 bool onlyFun::streamSlotReadPending() const

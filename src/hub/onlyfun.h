@@ -180,9 +180,10 @@ public:
     void m_on_SendCMD_REC_SET_USB();
     // Index guarded; the read request always, 100 ms after the last change.
     void m_on_SendCMD_SET_STREAM_INDEX(int idx);
-    // For tests: the read's delay from now on (a read that waits starts its
-    // delay anew), and whether a read waits.
+    // For tests: the read's delay; a read that waits starts its delay anew,
+    // and none starts when none waits. Read back, with whether a read waits.
     void setStreamSlotReadDelay(int ms);
+    int streamSlotReadDelay() const;
     bool streamSlotReadPending() const;
 
     // ---- POP positions, keyers, addresses, reset (guarded but reset) ------

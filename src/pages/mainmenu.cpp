@@ -316,8 +316,7 @@ void MainMenu::connectToHub()
 
 void MainMenu::setStreamSlotConnectDelay(int ms)
 {
-    if (streamSlotTimer->isActive())
-        streamSlotTimer->start(ms);
+    streamSlotTimer->setInterval(ms);
 }
 
 // The timer is single-shot and started with the page: stopped, it has fired.

@@ -36,8 +36,8 @@ public:
     MainMenu(QWidget *parent, onlyFun *fun);
     ~MainMenu() override;
 
-    // Restarts the wait for that connection on the given delay, unless the
-    // connection is made already.
+    // For tests: the wait for that connection; a wait under way starts anew
+    // on it, a connection made stays made.
     void setStreamSlotConnectDelay(int ms);
     bool streamSlotsConnected() const;
 

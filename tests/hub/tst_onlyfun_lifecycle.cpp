@@ -197,8 +197,7 @@ void tst_onlyfun_lifecycle::streamSlotRead_data()
 
 // The member is reached from the device's replies too (the menu page shows
 // the slot a reply names), so it must return at once, handling no event, and
-// leave the read to the hub. The read still follows the last change by at
-// least 100 ms.
+// leave the read to the hub. The read follows the last change by 100 ms.
 void tst_onlyfun_lifecycle::streamSlotRead()
 {
     QFETCH(QVector<int>, choices);
@@ -235,13 +234,18 @@ void tst_onlyfun_lifecycle::streamSlotRead()
         QVERIFY(!eventHandled);
     }
     QVERIFY(bench.hub()->streamSlotReadPending());
-    if (!readBetween)
+    if (readBetween)
+        QCOMPARE(bench.hub()->streamSlotReadDelay(), 100);
+    else
         bench.hub()->setStreamSlotReadDelay(0);
     // The read that follows the last choice.
     QTRY_VERIFY(lastReadAt >= lastChoiceAt);
     QCOMPARE(bench.received(), expected);
     if (readBetween)
         QVERIFY2(lastReadAt - lastChoiceAt >= 95, qPrintable(QString::number(lastReadAt - lastChoiceAt)));
+    // With no read waiting, a new delay starts none.
+    bench.hub()->setStreamSlotReadDelay(0);
+    QVERIFY(!bench.hub()->streamSlotReadPending());
 }
 
 void tst_onlyfun_lifecycle::windowClosedDuringAWait_data()

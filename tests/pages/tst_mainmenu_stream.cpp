@@ -6,6 +6,7 @@
 
 #include "echoguardscope.h"
 #include "estrin_workdata.h"
+#include "periods.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -44,6 +45,7 @@ class tst_MainMenuStream : public QObject
     Q_OBJECT
 
 private slots:
+    void deferredConnectionTwoSecondsAfterBuild();
     void slotChoiceWaitsForDeferredConnection();
     void slotReplyFillsFieldsWithoutEcho();
     void slotReplyDecoding_data();
@@ -59,6 +61,15 @@ private slots:
     void pageGoneBeforeDeferredConnection();
 };
 
+// Built, the page runs one timer: its stream slots' connection, 2 s later.
+void tst_MainMenuStream::deferredConnectionTwoSecondsAfterBuild()
+{
+    MenuHarness h(0x28);
+    MainMenu page(nullptr, h.hub);
+    QCOMPARE(runningTimerPeriods(&page), QList<int>{2000});
+    QVERIFY(!page.streamSlotsConnected());
+}
+
 void tst_MainMenuStream::slotChoiceWaitsForDeferredConnection()
 {
     MenuHarness h(0x28);
@@ -68,6 +79,9 @@ void tst_MainMenuStream::slotChoiceWaitsForDeferredConnection()
     QVERIFY(h.allSettingFrames().isEmpty());
 
     QVERIFY(h.connectStreamSlots());
+    // A delay set later leaves the connection made, and made once.
+    h.page->setStreamSlotConnectDelay(0);
+    QVERIFY(h.page->streamSlotsConnected());
     QElapsedTimer clock;
     QVector<qint64> arrivals;
     QObject::connect(&h.switcher, &TestSwitcher::frameReceived, slot,

@@ -33,3 +33,13 @@ void repeatPastPeriod(int ms, const std::function<void()> &each)
     while (!past)
         each();
 }
+
+QList<int> runningTimerPeriods(const QObject *owner)
+{
+    QList<int> periods;
+    for (const QTimer *timer : owner->findChildren<QTimer *>()) {
+        if (timer->isActive())
+            periods << timer->interval();
+    }
+    return periods;
+}

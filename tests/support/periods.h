@@ -2,7 +2,10 @@
 // A window's timers set by the test in place of being waited out: held still,
 // or shortened and waited past in the order timers fire.
 
+#include <QList>
 #include <functional>
+
+class QObject;
 
 // A period a test gives a timer to see it fire soon: up to 20 ms, Qt keeps
 // a timer precise.
@@ -21,3 +24,7 @@ bool waitPastPeriod(int ms);
 // As waitPastPeriod(), calling `each` over and over meanwhile, as fast as
 // it returns: more calls than any timer of that period could keep up with.
 void repeatPastPeriod(int ms, const std::function<void()> &each);
+
+// The periods of the timers of owner and of its children that run now: read
+// before a test sets a period, what the object runs on the program's own.
+QList<int> runningTimerPeriods(const QObject *owner);

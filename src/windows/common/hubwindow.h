@@ -114,7 +114,8 @@ public:
 
     // 1 starts the blink, 0 stops it; other values change nothing.
     void setFTBState(uint8_t state);
-    // For tests: the period of every blink of the window.
+    // For tests: the period of every blink of the window; a running blink
+    // starts anew on it, a stopped one stays stopped.
     virtual void setBlinkPeriod(int ms);
     // 0 off, 1 on; other values change nothing.
     void setStillState(uint8_t state);

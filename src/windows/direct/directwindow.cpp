@@ -36,9 +36,9 @@ DirectWindow::DirectWindow(QWidget *parent, const Profile &profile)
       ch2SourceIndex(profile.firstSourceIndex),
       profile(profile),
       tbar(LeverStroke::Kind::EndMarks, profile.tbarAtEnd),
-      pulse(new QTimer(this)),
-      pulsePeriod(pulseMs)
+      pulse(new QTimer(this))
 {
+    pulse->setInterval(pulseMs);
     // The waits of the window, its side windows and their panels hold its
     // deletion back with it.
     new DeletionDeferral(this);
@@ -149,14 +149,12 @@ void DirectWindow::setPulsing(bool on)
     if (!on)
         pulse->stop();
     else if (!pulse->isActive())
-        pulse->start(pulsePeriod);
+        pulse->start();
 }
 
 void DirectWindow::setPulsePeriod(int ms)
 {
-    pulsePeriod = ms;
-    if (pulse->isActive())
-        pulse->start(pulsePeriod);
+    pulse->setInterval(ms);
 }
 
 void DirectWindow::light(QPushButton *button, bool on) const

@@ -78,15 +78,16 @@ public:
     // then second board) and asks for the full state once.
     void setDeviceInfo(QString ip, uint8_t b4, uint8_t b5, QString ip2, uint8_t c4, uint8_t c5);
 
-    // For tests: the period of the key that pulses, from now on; a running
-    // beat starts anew on it.
+    // For tests: the period of the key that pulses; a running beat starts
+    // anew on it, a stopped one stays stopped.
     void setPulsePeriod(int ms);
 
-    // Read by tests.
+    // Read by tests (the pulse timer also by the windows, for their tick).
     Estrin_workdata *link() const { return workdata; }
     uint8_t pgmInput() const { return pgmChannel; }
     int rate() const { return rateIndex; }
     const LeverStroke &lever() const { return tbar.stroke(); }
+    QTimer *pulseTimer() const { return pulse; }
 
     // Face setters of the keys both windows have: lit (red) or idle
     // (silver), with the key's flag where it has one. The handlers set the
@@ -161,7 +162,6 @@ protected:
     void pressAndStep(QPushButton *button, const std::function<void()> &step);
     // The key that pulses once a second while it is on; the beat starts when
     // the key turns on and keeps going while it stays on.
-    QTimer *pulseTimer() const { return pulse; }
     void setPulsing(bool on);
 
     void showAfv(bool on);
@@ -204,7 +204,6 @@ private:
     Controls controls{};
     TbarLever tbar;
     QTimer *pulse;
-    int pulsePeriod;
     QButtonGroup *mwfGroup = nullptr;
     int wipeDirection = 0;
     bool wipeSelected = true;

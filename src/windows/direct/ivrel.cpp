@@ -68,7 +68,7 @@ const QSize setWindowSize(300, 268);
 Ivrel::Ivrel(QWidget *parent)
     : DirectWindow(parent, ivrelProfile),
       ui(new Ui::Ivrel),
-      setWindowDelay(setWindowDelayMs)
+      setWindowWait(setWindowDelayMs)
 {
     ui->setupUi(this);
     setUpWindow();
@@ -240,7 +240,7 @@ void Ivrel::on_btn_set_clicked()
     }
     setShown = true;
     emit setenablefalg(true);
-    if (GuardedWait::keepingWindow(this, setWindowDelay) == GuardedWait::Outcome::Gone || !setShown)
+    if (GuardedWait::keepingWindow(this, setWindowWait) == GuardedWait::Outcome::Gone || !setShown)
         return;
     setWindow->show();
     light(ui->btn_set, true);

@@ -31,8 +31,10 @@ public:
 
     // Read by tests.
     bool setWindowShown() const { return setShown; }
-    // For tests: how long the SET window waits after its click.
-    void setSetWindowDelay(int ms) { setWindowDelay = ms; }
+    int setWindowDelay() const { return setWindowWait; }
+    // For tests: how long the SET window waits after its next click; a wait
+    // under way keeps its length.
+    void setSetWindowDelay(int ms) { setWindowWait = ms; }
 
     // Face setters of the window's own keys, with the key's flag where it
     // has one; nothing calls these yet.
@@ -76,5 +78,5 @@ private:
     QWidget *setWindow = nullptr;
     Set *setPanel = nullptr;
     bool setShown = false;
-    int setWindowDelay;
+    int setWindowWait;
 };

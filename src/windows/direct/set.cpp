@@ -15,8 +15,9 @@ constexpr int pipSizeCount = 3;
 } // namespace
 
 Set::Set(QWidget *parent, Estrin_workdata *link)
-    : FlashKeyPanel(parent), ui(new Ui::Set), link(link), clockPeriod(clockTickMs)
+    : FlashKeyPanel(parent), ui(new Ui::Set), link(link), clockTimer(this)
 {
+    clockTimer.setInterval(clockTickMs);
     ui->setupUi(this);
     takeFormKeys({ui->label_IP, ui->btn_disk, ui->btn_leuel, ui->btn_rate_add, ui->btn_rate_sub,
                   ui->btn_addr_add, ui->btn_addr_sub});
@@ -43,16 +44,14 @@ void Set::showSerialNumber(const QByteArray &data)
 void Set::setenablefalgSlots(bool bl)
 {
     if (bl)
-        clockTimer.start(clockPeriod);
+        clockTimer.start();
     else
         clockTimer.stop();
 }
 
 void Set::setClockPeriod(int ms)
 {
-    clockPeriod = ms;
-    if (clockTimer.isActive())
-        clockTimer.start(clockPeriod);
+    clockTimer.setInterval(ms);
 }
 
 void Set::setPIP_size_unlock_falg_slots(bool bl)

@@ -29,8 +29,8 @@ public:
     // from it.
     void setPipSizeIndex(int index) { pipSizeIndex = index; }
 
-    // For tests: the clock's tick from now on; a running clock starts anew
-    // on it.
+    // For tests: the clock's tick; a running clock starts anew on it, a
+    // stopped one stays stopped.
     void setClockPeriod(int ms);
 
     // Face setters of the panel's own keys, as those the six share.
@@ -55,7 +55,7 @@ private:
     Ui::Set *ui;
     Estrin_workdata *link;
     int pipSizeIndex = 0;
+    // A child, so that tests find it among the panel's timers.
     QTimer clockTimer;
-    int clockPeriod;
     bool pipSizeUnlock = false;
 };

@@ -49,8 +49,7 @@ void Dravon_Upper_Widget::setBlinkPeriod(int ms)
 
 void Dravon_Upper_Widget::setPollPeriod(int ms)
 {
-    if (m_dsPoll->isActive())
-        m_dsPoll->start(ms);
+    m_dsPoll->setInterval(ms);
 }
 
 void Dravon_Upper_Widget::on_btnclicked_F4()

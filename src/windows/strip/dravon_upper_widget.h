@@ -23,8 +23,8 @@ public:
 
     // FTB's and REC's.
     void setBlinkPeriod(int ms) override;
-    // For tests: a running poll starts anew on this period; a poll the DS
-    // key stopped stays stopped.
+    // For tests: the poll's period; a running poll starts anew on it, a
+    // poll the DS key stopped stays stopped.
     void setPollPeriod(int ms);
 
 private slots:

@@ -33,7 +33,8 @@ public:
     // Written by the owning dialog: false while it is maximised.
     bool normalSize = true;
 
-    // For tests: the period of every blink of the strip.
+    // For tests: the period of every blink of the strip; a running blink
+    // starts anew on it, a stopped one stays stopped.
     virtual void setBlinkPeriod(int ms);
 
     void setFtbFromDevice(uint8_t value);

@@ -205,10 +205,13 @@ void tst_hollin_status::ftbPulsesWhileTheStatusSaysOn()
 {
     HollinFixture f;
     Hollin *w = f.open();
-    w->setPulsePeriod(pulseMs);
     PulseCounter counter(f.button("btn_ftb"));
     f.reply(StatusReplyBuilder().setByte(41, 1).build());
     QCOMPARE(f.face("btn_ftb"), redText);
+    QVERIFY(w->pulseTimer()->isActive());
+    QCOMPARE(w->pulseTimer()->interval(), 1000);
+    // The running beat starts anew on a shorter period.
+    w->setPulsePeriod(pulseMs);
     QVERIFY(waitPastPeriod(pulseMs));
     QVERIFY(counter.pulses >= 1);
     QTRY_COMPARE(f.button("btn_ftb")->size(), QSize(55, 32));
@@ -216,6 +219,9 @@ void tst_hollin_status::ftbPulsesWhileTheStatusSaysOn()
     f.reply(StatusReplyBuilder().setByte(41, 0).build());
     QCOMPARE(f.face("btn_ftb"), dark);
     const int pulses = counter.pulses;
+    // A period set while FTB is off leaves the beat stopped.
+    w->setPulsePeriod(pulseMs);
+    QVERIFY(!w->pulseTimer()->isActive());
     // Past a beat once FTB is off: no pulse came.
     QVERIFY(waitPastPeriod(pulseMs));
     QCOMPARE(counter.pulses, pulses);

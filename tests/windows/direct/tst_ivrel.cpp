@@ -269,17 +269,21 @@ void tst_ivrel::stillPulseStopsWithTheStatus()
     QCOMPARE(sent.at(0), sent.at(1));
     switcher->clear();
 
-    window->setPulsePeriod(pulseMs);
     StatusReplyBuilder on;
     on.setByte(51, 1);
     reply(on.build());
     QCOMPARE(face("btn_still"), red);
+    QVERIFY(window->pulseTimer()->isActive());
+    QCOMPARE(window->pulseTimer()->interval(), 1000);
+    window->setPulsePeriod(pulseMs);
     // Each pulse flashes the face red and back.
     StyleChangeCounter changes(find<QWidget>("btn_still"));
     QTRY_VERIFY(changes.count >= 2);
     QCOMPARE(face("btn_still"), silver);
 
     reply(StatusReplyBuilder().build());
+    window->setPulsePeriod(pulseMs);
+    QVERIFY(!window->pulseTimer()->isActive());
     changes.count = 0;
     // Past a beat once STILL is off: no pulse came.
     QVERIFY(waitPastPeriod(pulseMs));
@@ -337,6 +341,7 @@ void tst_ivrel::secondSetClickDuringTheWaitLeavesItHidden()
 void tst_ivrel::setWindowOpensAfterASecond()
 {
     auto *set = find<QPushButton>("btn_set");
+    QCOMPARE(window->setWindowDelay(), 1000);
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(set, Qt::LeftButton);

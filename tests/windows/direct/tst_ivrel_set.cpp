@@ -108,21 +108,29 @@ void tst_ivrel_set::disabledButtonsSendNothing()
 void tst_ivrel_set::clockRunsWhileStarted()
 {
     constexpr int tickMs = shortPeriodMs;
-    panel->setClockPeriod(tickMs);
-    // A stopped clock still shows the form's date past a tick.
-    QVERIFY(waitPastPeriod(tickMs));
-    QCOMPARE(label("label_data")->text(), QStringLiteral("2022-05-13"));
-
+    // Until the host starts it, the panel runs no timer; started, one: the
+    // clock, every second.
+    QCOMPARE(runningTimerPeriods(panel), QList<int>());
     panel->setenablefalgSlots(true);
-    QTRY_VERIFY(label("label_data")->text() != QLatin1String("2022-05-13"));
+    QCOMPARE(runningTimerPeriods(panel), QList<int>{1000});
+    QCOMPARE(label("label_data")->text(), QStringLiteral("2022-05-13"));
+    // The running clock starts anew on a shorter tick.
+    panel->setClockPeriod(tickMs);
+    QVERIFY(waitPastPeriod(tickMs));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}\\.\\d\\d\\.\\d\\d$")).match(label("label_data")->text()).hasMatch());
     QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(label("label_time")->text()).hasMatch());
 
     panel->setenablefalgSlots(false);
-    // A tick would write the time over this.
+    // A tick would write the time over this. A tick set while the clock is
+    // stopped leaves it stopped.
     label("label_time")->setText(QStringLiteral("stopped"));
+    panel->setClockPeriod(tickMs);
     QVERIFY(waitPastPeriod(tickMs));
     QCOMPARE(label("label_time")->text(), QStringLiteral("stopped"));
+    // Started again, it ticks on the tick set.
+    panel->setenablefalgSlots(true);
+    QVERIFY(waitPastPeriod(tickMs));
+    QVERIFY(label("label_time")->text() != QLatin1String("stopped"));
 }
 
 void tst_ivrel_set::serialNumberLine()

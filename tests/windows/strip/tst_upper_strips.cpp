@@ -389,10 +389,7 @@ void tst_upper_strips::dravonPollsUntilDs()
 {
     QList<int> runningTimers;
     Fixture::open(true, [&](Upper_Widget *built) {
-        for (const QTimer *timer : built->findChildren<QTimer *>()) {
-            if (timer->isActive())
-                runningTimers << timer->interval();
-        }
+        runningTimers = runningTimerPeriods(built);
         static_cast<Dravon_Upper_Widget *>(built)->setPollPeriod(heldPeriodMs);
     });
     // Built, the strip runs one timer: the poll, every 3 s.
@@ -409,6 +406,10 @@ void tst_upper_strips::dravonPollsUntilDs()
     switcher->clear();
     QTest::mouseClick(strip->dsKey(), Qt::LeftButton);
     QVERIFY(!dravon->polling());
+    // A new period leaves the stopped poll stopped.
+    dravon->setPollPeriod(shortPeriodMs);
+    QVERIFY(!dravon->polling());
+    QVERIFY(waitPastPeriod(shortPeriodMs));
     // Only the DS key's own request came.
     QCOMPARE(settledCodes(), QStringList{"0A"});
 }
