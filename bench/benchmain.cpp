@@ -26,7 +26,7 @@ int runWindowBenchmarks(int argc, char **argv, const std::function<void()> &regi
     useBuiltPlugins();
     // Nothing answers the windows' heartbeats: a "Device offline" warning in
     // a slow run (under valgrind, say) is closed instead of waiting forever.
-    ModalBoxCloser boxCloser;
+    ModalBoxCloser boxCloser({QStringLiteral("Device offline")});
     if (registerBenchmarks)
         registerBenchmarks();
     benchmark::Initialize(&argc, argv);

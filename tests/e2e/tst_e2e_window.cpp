@@ -73,7 +73,7 @@ void TestE2eWindow::silentSwitcherSendsTheUserBackToTheList()
     QVERIFY(output.waitUntilListening());
 
     QVERIFY(net.enter(NetNamespace::A));
-    ModalBoxCloser boxes;
+    ModalBoxCloser boxes({QStringLiteral("Device offline")});
     auto list = std::make_unique<showsearch>();
     list->show();
     QVERIFY(QTest::qWaitForWindowExposed(list.get()));

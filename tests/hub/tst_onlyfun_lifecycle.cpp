@@ -330,7 +330,7 @@ void tst_onlyfun_lifecycle::windowClosedBeforeTheSlotIsRead()
 void tst_onlyfun_lifecycle::windowClosedWhileOfflineWarningIsOpen()
 {
     // The test closes the box itself, once it has done its part.
-    ModalBoxCloser expected(ModalBoxCloser::Handling::LeaveOpen);
+    ModalBoxCloser expected({QStringLiteral("Device offline")}, ModalBoxCloser::Handling::LeaveOpen);
     HubBench bench(modelId4KEdition);
     onlyFun *hub = bench.hub();
     QPointer<QObject> window = bench.owner();
@@ -430,7 +430,7 @@ void tst_onlyfun_lifecycle::topBarKeys()
 
 void tst_onlyfun_lifecycle::takenCommandPortIsReportedOnce()
 {
-    ModalBoxCloser closer;
+    ModalBoxCloser closer({QStringLiteral("UDP port 7000 could not be opened")});
     {
         QObject window;
         new onlyFun(&window);
@@ -465,7 +465,8 @@ void tst_onlyfun_lifecycle::takenCommandPortIsReportedOnce()
 void tst_onlyfun_lifecycle::windowClosedWhilePortWarningIsOpen()
 {
     // The test closes the box itself, once it has done its part.
-    ModalBoxCloser expected(ModalBoxCloser::Handling::LeaveOpen);
+    ModalBoxCloser expected({QStringLiteral("UDP port 7000 could not be opened")},
+                            ModalBoxCloser::Handling::LeaveOpen);
     QUdpSocket blocker;
     QVERIFY(blocker.bind(QHostAddress(QHostAddress::AnyIPv4), 7000, QUdpSocket::DontShareAddress));
     QPointer<QObject> window = new QObject;

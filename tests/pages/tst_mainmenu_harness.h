@@ -4,7 +4,6 @@
 
 #include "estrin_workdata.h"
 #include "mainmenu.h"
-#include "modalboxcloser.h"
 #include "onlyfun.h"
 #include "pagerig.h"
 #include "programwide.h"
@@ -112,8 +111,6 @@ public:
         QTest::keyClicks(field, text);
     }
 
-    // Declared first so it outlives the page: an unexpected box never blocks.
-    ModalBoxCloser boxes;
     TestSwitcher switcher;
     QObject owner;
     onlyFun *hub = nullptr;

@@ -6,6 +6,7 @@
 
 #include "echoguardscope.h"
 #include "estrin_workdata.h"
+#include "modalboxcloser.h"
 #include "periods.h"
 
 #include <QElapsedTimer>
@@ -271,7 +272,6 @@ void tst_MainMenuStream::slotFloodKeepsTheDeviceAlive()
     flood.start(5);
     QTRY_VERIFY_WITH_TIMEOUT(!flood.isActive(), 60000);
 
-    QCOMPARE(h.boxes.texts(), QStringList());
     QVERIFY(h.hub->heartbeatTimer->isActive());
     // Heartbeat replies heard in each watchdog period, the flood's included.
     QCOMPARE(heardAtChecks.size(), 2);
@@ -313,6 +313,8 @@ void tst_MainMenuStream::writeSlot()
     QFETCH(QString, url);
     QFETCH(QByteArray, frame);
     QFETCH(QString, warning);
+    const QStringList expectedBoxes = warning.isEmpty() ? QStringList() : QStringList{warning};
+    ModalBoxCloser boxes(expectedBoxes);
 
     MenuHarness h(0x28);
     h.child<QComboBox>("combIndex")->setCurrentIndex(3); // the deferred connection held: sends nothing
@@ -330,10 +332,9 @@ void tst_MainMenuStream::writeSlot()
         QCOMPARE(frames[0].bytes.size(), 808);
         QCOMPARE(frames[0].bytes.toHex(' '), frame.toHex(' '));
     }
-    const QStringList expectedBoxes = warning.isEmpty() ? QStringList() : QStringList{warning};
-    QCOMPARE(h.boxes.texts(), expectedBoxes);
+    QCOMPARE(boxes.texts(), expectedBoxes);
     if (!warning.isEmpty())
-        QCOMPARE(h.boxes.boxes().first().title, QStringLiteral("Warning"));
+        QCOMPARE(boxes.boxes().first().title, QStringLiteral("Warning"));
 }
 
 void tst_MainMenuStream::pageGoneBeforeDeferredConnection()

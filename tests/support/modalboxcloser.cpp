@@ -8,18 +8,24 @@
 #include <QTest>
 #include <QTimer>
 
-int ModalBoxCloser::living = 0;
+#include <algorithm>
 
-ModalBoxCloser::ModalBoxCloser(Handling handling, QObject *parent) : QObject(parent), handling(handling)
+ModalBoxCloser::ModalBoxCloser(const QStringList &texts, Handling handling, QObject *parent)
+    : QObject(parent), expected(texts), handling(handling)
 {
-    ++living;
     qApp->installEventFilter(this);
 }
 
 ModalBoxCloser::~ModalBoxCloser()
 {
     qApp->removeEventFilter(this);
-    --living;
+}
+
+bool ModalBoxCloser::claims(const QWidget *window) const
+{
+    const auto *box = qobject_cast<const QMessageBox *>(window);
+    return box && std::any_of(expected.cbegin(), expected.cend(),
+                              [box](const QString &text) { return box->text().startsWith(text); });
 }
 
 QStringList ModalBoxCloser::texts() const
@@ -38,7 +44,7 @@ bool ModalBoxCloser::waitForBoxes(int count, int timeoutMs)
 bool ModalBoxCloser::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = event->type() == QEvent::Show ? qobject_cast<QMessageBox *>(watched) : nullptr;
-    if (!box)
+    if (!box || !claims(box))
         return QObject::eventFilter(watched, event);
     if (handling == Handling::LeaveOpen) {
         m_boxes.append({box->windowTitle(), box->text()});

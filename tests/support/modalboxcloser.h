@@ -1,17 +1,21 @@
 #pragma once
 
+#include "modalexpectation.h"
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QMessageBox;
 
-// While it lives, closes every message box the moment it is shown, pressing
-// its accepting button, and remembers title and text, so a test can run code
-// that warns the user and then assert what was said. Told to leave the boxes
-// open, it only remembers them: the test closes them itself, as a user
-// reading one would.
-class ModalBoxCloser : public QObject
+// The message boxes a test expects, named by their texts: while the closer
+// lives, it closes each the moment it is shown, pressing its accepting
+// button, and remembers title and text, so a test can run code that warns
+// the user and then assert what was said. Told to leave the boxes open, it
+// only remembers them: the test closes them itself, as a user reading one
+// would. Any other box is one no test expects (UnexpectedBoxGuard).
+class ModalBoxCloser : public QObject, public ModalExpectation
 {
     Q_OBJECT
 
@@ -23,11 +27,12 @@ public:
     };
     enum class Handling { Close, LeaveOpen };
 
-    explicit ModalBoxCloser(Handling handling = Handling::Close, QObject *parent = nullptr);
+    // Takes the boxes whose text begins with one of `texts`: a text that
+    // quotes the system's own error is known by its start only.
+    explicit ModalBoxCloser(const QStringList &texts, Handling handling = Handling::Close,
+                            QObject *parent = nullptr);
     ~ModalBoxCloser() override;
 
-    // Whether a closer lives: while one does, boxes are expected.
-    static bool anyAlive() { return living > 0; }
     // Presses the box's accepting button; returns what it said.
     static Box closeBox(QMessageBox *box);
 
@@ -38,10 +43,11 @@ public:
     bool waitForBoxes(int count = 1, int timeoutMs = 3000);
 
 protected:
+    bool claims(const QWidget *window) const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static int living;
+    QStringList expected;
     Handling handling;
     QVector<Box> m_boxes;
 };

@@ -652,7 +652,7 @@ void TestTestSwitcher::runsInANetworkOfItsOwn()
 
 void TestTestSwitcher::closesMessageBoxes()
 {
-    ModalBoxCloser closer;
+    ModalBoxCloser closer({QStringLiteral("Device offline"), QStringLiteral("Sure?")});
     QMessageBox::warning(nullptr, QStringLiteral("Warning"), QStringLiteral("Device offline"));
     const auto answer = QMessageBox::question(nullptr, QStringLiteral("Reset"), QStringLiteral("Sure?"));
     QCOMPARE(answer, QMessageBox::Yes);

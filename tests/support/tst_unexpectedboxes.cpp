@@ -1,5 +1,6 @@
-// A message box no test expects fails that test, with its title and text,
-// and the program goes on with the next test instead of waiting for a click.
+// A message box, or a dialog running its own event loop, that no test
+// expects fails that test, named by its words, and the program goes on with
+// the next test instead of waiting for a click; what a test expects passes.
 #include <QProcess>
 #include <QTest>
 
@@ -8,22 +9,49 @@ class TestUnexpectedBoxes : public QObject
     Q_OBJECT
 
 private slots:
-    void boxFailsTheTestThatShowedIt()
-    {
-        QProcess program;
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QStringLiteral(KX_BOX_PROGRAM), QStringList());
-        // Far beyond what the program needs; only bounds a hang.
-        QVERIFY(program.waitForFinished(120000));
-        const QString output = QString::fromUtf8(program.readAll());
-        QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(output));
-        QCOMPARE(program.exitCode(), 1);
-        QVERIFY2(output.contains(QStringLiteral("FAIL!  : BoxNobodyExpects::showsAWarning() a message box no "
-                                                "test expects: \"Warning\": \"Device offline\"")),
-                 qPrintable(output));
-        QVERIFY2(output.contains(QStringLiteral("PASS   : BoxNobodyExpects::runsOnAfterIt()")), qPrintable(output));
-    }
+    void initTestCase();
+    void eachTestEndsAsExpected_data();
+    void eachTestEndsAsExpected();
+
+private:
+    QString output;
 };
+
+void TestUnexpectedBoxes::initTestCase()
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(KX_BOX_PROGRAM), QStringList());
+    // Far beyond what the program needs; only bounds a hang.
+    QVERIFY(program.waitForFinished(120000));
+    output = QString::fromUtf8(program.readAll());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(output));
+    QCOMPARE(program.exitCode(), 4);
+}
+
+void TestUnexpectedBoxes::eachTestEndsAsExpected_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("box") << "FAIL!  : BoxNobodyExpects::showsAWarning() a message box no test expects: "
+                            "\"Warning\": \"Device offline\"";
+    QTest::newRow("after the box") << "PASS   : BoxNobodyExpects::runsOnAfterIt()";
+    QTest::newRow("box of other words") << "FAIL!  : BoxNobodyExpects::showsAWarningItsCloserDoesNotExpect() a "
+                                           "message box no test expects: \"Reset\": \"Sure?\"";
+    QTest::newRow("application-modal dialog") << "FAIL!  : BoxNobodyExpects::runsADialog(application-modal) a "
+                                                 "dialog no test expects: AddressDialog \"Address\"";
+    QTest::newRow("window-modal dialog") << "FAIL!  : BoxNobodyExpects::runsADialog(window-modal) a dialog no "
+                                            "test expects: AddressDialog \"Address\"";
+    QTest::newRow("after the dialogs") << "PASS   : BoxNobodyExpects::runsOnAfterTheDialog()";
+    QTest::newRow("expected box and dialog") << "PASS   : BoxNobodyExpects::leavesWhatTheTestExpects()";
+    QTest::newRow("modal windows that wait for no one")
+        << "PASS   : BoxNobodyExpects::leavesModalWindowsThatDoNotWait()";
+}
+
+void TestUnexpectedBoxes::eachTestEndsAsExpected()
+{
+    QFETCH(QString, line);
+    QVERIFY2(output.contains(line), qPrintable(output));
+}
 
 QTEST_GUILESS_MAIN(TestUnexpectedBoxes)
 #include "tst_unexpectedboxes.moc"

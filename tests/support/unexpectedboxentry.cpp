@@ -1,5 +1,6 @@
 // Linked into every test program (kx_add_test): the guard against message
-// boxes no test expects, made with the application object.
+// boxes and waiting dialogs no test expects, made with the application
+// object.
 #include "unexpectedboxguard.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@ namespace {
 
 void installUnexpectedBoxGuard()
 {
-    // Programs without widgets show no box.
+    // Programs without widgets show no box and run no dialog.
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         new UnexpectedBoxGuard(QCoreApplication::instance());
 }

@@ -2,11 +2,24 @@
 
 #include <QObject>
 
-// Installed in every test program as its application object is made: a
-// message box shown while no ModalBoxCloser lives is one no test expects. It
-// is closed at once, as a user would, and the running test fails with the
-// box's title and text, so a box never leaves a test waiting for a click
-// until its time limit.
+class QDialog;
+class QMessageBox;
+
+// Installed in every test program as its application object is made. The
+// rule: a window that would hold the test until someone clicks, and that no
+// ModalExpectation claims (ModalBoxCloser, ExpectedDialog), fails the
+// running test and is closed as a user would close it, so the next test
+// runs. Such a window is
+//  - a message box, the moment it is shown: named by its title and text,
+//    closed by its accepting button;
+//  - any other dialog that runs its own event loop (QDialog::exec(),
+//    application- or window-modal), once that loop runs: named by its class
+//    and title, rejected. The loop level tells it: the first turn after
+//    exec() shows the dialog runs one level below the show.
+// A modal window shown with show() or QDialog::open(), a plain QWidget
+// among them, waits for no one: the test goes on and may look at it, as it
+// does at the menu page, a modal widget of every control window. The guard
+// leaves those alone.
 class UnexpectedBoxGuard : public QObject
 {
     Q_OBJECT
@@ -16,4 +29,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void refuseBox(QMessageBox *box);
+    void refuseIfItWaits(QDialog *dialog);
 };

@@ -11,7 +11,6 @@
 #include "editionfixture.h"
 #include "estrin_workdata.h"
 #include "mainmenu.h"
-#include "modalboxcloser.h"
 #include "onlyfun.h"
 #include "pagerig.h"
 #include "statusreplybuilder.h"
@@ -74,15 +73,12 @@ class TestEditionStreamSlot : public QObject
     Q_OBJECT
 
 private:
-    // Declared first so it outlives the window: no box ever blocks a test.
-    ModalBoxCloser boxes;
     EditionFixture fx;
 
 private slots:
     void cleanup()
     {
         fx.closeWindow();
-        boxes.clear();
     }
 
     // Kel window: statuses every 5 ms whose trailer names slot 1, 0, 1, ...
@@ -106,7 +102,6 @@ private slots:
             heardAtChecks = checks;
         }
 
-        QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(fx.window);
         QVERIFY(w->hub->heartbeatTimer->isActive());
         // Heartbeat replies heard in each watchdog period, the flood's included.

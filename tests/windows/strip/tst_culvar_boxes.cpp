@@ -71,7 +71,6 @@ private:
     void check(QWidget *box, const QString &fact);
 
     QWidget *host = nullptr;
-    ModalBoxCloser *boxes = nullptr;
 };
 
 void tst_culvar_boxes::init()
@@ -79,12 +78,10 @@ void tst_culvar_boxes::init()
     QVERIFY2(openLink(), qPrintable(linkError()));
     host = new QWidget;
     host->resize(640, 400);
-    boxes = new ModalBoxCloser;
 }
 
 void tst_culvar_boxes::cleanup()
 {
-    delete boxes;
     delete host;
     closeLink();
 }
@@ -160,7 +157,6 @@ void tst_culvar_boxes::constructionSendsNothing()
     for (QComboBox *combo : box->findChildren<QComboBox *>())
         QCOMPARE(combo->currentIndex(), -1);
     QCOMPARE(settledFrames(), QStringList());
-    QVERIFY(boxes->boxes().isEmpty());
 }
 
 void tst_culvar_boxes::actionsSend_data()
@@ -272,6 +268,7 @@ void tst_culvar_boxes::actionsSend()
     QFETCH(QStringList, frames);
     QFETCH(QStringList, warnings);
     QFETCH(QStringList, facts);
+    ModalBoxCloser boxes(warnings);
     const std::unique_ptr<QWidget> box = makeBox(kind, host, link);
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host));
@@ -280,8 +277,8 @@ void tst_culvar_boxes::actionsSend()
     if (!frames.isEmpty())
         QVERIFY(switcher->waitForFrames(frames.size()));
     QCOMPARE(settledFrames(), frames);
-    QCOMPARE(boxes->texts(), warnings);
-    for (const ModalBoxCloser::Box &warning : boxes->boxes())
+    QCOMPARE(boxes.texts(), warnings);
+    for (const ModalBoxCloser::Box &warning : boxes.boxes())
         QCOMPARE(warning.title, QStringLiteral("Warning"));
     for (const QString &fact : facts)
         check(box.get(), fact);

@@ -6,6 +6,7 @@
 #include "culvarui.h"
 #include "deliverposted.h"
 #include "estrin_workdata.h"
+#include "expecteddialog.h"
 #include "grabsaver.h"
 #include "ipdialog.h"
 #include "linkbench.h"
@@ -40,7 +41,8 @@ QStringList lever(int direction, int from, int to)
 }
 
 // Runs `inside` once a visible widget of type T exists, while the caller's
-// modal run goes on.
+// modal run goes on. The poll goes with `context`: made in the caller's
+// scope, it cannot outlive what `inside` refers to when nothing shows.
 template <class T>
 void whenShown(QObject *context, const std::function<void(T *)> &inside)
 {
@@ -102,14 +104,12 @@ private:
     void withIpDialog(const std::function<void(IPDialog *)> &inside);
     void ipText(IPDialog *ip, const QString &text);
 
-    ModalBoxCloser *boxes = nullptr;
     QPointer<CulvarUI> dialog;
 };
 
 void tst_culvarui::init()
 {
     QVERIFY2(openSwitcher(), qPrintable(linkError()));
-    boxes = new ModalBoxCloser;
     dialog = new CulvarUI;
     dialog->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
     dialog->show();
@@ -119,7 +119,6 @@ void tst_culvarui::init()
 void tst_culvarui::cleanup()
 {
     delete dialog.data();
-    delete boxes;
     closeLink();
 }
 
@@ -350,13 +349,14 @@ void tst_culvarui::deviceDataChangesNothing()
     QVERIFY(!find<QWidget>("pipBox")->isVisible());
     QCOMPARE(dialog->width(), 1000);
     QCOMPARE(settledFrames(), QStringList());
-    QVERIFY(boxes->boxes().isEmpty());
 }
 
 void tst_culvarui::withIpDialog(const std::function<void(IPDialog *)> &inside)
 {
+    ExpectedDialog expected(IPDialog::staticMetaObject);
+    QObject scope;
     bool ran = false;
-    whenShown<IPDialog>(this, [&](IPDialog *ip) {
+    whenShown<IPDialog>(&scope, [&](IPDialog *ip) {
         inside(ip);
         ran = true;
         QTest::mouseClick(ip->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
@@ -392,6 +392,7 @@ void tst_culvarui::ipDialog()
     QFETCH(QStringList, warnings);
     QFETCH(QByteArray, address);
     auto *link = dialog->findChild<Estrin_workdata *>();
+    ModalBoxCloser boxes(warnings);
     withIpDialog([&](IPDialog *ip) {
         QVERIFY(ip->isModal());
         QCOMPARE(ip->size(), QSize(270, 90));
@@ -403,8 +404,8 @@ void tst_culvarui::ipDialog()
         deliverPosted();
         QVERIFY(ip->isVisible());
     });
-    QCOMPARE(boxes->texts(), warnings);
-    for (const ModalBoxCloser::Box &box : boxes->boxes())
+    QCOMPARE(boxes.texts(), warnings);
+    for (const ModalBoxCloser::Box &box : boxes.boxes())
         QCOMPARE(box.title, QStringLiteral("Warning"));
     if (address.isEmpty()) {
         QCOMPARE(settledFrames(), QStringList());
@@ -473,7 +474,6 @@ void tst_culvarui::returnLeavesTheAddressDialogOpen()
     });
     QCOMPARE(settledFrames(), QStringList());
     QCOMPARE(link->mainTargetIp(), QStringLiteral("127.0.0.2"));
-    QVERIFY(boxes->boxes().isEmpty());
 }
 
 void tst_culvarui::openCulvarUIRunsTheDialogModally()
@@ -483,8 +483,10 @@ void tst_culvarui::openCulvarUIRunsTheDialogModally()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     switcher->clear();
+    ExpectedDialog expected(CulvarUI::staticMetaObject);
+    QObject scope;
     bool ran = false;
-    whenShown<CulvarUI>(this, [&](CulvarUI *shown) {
+    whenShown<CulvarUI>(&scope, [&](CulvarUI *shown) {
         dialog = shown;
         QVERIFY(!list.isVisible());
         QVERIFY(shown->isModal());
@@ -519,8 +521,10 @@ void tst_culvarui::escapeEndsTheModalRun()
     QFETCH(QString, focus);
     delete dialog.data();
     showsearch list;
+    ExpectedDialog expected(CulvarUI::staticMetaObject);
+    QObject scope;
     bool endedByEscape = false;
-    whenShown<CulvarUI>(this, [&](CulvarUI *shown) {
+    whenShown<CulvarUI>(&scope, [&](CulvarUI *shown) {
         dialog = shown;
         QWidget *target = focus.isEmpty() ? shown : find<QWidget>(qPrintable(focus));
         target->setFocus();

@@ -3,6 +3,7 @@
 // refused without a frame.
 #include "deliverposted.h"
 #include "estrin_workdata.h"
+#include "expecteddialog.h"
 #include "linkbench.h"
 #include "modalboxcloser.h"
 #include "plane_botton.h"
@@ -67,7 +68,6 @@ private:
     void withDialog(const std::function<void(QDialog *)> &inside);
 
     Plane_Botton *bar = nullptr;
-    ModalBoxCloser *boxes = nullptr;
 };
 
 void tst_plane_botton::init()
@@ -77,20 +77,21 @@ void tst_plane_botton::init()
     bar->resize(600, 30);
     bar->show();
     QVERIFY(QTest::qWaitForWindowExposed(bar));
-    boxes = new ModalBoxCloser;
 }
 
 void tst_plane_botton::cleanup()
 {
-    delete boxes;
     delete bar;
     closeLink();
 }
 
 void tst_plane_botton::withDialog(const std::function<void(QDialog *)> &inside)
 {
+    ExpectedDialog expected(QDialog::staticMetaObject);
+    // The timer goes with the call, should no dialog show.
+    QObject scope;
     bool ran = false;
-    QTimer::singleShot(50, this, [&] {
+    QTimer::singleShot(50, &scope, [&] {
         QDialog *dialog = bar->switcherDialog();
         QVERIFY(dialog && dialog->isVisible());
         inside(dialog);
@@ -191,12 +192,13 @@ void tst_plane_botton::setIp()
     QFETCH(QString, text);
     QFETCH(QStringList, warnings);
     QFETCH(bool, sent);
+    ModalBoxCloser boxes(warnings);
     withDialog([&](QDialog *dialog) {
         dialog->findChild<QLineEdit *>()->setText(text);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btn_set_ip")), Qt::LeftButton);
     });
-    QCOMPARE(boxes->texts(), warnings);
-    for (const ModalBoxCloser::Box &box : boxes->boxes())
+    QCOMPARE(boxes.texts(), warnings);
+    for (const ModalBoxCloser::Box &box : boxes.boxes())
         QCOMPARE(box.title, QStringLiteral("Warning"));
     if (!sent) {
         QVERIFY(switcher->nothingSent());
@@ -245,7 +247,6 @@ void tst_plane_botton::returnLeavesTheDialogOpenAndSendsNothing()
     });
     QVERIFY(switcher->nothingSent());
     QCOMPARE(link->mainTargetIp(), QStringLiteral("127.0.0.2"));
-    QVERIFY(boxes->boxes().isEmpty());
 }
 
 void tst_plane_botton::hisAndUrlGroups_data()
@@ -289,6 +290,7 @@ void tst_plane_botton::hisAndUrlGroups()
     QFETCH(QString, button);
     QFETCH(QStringList, framePrefixes);
     QFETCH(QStringList, warnings);
+    ModalBoxCloser boxes(warnings);
     link->setStreamBoardTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
     GroupsBar groups(link);
     QCOMPARE(groups.holder.findChildren<QGroupBox *>().size(), 2);
@@ -299,7 +301,7 @@ void tst_plane_botton::hisAndUrlGroups()
             groups.holder.findChild<QLineEdit *>(field.key())->setText(field.value().toString());
     }
     groups.holder.findChild<QPushButton *>(button)->click();
-    QCOMPARE(boxes->texts(), warnings);
+    QCOMPARE(boxes.texts(), warnings);
     const QStringList frames = settledFrames();
     QCOMPARE(frames.size(), framePrefixes.size());
     for (int i = 0; i < framePrefixes.size(); ++i)

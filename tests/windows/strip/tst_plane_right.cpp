@@ -27,19 +27,16 @@ private slots:
 
 private:
     Plane_Right *panel = nullptr;
-    ModalBoxCloser *boxes = nullptr;
 };
 
 void tst_plane_right::init()
 {
     QVERIFY2(openLink(), qPrintable(linkError()));
     panel = new Plane_Right(nullptr, link);
-    boxes = new ModalBoxCloser;
 }
 
 void tst_plane_right::cleanup()
 {
-    delete boxes;
     delete panel;
     closeLink();
 }
@@ -88,22 +85,22 @@ void tst_plane_right::userChangesAreSent()
         panel->findChild<QSpinBox *>(control)->setValue(value);
     QVERIFY(switcher->waitForFrames(frames.size()));
     QCOMPARE(settledFrames(), frames);
-    QVERIFY(boxes->boxes().isEmpty());
 }
 
 void tst_plane_right::positionBeforeSizeWarnsAndSendsNothing()
 {
+    ModalBoxCloser boxes({QStringLiteral("please choose Size")});
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel));
     QSpinBox *h = panel->hPosition();
     h->setFocus();
     QTest::keyClick(h, Qt::Key_Up);
-    QVERIFY(boxes->waitForBoxes(1));
-    QCOMPARE(boxes->boxes().at(0).title, QStringLiteral("Warning"));
-    QCOMPARE(boxes->boxes().at(0).text, QStringLiteral("please choose Size"));
+    QVERIFY(boxes.waitForBoxes(1));
+    QCOMPARE(boxes.boxes().at(0).title, QStringLiteral("Warning"));
+    QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("please choose Size"));
     QCOMPARE(h->value(), 10);
     panel->vPosition()->setValue(30);
-    QVERIFY(boxes->waitForBoxes(2));
+    QVERIFY(boxes.waitForBoxes(2));
     QCOMPARE(panel->vPosition()->value(), 30);
     QCOMPARE(settledFrames(), QStringList());
 }
@@ -124,7 +121,6 @@ void tst_plane_right::sizeRangesFollowTheChoice()
     panel->size()->setCurrentIndex(0);
     QVERIFY(switcher->waitForFrames(5));
     QCOMPARE(settledFrames(), (QStringList{"A2 00", "A0 B0 04", "A0 C0 03", "A2 02", "A2 00"}));
-    QVERIFY(boxes->boxes().isEmpty());
 }
 
 void tst_plane_right::statusIsShownWithoutSending_data()
@@ -178,7 +174,6 @@ void tst_plane_right::statusIsShownWithoutSending()
     QCOMPARE(panel->borderColor()->currentIndex(), expectBorder.at(1));
     QCOMPARE(panel->borderWidth()->value(), expectBorder.at(2));
     QCOMPARE(settledFrames(), QStringList());
-    QVERIFY(boxes->boxes().isEmpty());
 
     // The controls still answer the user afterwards.
     panel->borderWidth()->setValue(expectBorder.at(2) == 7 ? 6 : 7);

@@ -9,11 +9,11 @@
 #include "dravonui.h"
 #include "estrin_workdata.h"
 #include "eventcounter.h"
+#include "expecteddialog.h"
 #include "grabsaver.h"
 #include "linkbench.h"
 #include "logcapture.h"
 #include "middle_widget.h"
-#include "modalboxcloser.h"
 #include "periods.h"
 #include "plane_botton.h"
 #include "plane_right.h"
@@ -110,20 +110,17 @@ private:
     void deliver(const QByteArray &status) { emit dialog->link()->on_signals_allData(status); }
 
     std::unique_ptr<StripDialog> dialog;
-    std::unique_ptr<ModalBoxCloser> boxes;
 };
 
 void tst_strip_dialogs::init()
 {
     QVERIFY2(openSwitcher(), qPrintable(linkError()));
     switcher->setAnswersFullState(false);
-    boxes = std::make_unique<ModalBoxCloser>();
 }
 
 void tst_strip_dialogs::cleanup()
 {
     dialog.reset();
-    boxes.reset();
     closeLink();
 }
 
@@ -523,7 +520,10 @@ void tst_strip_dialogs::popUpsFollowTheWindowState()
                                      : Upper_Widget::formatDialogPosition(ScreenFit::desktopSize(), !maximise);
     const QRect available = dialog->screen()->availableGeometry();
     QRect shownAt;
-    QTimer::singleShot(50, this, [&] {
+    ExpectedDialog expected(QDialog::staticMetaObject);
+    // The timer goes with the call, should no dialog show.
+    QObject scope;
+    QTimer::singleShot(50, &scope, [&] {
         QDialog *popUp = setDialog ? dialog->bottomBar()->switcherDialog() : dialog->upperStrip()->formatDialog();
         QVERIFY(popUp);
         shownAt = popUp->frameGeometry();
@@ -587,7 +587,6 @@ void tst_strip_dialogs::statusShownWithoutSending()
     QVERIFY(dialog->upperStrip()->functionKey(3)->styleSheet().contains("green/F3"));
     QCOMPARE(dialog->upperStrip()->formatIndex(), 2);
     QCOMPARE(settledFrames(), QStringList());
-    QCOMPARE(boxes->texts(), QStringList());
 }
 
 void tst_strip_dialogs::dravonTrailer_data()

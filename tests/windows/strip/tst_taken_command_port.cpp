@@ -55,7 +55,7 @@ void tst_taken_command_port::oneWarningPerWindow()
 {
     QFETCH(QString, which);
     QFETCH(bool, taken);
-    ModalBoxCloser closer;
+    ModalBoxCloser closer({QStringLiteral("UDP port 7000 could not be opened")});
     QUdpSocket blocker;
     if (taken)
         QVERIFY(blocker.bind(QHostAddress(QHostAddress::AnyIPv4), 7000, QUdpSocket::DontShareAddress));

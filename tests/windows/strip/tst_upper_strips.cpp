@@ -4,6 +4,7 @@
 #include "deliverposted.h"
 #include "dravon_upper_widget.h"
 #include "estrin_workdata.h"
+#include "expecteddialog.h"
 #include "faceswhilerepeated.h"
 #include "periods.h"
 #include "stripfixture.h"
@@ -199,8 +200,11 @@ void tst_upper_strips::f2HoldsItsFaceFor200ms()
 
 void tst_upper_strips::withFormatDialog(const std::function<void(QDialog *, QComboBox *)> &inside)
 {
+    ExpectedDialog expected(QDialog::staticMetaObject);
+    // The timer goes with the call, should no dialog show.
+    QObject scope;
     QPointer<QDialog> seen;
-    QTimer::singleShot(50, this, [&] {
+    QTimer::singleShot(50, &scope, [&] {
         seen = strip->formatDialog();
         QVERIFY(seen);
         QCOMPARE(face(strip->functionKey(1)), QStringLiteral("green"));
