@@ -1,8 +1,9 @@
 #pragma once
 // The heartbeat and offline watchdog of one hub: a heartbeat request every
 // beat period, and a check every watchdog period that gives the device up
-// when no heartbeat reply came since the check before. Both timers are
-// children of the hub; tests shorten the periods.
+// when no heartbeat reply came since the check before, none waits to be read
+// and the oldest unanswered request went out a beat period or more before the
+// check began. Both timers are children of the hub; tests shorten the periods.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -20,7 +21,8 @@ public:
     // alive is the hub's flag: set by answered(), taken back at each check.
     HeartbeatWatchdog(QObject *hub, bool &alive);
 
-    // Restarts both timers on the given periods.
+    // The periods from now on: a running timer starts its period anew, a
+    // stopped one (the device given up) stays stopped.
     void setIntervals(int heartbeatMs, int watchdogMs);
 
     // A heartbeat reply came from the device.
@@ -32,8 +34,9 @@ public:
 signals:
     // Time for a heartbeat request.
     void beat();
-    // A check is about to find no reply: the replies that have arrived are
-    // to be read first.
+    // A check found no reply read since the one before: the replies that
+    // arrived meanwhile are to be read now, up to a heartbeat reply if one
+    // came.
     void checking();
     // No reply since the previous check; both timers are stopped.
     void silent();
@@ -45,7 +48,6 @@ private:
     bool &alive;
     QTimer *beatTimer;
     QTimer *checkTimer;
-    int heartbeatMs = HeartbeatMs;
     // Runs from the first heartbeat request that is still unanswered.
     QElapsedTimer unansweredSince;
 };

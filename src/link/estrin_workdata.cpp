@@ -111,6 +111,7 @@ const ReplyKind ReplyKinds[] = {
     {0xE0, 0xFF, 0x6A, &Estrin_workdata::on_signals_StreamData},
 };
 const ReplyKind &FullStatusKind = ReplyKinds[0];
+const ReplyKind &HeartbeatKind = ReplyKinds[4];
 
 // The row of the datagram's kind, chosen by bytes 4, 5 and 16; none when no
 // row matches.
@@ -128,10 +129,11 @@ const ReplyKind *replyKindOf(const QByteArray &datagram)
     return nullptr;
 }
 
-// What a reply of at least 20 bytes is to the replies after it in one read.
-ReplyBatch::Kind batchKind(const QByteArray &reply)
+// What a reply of at least 20 bytes and of the kind given is to the replies
+// after it in one read.
+ReplyBatch::Kind batchKind(const ReplyKind *kind, const QByteArray &reply)
 {
-    if (replyKindOf(reply) != &FullStatusKind)
+    if (kind != &FullStatusKind)
         return ReplyBatch::Kind::Other;
     return reply[CommandFrame::ParamOffset] == 0 ? ReplyBatch::Kind::FullStatus
                                                  : ReplyBatch::Kind::UnmarkedStatus;
@@ -537,22 +539,30 @@ void Estrin_workdata::sendReset() { send(Command::Reset, {}); }
 
 void Estrin_workdata::ReceiveData()
 {
-    // Every datagram read is logged; what fails a test is dropped, the rest
-    // is passed on once the read is done, superseded statuses left out.
-    const SocketEmission emission(*this);
-    ReplyBatch batch;
-    readEveryDatagram(emission, commandSocket, ReplyReadBatchSize, [&](const QHostAddress &sender, const QByteArray &datagram) {
-        qCDebug(kxLink) << "接收到buf的数据" << FrameLog::receivedText(datagram);
-        if (isTargetSender(sender) && hasReplySize(datagram))
-            batch.add(datagram, batchKind(datagram));
-    });
-    passOn(batch, emission);
+    readReplies(ReplyReadBatchSize, ReadEnd::AfterMost);
 }
 
 void Estrin_workdata::readArrivedReplies()
 {
     if (!inSocketEmission())
-        ReceiveData();
+        readReplies(ArrivedReadMost, ReadEnd::AfterHeartbeatReply);
+}
+
+void Estrin_workdata::readReplies(int most, ReadEnd end)
+{
+    // Every datagram read is logged; what fails a test is dropped, the rest
+    // is passed on once the read is done, superseded statuses left out.
+    const SocketEmission emission(*this);
+    ReplyBatch batch;
+    readEveryDatagram(emission, commandSocket, most, [&](const QHostAddress &sender, const QByteArray &datagram) {
+        qCDebug(kxLink) << "接收到buf的数据" << FrameLog::receivedText(datagram);
+        if (!isTargetSender(sender) || !hasReplySize(datagram))
+            return true;
+        const ReplyKind *kind = replyKindOf(datagram);
+        batch.add(datagram, batchKind(kind, datagram));
+        return end != ReadEnd::AfterHeartbeatReply || kind != &HeartbeatKind;
+    });
+    passOn(batch, emission);
 }
 
 void Estrin_workdata::passOn(const ReplyBatch &batch, const SocketEmission &emission)

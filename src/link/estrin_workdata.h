@@ -32,6 +32,12 @@ public:
     // (ReplyBatch), so one read takes in what a flood brought while the last
     // status was applied: a tenth of a second at five thousand a second.
     static constexpr int ReplyReadBatchSize = 512;
+    // The most replies readArrivedReplies reads in one go: more than the
+    // receive queue can hold, as the system counts over 512 bytes against it
+    // for every datagram, its own record of it included, and grants at most
+    // twice ReceiveBufferBytes. So it reads whatever was waiting, and a flood
+    // faster than the reading holds the window no longer than that.
+    static constexpr int ArrivedReadMost = 2 * ReceiveBufferBytes / 512;
 
     explicit Estrin_workdata(QObject *parent = nullptr);
     ~Estrin_workdata() override;
@@ -195,7 +201,9 @@ public:
     void dispatchReply(const QByteArray &datagram);
 
     // Reads the replies that have arrived, as the socket's readyRead does,
-    // for a caller that must see them now. Nothing while a slot of that
+    // for a caller that must see them now: in one batch, until none is left
+    // or a heartbeat reply has been read, however many statuses lie before
+    // it (at most ArrivedReadMost datagrams). Nothing while a slot of that
     // readyRead runs: its batch is not done, and replies keep their order.
     void readArrivedReplies();
 
@@ -216,6 +224,10 @@ private:
     void openCommandSocket();
     bool isTargetSender(const QHostAddress &sender) const;
     static bool hasReplySize(const QByteArray &datagram);
+    // Where a read ends, unless the socket has nothing more first.
+    enum class ReadEnd { AfterMost, AfterHeartbeatReply };
+    // One batch of at most `most` datagrams, then its replies passed on.
+    void readReplies(int most, ReadEnd end);
     // Emits the batch's replies in order; stops when a slot deleted the link.
     void passOn(const ReplyBatch &batch, const SocketEmission &emission);
 

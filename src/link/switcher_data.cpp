@@ -153,7 +153,7 @@ void SWITCHER_DATA::sendScan()
 }
 
 void SWITCHER_DATA::readEveryDatagram(
-    const SocketEmission &emission, QUdpSocket *socket, int most, const std::function<void(const QHostAddress &, const QByteArray &)> &handle)
+    const SocketEmission &emission, QUdpSocket *socket, int most, const std::function<bool(const QHostAddress &, const QByteArray &)> &handle)
 {
     // An empty datagram is read like any other, so none can stay at the head
     // of the queue and wake the loop again and again. A slot that handles a
@@ -166,7 +166,8 @@ void SWITCHER_DATA::readEveryDatagram(
         if (read < 0)
             break;
         datagram.resize(int(read));
-        handle(sender, datagram);
+        if (!handle(sender, datagram))
+            break;
     }
 }
 
@@ -175,6 +176,7 @@ void SWITCHER_DATA::ReceiveDatagram()
     const SocketEmission emission(*this);
     readEveryDatagram(emission, discoverySocket, ReadBatchSize, [this](const QHostAddress &sender, const QByteArray &datagram) {
         handleDatagram(sender, datagram);
+        return true;
     });
 }
 

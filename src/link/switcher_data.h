@@ -99,9 +99,9 @@ protected:
     };
 
     // Reads the socket's pending datagrams, empty ones included, at most
-    // `most` of them, and hands each with its sender to handle; a failed
-    // read ends the turn, and so does the deletion of the emission's link
-    // by a slot reached from handle.
+    // `most` of them, and hands each with its sender to handle, which
+    // returns whether to read on; a failed read ends the turn, and so does
+    // the deletion of the emission's link by a slot reached from handle.
     // Read while any were pending, a flood faster than the reading would
     // keep the event loop from every timer, redraw, click and heartbeat
     // until it stopped. What is left is read on the socket's next readyRead,
@@ -109,7 +109,7 @@ protected:
     // order stays the arrival order.
     static void readEveryDatagram(
         const SocketEmission &emission, QUdpSocket *socket, int most,
-        const std::function<void(const QHostAddress &sender, const QByteArray &datagram)> &handle);
+        const std::function<bool(const QHostAddress &sender, const QByteArray &datagram)> &handle);
 
     // Whether a slot of one of the link's readyRead signals runs now.
     bool inSocketEmission() const { return socketEmissions > 0; }

@@ -1,6 +1,6 @@
 // Heartbeat and offline watchdog with their timers running, on periods a
-// quarter of the real ones; every time below is the real time scaled alike.
-// What the tests assert is counted in checks, not in milliseconds.
+// quarter of the real ones (WatchedHub). What the tests assert is counted in
+// checks, not in milliseconds.
 
 #include "estrin_workdata.h"
 #include "heartbeatwatchdog.h"
@@ -8,8 +8,8 @@
 #include "modalboxcloser.h"
 #include "onlyfun.h"
 #include "periods.h"
-#include "programwide.h"
 #include "testswitcher.h"
+#include "watchedhub.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,60 +18,14 @@
 #include <QThread>
 #include <QTimer>
 
-#include <memory>
 #include <utility>
-
-namespace {
-
-constexpr int timeScale = 4;
-
-// A span of the real timing on the shortened periods.
-constexpr int ms(int realMs)
-{
-    return realMs / timeScale;
-}
-
-// A window with its hub aimed at the switcher, timers running.
-struct Window
-{
-    Window()
-    {
-        currentModelId = modelId4KEdition;
-        hub = new onlyFun(&owner);
-        hub->watchdog->setIntervals(ms(HeartbeatWatchdog::HeartbeatMs),
-                                    ms(HeartbeatWatchdog::WatchdogMs));
-        hub->setDeviceInfo(QStringLiteral("127.0.0.2"), 0xA5, 0xFF, QStringLiteral("0.0.0.0"), 0,
-                           0);
-        QObject::connect(hub, &onlyFun::ExitSignals, &owner, [this] { ++exits; });
-    }
-    QObject owner;
-    onlyFun *hub = nullptr;
-    int exits = 0;
-};
-
-// Counts the watchdog's checks that have returned; one that shows the
-// warning is counted once the box is closed.
-class WatchdogChecks
-{
-public:
-    explicit WatchdogChecks(onlyFun *hub)
-    {
-        QObject::connect(hub->watchdogTimer, &QTimer::timeout, &counter, [this] { ++checks; });
-    }
-    int count() const { return checks; }
-
-private:
-    QObject counter;
-    int checks = 0;
-};
-
-} // namespace
 
 class tst_onlyfun_watchdog : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void periodsOfAFreshHub();
     void silenceAfterAnswersWarnsOnce();
     void answersFromAnotherAddressDoNotCount();
     void heldUpProgramIsNoSilence_data();
@@ -79,12 +33,33 @@ private slots:
     void windowClosedByAReplyTheCheckReads();
 };
 
+// A heartbeat request every second, a check every five, both running from
+// the start; periods set anew start their timers anew.
+void tst_onlyfun_watchdog::periodsOfAFreshHub()
+{
+    QObject owner;
+    auto *hub = new onlyFun(&owner);
+    QCOMPARE(hub->heartbeatTimer->interval(), 1000);
+    QCOMPARE(hub->watchdogTimer->interval(), 5000);
+    QVERIFY(hub->heartbeatTimer->isActive());
+    QVERIFY(hub->watchdogTimer->isActive());
+
+    hub->watchdog->setIntervals(ms(1000), ms(5000));
+    QCOMPARE(hub->heartbeatTimer->interval(), ms(1000));
+    QCOMPARE(hub->watchdogTimer->interval(), ms(5000));
+    QVERIFY(hub->heartbeatTimer->isActive());
+    QVERIFY(hub->watchdogTimer->isActive());
+    // Not left due where the longer periods had them (a coarse timer may
+    // come due a twentieth of its period late).
+    QVERIFY(hub->heartbeatTimer->remainingTime() < 1000 / 2);
+    QVERIFY(hub->watchdogTimer->remainingTime() < 5000 / 2);
+}
+
 void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
 {
     TestSwitcher switcher;
     switcher.setAnswersFullState(false);
-    Window window;
-    const WatchdogChecks checks(window.hub);
+    WatchedHub window;
 
     int answered = 0, boxes = 0, checksBeforeBox = -1, heartbeatsWhileShown = 0, heartbeatsAfterClose = 0;
     bool shown = false, closed = false;
@@ -99,15 +74,16 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
         if (closed)
             ++heartbeatsAfterClose;
     });
-    // The device answers until the first check, then falls silent; an answer
-    // on its way then may still be read after it.
-    QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
-        if (checks.count() == 1)
-            switcher.setAnswersHeartbeat(false);
-    });
     int checksBeforeLastAnswer = -1;
     QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner,
-                     [&] { checksBeforeLastAnswer = checks.count(); });
+                     [&] { checksBeforeLastAnswer = window.checks(); });
+    // The device answers until the first check after the link read an answer
+    // (on a slow start, a check or two come before), then falls silent; an
+    // answer on its way then may still be read after it.
+    QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
+        if (checksBeforeLastAnswer >= 0)
+            switcher.setAnswersHeartbeat(false);
+    });
 
     // Keep the warning open for two seconds, as a user reading it would.
     ModalBoxCloser expected({QStringLiteral("Device offline")}, ModalBoxCloser::Handling::LeaveOpen);
@@ -119,7 +95,7 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
         box->setProperty("seen", true);
         ++boxes;
         shown = true;
-        checksBeforeBox = checks.count();
+        checksBeforeBox = window.checks();
         title = box->windowTitle();
         text = box->text();
         QTimer::singleShot(ms(2000), box, [&, box] {
@@ -129,7 +105,10 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
     });
     poll.start(20);
 
-    QVERIFY(QTest::qWaitFor([&] { return window.exits > 0; }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return window.exits() > 0; }, 60000));
+    // Periods set anew do not wake the watchdog that gave the device up.
+    window.hub->watchdog->setIntervals(ms(HeartbeatWatchdog::HeartbeatMs),
+                                       ms(HeartbeatWatchdog::WatchdogMs));
     // Past a heartbeat period: none went out once the box closed.
     QVERIFY(waitPastPeriod(ms(HeartbeatWatchdog::HeartbeatMs)));
     QVERIFY(switcher.receiveAllSent());
@@ -137,7 +116,7 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
     QCOMPARE(title, QStringLiteral("Warning"));
     QCOMPARE(text, QStringLiteral("Device offline"));
     QCOMPARE(boxes, 1);
-    QCOMPARE(window.exits, 1);
+    QCOMPARE(window.exits(), 1);
     QVERIFY(answered > 0);
     // The check after the last answer was read finds it; the next finds none
     // and shows the box, before it is counted. One later only where the
@@ -164,8 +143,7 @@ void tst_onlyfun_watchdog::answersFromAnotherAddressDoNotCount()
     QVERIFY(stranger.isBound());
     ModalBoxCloser closer({QStringLiteral("Device offline")});
     LogCapture log;
-    Window window;
-    const WatchdogChecks checks(window.hub);
+    WatchedHub window;
 
     QVERIFY(switcher.waitForFrames(1)); // the full-state request shows where the link is
     const ReceivedFrame first = switcher.frames().first();
@@ -175,11 +153,11 @@ void tst_onlyfun_watchdog::answersFromAnotherAddressDoNotCount()
     });
     chatter.start(ms(300));
     int checksBeforeBox = -1;
-    QObject::connect(window.hub, &onlyFun::ExitSignals, &window.owner, [&] { checksBeforeBox = checks.count(); });
+    QObject::connect(window.hub, &onlyFun::ExitSignals, &window.owner, [&] { checksBeforeBox = window.checks(); });
 
     // Had the stranger's replies counted, no warning would come at all.
     QVERIFY(closer.waitForBoxes(1, 60000));
-    QVERIFY(QTest::qWaitFor([&] { return window.exits == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return window.exits() == 1; }, 10000));
     QCOMPARE(closer.texts(), QStringList{QStringLiteral("Device offline")});
     // The first check, or the second where the first came in the same turn
     // as the first heartbeat.
@@ -191,21 +169,31 @@ void tst_onlyfun_watchdog::answersFromAnotherAddressDoNotCount()
 void tst_onlyfun_watchdog::heldUpProgramIsNoSilence_data()
 {
     QTest::addColumn<bool>("afterAHeartbeat");
+    // How long the full status the switcher answers with takes to apply, in
+    // heartbeat periods; none is answered at 0.
+    QTest::addColumn<double>("applyInBeats");
     // Held up from the start: the heartbeat that goes out when it comes
     // back gets its answer before the device is judged.
-    QTest::newRow("from the start") << false;
+    QTest::newRow("from the start") << false << 0.0;
+    // The check reads the full status that arrived meanwhile, and applying
+    // it takes longer than a heartbeat period: the heartbeat that went out
+    // just before had its chance no sooner than the check began.
+    QTest::newRow("from the start, the status slow to apply") << false << 1.6;
     // Held up right after a heartbeat went out: the switcher's answer
     // arrives just before the check, unread.
-    QTest::newRow("after a heartbeat went out") << true;
+    QTest::newRow("after a heartbeat went out") << true << 0.0;
 }
 
 void tst_onlyfun_watchdog::heldUpProgramIsNoSilence()
 {
     QFETCH(bool, afterAHeartbeat);
+    QFETCH(double, applyInBeats);
     TestSwitcher switcher;
-    switcher.setAnswersFullState(false);
-    Window window;
-    const WatchdogChecks checks(window.hub);
+    switcher.setAnswersFullState(applyInBeats > 0);
+    WatchedHub window;
+    QObject::connect(window.hub, &onlyFun::getDateSignals, &window.owner, [&] {
+        QThread::msleep(ulong(applyInBeats * ms(HeartbeatWatchdog::HeartbeatMs)));
+    });
 
     // A machine too busy to run the event loop for longer than a watchdog
     // period.
@@ -222,10 +210,10 @@ void tst_onlyfun_watchdog::heldUpProgramIsNoSilence()
     }
     // Two checks past the hold: the one that came due during it, and the
     // next, which a device judged silent would not reach.
-    const int afterHold = checks.count();
-    QVERIFY(QTest::qWaitFor([&] { return checks.count() >= afterHold + 2 || window.exits > 0; }, 60000));
+    const int afterHold = window.checks();
+    QVERIFY(QTest::qWaitFor([&] { return window.checks() >= afterHold + 2 || window.exits() > 0; }, 60000));
 
-    QCOMPARE(window.exits, 0);
+    QCOMPARE(window.exits(), 0);
     QVERIFY(window.hub->watchdogTimer->isActive());
 }
 
@@ -236,7 +224,7 @@ void tst_onlyfun_watchdog::windowClosedByAReplyTheCheckReads()
     TestSwitcher switcher;
     switcher.setAnswersHeartbeat(false);
     switcher.setAnswersFullState(false);
-    auto *window = new Window;
+    auto *window = new WatchedHub;
     QPointer<onlyFun> hub(window->hub);
     bool heldUp = false;
     QObject::connect(window->hub->watchdog, &HeartbeatWatchdog::beat, &window->owner, [&] {

@@ -12,6 +12,12 @@ StatusFlood::StatusFlood(QVector<QByteArray> datagrams, const QHostAddress &from
 {
 }
 
+StatusFlood::~StatusFlood()
+{
+    requestInterruption();
+    wait();
+}
+
 void StatusFlood::run()
 {
     // The flood stands for a switcher, another machine: it takes no share of
@@ -27,7 +33,7 @@ void StatusFlood::run()
     const qint64 total = qint64(m_perSecond * m_seconds);
     QElapsedTimer clock;
     clock.start();
-    for (qint64 i = 0; i < total; ++i) {
+    for (qint64 i = 0; i < total && !isInterruptionRequested(); ++i) {
         // Keep to the schedule, not to a fixed gap: a late start is caught up.
         const qint64 due = i * 1000000000LL / m_perSecond;
         const qint64 wait = due - clock.nsecsElapsed();

@@ -9,11 +9,14 @@
 // Sends the given datagrams in turn, `perSecond` a second for `seconds`, from
 // `from` (the switcher's address) to port 7000 of `to`. It runs on a thread of
 // its own so that a window that stalls its event loop cannot slow the flood.
+// Going, it ends the flood first, so a test that fails half-way is not cut
+// short by a thread still running.
 class StatusFlood : public QThread
 {
 public:
     StatusFlood(QVector<QByteArray> datagrams, const QHostAddress &from, const QHostAddress &to,
                 int perSecond, double seconds);
+    ~StatusFlood() override;
 
     int sent() const { return m_sent.load(); }
 

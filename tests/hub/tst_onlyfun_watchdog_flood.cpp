@@ -1,0 +1,183 @@
+// The watchdog under a flood of datagrams: the check reads through what
+// came, however much, and finds a heartbeat reply wherever it lies.
+
+#include "estrin_workdata.h"
+#include "heartbeatwatchdog.h"
+#include "modalboxcloser.h"
+#include "onlyfun.h"
+#include "statusflood.h"
+#include "switcheroutput.h"
+#include "testswitcher.h"
+#include "watchedhub.h"
+
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int floodPerSecond = 5000;
+
+// The link logs every datagram it reads: quiet while a flood comes, so the
+// test's output stays readable.
+struct QuietFrameLog
+{
+    QuietFrameLog() { QLoggingCategory::setFilterRules(QStringLiteral("kx.link.debug=false")); }
+    ~QuietFrameLog() { QLoggingCategory::setFilterRules(QString()); }
+};
+
+// kx-test-switcher, a switcher in a process of its own, ended with the test.
+struct SwitcherProgram
+{
+    ~SwitcherProgram()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    QProcess process;
+};
+
+} // namespace
+
+class tst_onlyfun_watchdog_flood : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void silentSwitcherGivenUpThroughAFlood_data();
+    void silentSwitcherGivenUpThroughAFlood();
+    void answerBehindAFloodOfStatuses_data();
+    void answerBehindAFloodOfStatuses();
+};
+
+// A flood from the switcher's address, or from another, that holds no
+// heartbeat reply of the switcher's: the check reads through it and gives
+// the device up as ever.
+void tst_onlyfun_watchdog_flood::silentSwitcherGivenUpThroughAFlood_data()
+{
+    QTest::addColumn<QVector<QByteArray>>("datagrams");
+    QTest::addColumn<QString>("from");
+    const QByteArray heartbeat = TestSwitcher::heartbeatReply();
+    QByteArray otherBoard = heartbeat;
+    otherBoard[4] = char(0xE0);
+    QTest::newRow("heartbeat replies from another address")
+        << QVector<QByteArray>{heartbeat} << QStringLiteral("127.0.0.4");
+    QTest::newRow("malformed datagrams from the switcher's address")
+        << QVector<QByteArray>{QByteArray(), heartbeat.left(19), heartbeat + QByteArray(1037, '\0'),
+                               TestSwitcher::sealed(otherBoard), QByteArray(1500, char(0xFF))}
+        << QStringLiteral("127.0.0.2");
+    // Statuses are no heartbeat replies.
+    QTest::newRow("statuses from the switcher's address")
+        << QVector<QByteArray>{TestSwitcher::statusReply()} << QStringLiteral("127.0.0.2");
+}
+
+void tst_onlyfun_watchdog_flood::silentSwitcherGivenUpThroughAFlood()
+{
+    QFETCH(QVector<QByteArray>, datagrams);
+    QFETCH(QString, from);
+    const QuietFrameLog quiet;
+    TestSwitcher switcher;
+    switcher.setAnswersHeartbeat(false);
+    switcher.setAnswersFullState(false);
+    ModalBoxCloser closer({QStringLiteral("Device offline")});
+    WatchedHub window;
+    int checksBeforeBox = -1;
+    QObject::connect(window.hub, &onlyFun::ExitSignals, &window.owner, [&] { checksBeforeBox = window.checks(); });
+    // Longer than the test: it ends with the test.
+    StatusFlood flood(datagrams, QHostAddress(from), QHostAddress::LocalHost, floodPerSecond, 60);
+    flood.start();
+
+    QVERIFY(closer.waitForBoxes(1, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return window.exits() == 1; }, 10000));
+    QCOMPARE(closer.texts(), QStringList{QStringLiteral("Device offline")});
+    // The first check, or the second where the first came in the same turn
+    // as the first heartbeat.
+    QVERIFY2(checksBeforeBox == 0 || checksBeforeBox == 1, qPrintable(QString::number(checksBeforeBox)));
+    QVERIFY(flood.sent() > 0);
+}
+
+void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses_data()
+{
+    QTest::addColumn<bool>("ownProcess");
+    // The switcher answers once the program is back, behind all that came.
+    QTest::newRow("switcher in the test's loop") << false;
+    // The switcher answers at once, while the program is held up.
+    QTest::newRow("switcher in its own process") << true;
+}
+
+// The program is held up in a check, every request answered and read, as
+// the switcher starts to flood it with full statuses, five thousand a
+// second. The statuses pile up; the next request goes out behind them, and
+// the program is held up again until past the next check. That check finds
+// no answer read since the one before, and one waiting behind more statuses
+// than the readyRead before it took in. The flood ends before the window
+// could fall behind it for good on a busy machine.
+void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
+{
+    QFETCH(bool, ownProcess);
+    const QHostAddress switcherAddress(QStringLiteral("127.0.0.2"));
+    const QuietFrameLog quiet;
+    SwitcherProgram program;
+    std::unique_ptr<TestSwitcher> switcher;
+    if (ownProcess) {
+        program.process.setStandardOutputFile(QProcess::nullDevice());
+        program.process.start(TestSwitcher::programPath(), {QStringLiteral("--bind"), switcherAddress.toString()});
+        QVERIFY(SwitcherOutput(&program.process).waitUntilListening());
+    } else {
+        switcher = std::make_unique<TestSwitcher>(switcherAddress);
+    }
+    WatchedHub window;
+    // Checks half-way between heartbeats, so a check can find every request
+    // answered.
+    window.hub->watchdog->setIntervals(ms(HeartbeatWatchdog::HeartbeatMs), ms(5500));
+    // Two seconds fill no more than the receive queue holds.
+    StatusFlood flood({TestSwitcher::statusReply()}, switcherAddress, QHostAddress::LocalHost, floodPerSecond, 2);
+
+    enum class Stage { Answering, PilingUp, Behind, Judged };
+    Stage stage = Stage::Answering;
+    int requests = 0, answers = 0, checksBeforeJudged = -1, answersBehind = -1;
+    bool answerFoundByTheCheck = false;
+    QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner, [&] { ++answers; });
+    QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
+        if (stage != Stage::Answering || answers == 0 || answers != requests)
+            return;
+        stage = Stage::PilingUp;
+        flood.start();
+        QThread::msleep(ms(3000));
+    });
+    QObject::connect(window.hub->watchdog, &HeartbeatWatchdog::beat, &window.owner, [&] {
+        ++requests;
+        if (stage != Stage::PilingUp)
+            return;
+        stage = Stage::Behind;
+        checksBeforeJudged = window.checks();
+        answersBehind = answers;
+        // Past the next check's due time, and a heartbeat period at least.
+        QThread::msleep(ulong(std::max(ms(HeartbeatWatchdog::HeartbeatMs),
+                                       window.hub->watchdogTimer->remainingTime() + ms(200))));
+    });
+    // Reached once the check has read what arrived.
+    QObject::connect(window.hub->watchdog, &HeartbeatWatchdog::checking, &window.owner, [&] {
+        if (stage != Stage::Behind || window.checks() != checksBeforeJudged)
+            return;
+        stage = Stage::Judged;
+        answerFoundByTheCheck = answers > answersBehind;
+    });
+
+    // The check that judges, and the next.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (checksBeforeJudged >= 0 && window.checks() > checksBeforeJudged + 1) || window.exits() > 0; },
+        60000));
+    QCOMPARE(window.exits(), 0);
+    QVERIFY(window.hub->watchdogTimer->isActive());
+    QVERIFY2(stage == Stage::Judged, "the answer was read before the check");
+    QVERIFY(answerFoundByTheCheck);
+}
+
+QTEST_MAIN(tst_onlyfun_watchdog_flood)
+#include "tst_onlyfun_watchdog_flood.moc"
