@@ -238,8 +238,10 @@ void tst_onlyfun_lifecycle::streamSlotRead()
         QCOMPARE(bench.hub()->streamSlotReadDelay(), 100);
     else
         bench.hub()->setStreamSlotReadDelay(0);
-    // The read that follows the last choice.
-    QTRY_VERIFY(lastReadAt >= lastChoiceAt);
+    // The read that follows the last choice: counted, as one before it can
+    // arrive in the millisecond of the choice.
+    QTRY_COMPARE(reads, readBetween ? choices.size() : 1);
+    QVERIFY(lastReadAt >= lastChoiceAt);
     QCOMPARE(bench.received(), expected);
     if (readBetween)
         QVERIFY2(lastReadAt - lastChoiceAt >= 95, qPrintable(QString::number(lastReadAt - lastChoiceAt)));
