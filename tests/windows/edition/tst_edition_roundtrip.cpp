@@ -42,6 +42,8 @@ enum class Action {
 // with this value, sent before the control is used.
 constexpr int popStateReply = -100;
 
+constexpr quint8 leverCode = 0x82;
+
 // Pages by the names rows give them.
 QWidget *pageNamed(EditionWindow *w, const QString &name)
 {
@@ -171,8 +173,9 @@ void busAndTransitionRows(const WindowFaces &w)
     click(k, "btn_cut", {}, "btn_cut", swapped + QStringList{face("btn_cut", "default/cut.png")});
     click(k, "btn_auto", {}, "btn_auto", swapped);
     addRow(k, "lever to its end", {}, "verticalSlider_4", Action::Slide, "127", swapped);
+    // A forward stroke opens with position 1, then goes on to where the lever is.
     addRow(k, "lever on its way", {}, "verticalSlider_4", Action::Slide, "60",
-           {faceOf(w, "btn_pgm_1", QStringLiteral("red/%1.png").arg(QLatin1String(w.pgm[0]))),
+           {"lever=0,1 0,60", faceOf(w, "btn_pgm_1", QStringLiteral("red/%1.png").arg(QLatin1String(w.pgm[0]))),
             face("btn_auto", "red/auto.png")});
     click(k, "FTB on", {}, "btn_ftb", {"ftb=blinking"});
     click(k, "FTB off", {{41, 1}}, "btn_ftb", {"ftb=off", face("btn_ftb", "default/FTB.png")});
@@ -260,11 +263,21 @@ private:
             10000);
     }
 
+    // The lever frames the switcher received, "direction,position" each.
+    QString leverReceived() const
+    {
+        QStringList strokes;
+        for (const ReceivedFrame &f : fx.switcher.framesWithCode(leverCode))
+            strokes << QStringLiteral("%1,%2").arg(f.byteAt(17)).arg(f.byteAt(18));
+        return strokes.join(QLatin1Char(' '));
+    }
+
     // What the window shows, by probe: "face:btn_x" the key's image,
     // "shown:<control>" what a control shows (a slider its value),
     // "enabled:<control>", "open:<page>", "source:1" or "source:2" the hub's
-    // audio source position, "ftb" whether FTB blinks, and "switcher"
-    // whether the switcher's status is still the row's start.
+    // audio source position, "ftb" whether FTB blinks, "lever" the lever
+    // frames the switcher received, and "switcher" whether the switcher's
+    // status is still the row's start.
     QString shown(EditionWindow *w, const QString &probe, const QByteArray &start)
     {
         const int colon = probe.indexOf(QLatin1Char(':'));
@@ -274,6 +287,8 @@ private:
             return fx.switcher.status() == start ? QStringLiteral("unchanged") : QStringLiteral("changed");
         if (probe == QLatin1String("ftb"))
             return w->ftbBlink.isRunning() ? QStringLiteral("blinking") : QStringLiteral("off");
+        if (probe == QLatin1String("lever"))
+            return leverReceived();
         if (kind == QLatin1String("face"))
             return fx.faceOf(what);
         if (kind == QLatin1String("source"))
