@@ -335,8 +335,9 @@ private:
         }
     }
 
-    // The rows, in four parts: the window's keys, and the fields of the
-    // pages it opens.
+    // The rows, in parts: the window's keys (the 4K window's transitions
+    // apart), and the fields of the pages it opens.
+    static void fourKTransitions();
     static void fourKKeys();
     static void fourKPages();
     static void kelKeys();
@@ -362,7 +363,8 @@ void TestEditionRoundTrip::everyControlKeepsWhatItAskedFor_data()
     const struct {
         const char *name;
         void (*rows)();
-    } parts[] = {{"4k_keys", &fourKKeys}, {"4k_pages", &fourKPages}, {"kel_keys", &kelKeys}, {"kel_pages", &kelPages}};
+    } parts[] = {{"4k_transitions", &fourKTransitions}, {"4k_keys", &fourKKeys}, {"4k_pages", &fourKPages},
+                 {"kel_keys", &kelKeys}, {"kel_pages", &kelPages}};
     for (const auto &part : parts) {
         if (qstrcmp(part.name, KX_ROWS) == 0)
             part.rows();
@@ -401,16 +403,24 @@ void TestEditionRoundTrip::everyControlKeepsWhatItAskedFor()
     }
 }
 
-void TestEditionRoundTrip::fourKKeys()
+// The 4K window's faces in the rows both windows share.
+WindowFaces fourKFaces()
+{
+    static const char *const pgmFaces[] = {"1 big 1", "2 big 2", "3 big 1", "4 big 1", "BAR big 1"};
+    static const char *const pvwFaces[] = {"1 big 1", "2 big 2", "3 big 1", "4 big 1", "bar big 2"};
+    return {"4K", "4k", pgmFaces, pvwFaces, "mix", "fade", "mix_tx", "AFV"};
+}
+
+QString fourKFace(const char *object, const char *image)
+{
+    return QStringLiteral("face:%1=4k/%2").arg(QLatin1String(object), QLatin1String(image));
+}
+
+void TestEditionRoundTrip::fourKTransitions()
 {
     const char *const k = "4K";
-    const auto face = [](const char *object, const char *image) {
-        return QStringLiteral("face:%1=4k/%2").arg(QLatin1String(object), QLatin1String(image));
-    };
-    const char *const pgmFaces[] = {"1 big 1", "2 big 2", "3 big 1", "4 big 1", "BAR big 1"};
-    const char *const pvwFaces[] = {"1 big 1", "2 big 2", "3 big 1", "4 big 1", "bar big 2"};
-    const WindowFaces fourK{k, "4k", pgmFaces, pvwFaces, "mix", "fade", "mix_tx", "AFV"};
-    busAndTransitionRows(fourK);
+    const auto face = &fourKFace;
+    busAndTransitionRows(fourKFaces());
 
     // Each group shows its first effect; pressed again while its effect is
     // the current one, the next; from its last, its first again.
@@ -427,6 +437,12 @@ void TestEditionRoundTrip::fourKKeys()
           {face("btnGroup3", "green/special_effect/GROUP3/SFX31.png")});
     click(k, "btnGroup8 from its last", {{29, 4}, {30, 82}, {38, 82}}, "btnGroup8",
           {face("btnGroup8", "green/special_effect/GROUP8/SFX78.png")});
+}
+
+void TestEditionRoundTrip::fourKKeys()
+{
+    const char *const k = "4K";
+    const auto face = &fourKFace;
 
     // Picture functions, one at a time, each with its page.
     const struct {
@@ -459,7 +475,7 @@ void TestEditionRoundTrip::fourKKeys()
     click(k, "colour bar", {}, "btn_key_pattern",
           nothingKept + QStringList{face("btn_key_pattern", "default/pattern.png")});
 
-    audioRows(fourK);
+    audioRows(fourKFaces());
     click(k, "mute on", {}, "btn_mute", {face("btn_mute", "green/mute.png")});
     click(k, "mute off", {{56, 0xFF}}, "btn_mute", {face("btn_mute", "default/mute.png")});
 
