@@ -335,11 +335,12 @@ private:
         }
     }
 
-    // The rows, in parts: the window's keys (the 4K window's transitions
-    // apart), and the fields of the pages it opens.
+    // The rows, in parts: the window's keys (its transitions apart), and
+    // the fields of the pages it opens.
     static void fourKTransitions();
     static void fourKKeys();
     static void fourKPages();
+    static void kelTransitions();
     static void kelKeys();
     static void kelPages();
 
@@ -364,7 +365,7 @@ void TestEditionRoundTrip::everyControlKeepsWhatItAskedFor_data()
         const char *name;
         void (*rows)();
     } parts[] = {{"4k_transitions", &fourKTransitions}, {"4k_keys", &fourKKeys}, {"4k_pages", &fourKPages},
-                 {"kel_keys", &kelKeys}, {"kel_pages", &kelPages}};
+                 {"kel_transitions", &kelTransitions}, {"kel_keys", &kelKeys}, {"kel_pages", &kelPages}};
     for (const auto &part : parts) {
         if (qstrcmp(part.name, KX_ROWS) == 0)
             part.rows();
@@ -534,15 +535,23 @@ void TestEditionRoundTrip::fourKPages()
     click(k, "menu Device Reset", {}, "menu/btnReset", nothingKept);
 }
 
-void TestEditionRoundTrip::kelKeys()
+// The Kel window's faces in the rows both windows share.
+WindowFaces kelFaces()
+{
+    static const char *const busFaces[] = {"1 big 1", "1 big 2", "1 big 3", "1 big 4", "1 bar"};
+    return {"Kel", "Kel", busFaces, busFaces, "AFV", "AFV-1", "AFV (2)", "AFV-6"};
+}
+
+QString kelFace(const char *object, const char *image)
+{
+    return QStringLiteral("face:%1=Kel/%2").arg(QLatin1String(object), QLatin1String(image));
+}
+
+void TestEditionRoundTrip::kelTransitions()
 {
     const char *const k = "Kel";
-    const auto face = [](const char *object, const char *image) {
-        return QStringLiteral("face:%1=Kel/%2").arg(QLatin1String(object), QLatin1String(image));
-    };
-    const char *const busFaces[] = {"1 big 1", "1 big 2", "1 big 3", "1 big 4", "1 bar"};
-    const WindowFaces kel{k, "Kel", busFaces, busFaces, "AFV", "AFV-1", "AFV (2)", "AFV-6"};
-    busAndTransitionRows(kel);
+    const auto face = &kelFace;
+    busAndTransitionRows(kelFaces());
     // The Kel window's four wipes.
     const char *const wipeFaces[] = {"AFV-4", "AFV-2", "AFV-5", "AFV-3"};
     for (int g = 1; g <= 4; ++g) {
@@ -555,8 +564,13 @@ void TestEditionRoundTrip::kelKeys()
     click(k, "PIP off", {{42, 1}}, "btn_pip", {face("btn_pip", "default/PIP.png"), "open:pip=no"});
     click(k, "PIP while the luma key is on", {{68, 1}}, "btn_pip",
           {face("btn_pip", "green/PIP.png"), face("btn_F7", "default/F7.png"), "open:luma=no"});
+}
 
-    audioRows(kel);
+void TestEditionRoundTrip::kelKeys()
+{
+    const char *const k = "Kel";
+    const auto face = &kelFace;
+    audioRows(kelFaces());
 
     click(k, "F1 next output format", {{53, 7}}, "btn_F1", {"shown:menu/comboBoxPGM=1080P50"});
     click(k, "F2 camera 1", {{89, 3}}, "btn_F2", {"shown:cam/Address=1"});
