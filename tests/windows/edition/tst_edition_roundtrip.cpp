@@ -42,6 +42,8 @@ enum class Action {
 // with this value, sent before the control is used.
 constexpr int popStateReply = -100;
 
+constexpr quint8 leverCode = 0x82;
+
 // Pages by the names rows give them.
 QWidget *pageNamed(EditionWindow *w, const QString &name)
 {
@@ -171,8 +173,9 @@ void busAndTransitionRows(const WindowFaces &w)
     click(k, "btn_cut", {}, "btn_cut", swapped + QStringList{face("btn_cut", "default/cut.png")});
     click(k, "btn_auto", {}, "btn_auto", swapped);
     addRow(k, "lever to its end", {}, "verticalSlider_4", Action::Slide, "127", swapped);
+    // A forward stroke opens with position 1, then goes on to where the lever is.
     addRow(k, "lever on its way", {}, "verticalSlider_4", Action::Slide, "60",
-           {faceOf(w, "btn_pgm_1", QStringLiteral("red/%1.png").arg(QLatin1String(w.pgm[0]))),
+           {"lever=0,1 0,60", faceOf(w, "btn_pgm_1", QStringLiteral("red/%1.png").arg(QLatin1String(w.pgm[0]))),
             face("btn_auto", "red/auto.png")});
     click(k, "FTB on", {}, "btn_ftb", {"ftb=blinking"});
     click(k, "FTB off", {{41, 1}}, "btn_ftb", {"ftb=off", face("btn_ftb", "default/FTB.png")});
@@ -260,11 +263,21 @@ private:
             10000);
     }
 
+    // The lever frames the switcher received, "direction,position" each.
+    QString leverReceived() const
+    {
+        QStringList strokes;
+        for (const ReceivedFrame &f : fx.switcher.framesWithCode(leverCode))
+            strokes << QStringLiteral("%1,%2").arg(f.byteAt(17)).arg(f.byteAt(18));
+        return strokes.join(QLatin1Char(' '));
+    }
+
     // What the window shows, by probe: "face:btn_x" the key's image,
     // "shown:<control>" what a control shows (a slider its value),
     // "enabled:<control>", "open:<page>", "source:1" or "source:2" the hub's
-    // audio source position, "ftb" whether FTB blinks, and "switcher"
-    // whether the switcher's status is still the row's start.
+    // audio source position, "ftb" whether FTB blinks, "lever" the lever
+    // frames the switcher received, and "switcher" whether the switcher's
+    // status is still the row's start.
     QString shown(EditionWindow *w, const QString &probe, const QByteArray &start)
     {
         const int colon = probe.indexOf(QLatin1Char(':'));
@@ -274,6 +287,8 @@ private:
             return fx.switcher.status() == start ? QStringLiteral("unchanged") : QStringLiteral("changed");
         if (probe == QLatin1String("ftb"))
             return w->ftbBlink.isRunning() ? QStringLiteral("blinking") : QStringLiteral("off");
+        if (probe == QLatin1String("lever"))
+            return leverReceived();
         if (kind == QLatin1String("face"))
             return fx.faceOf(what);
         if (kind == QLatin1String("source"))
@@ -320,10 +335,12 @@ private:
         }
     }
 
-    // The rows, in four parts: the window's keys, and the fields of the
-    // pages it opens.
+    // The rows, in parts: the window's keys (its transitions apart), and
+    // the fields of the pages it opens.
+    static void fourKTransitions();
     static void fourKKeys();
     static void fourKPages();
+    static void kelTransitions();
     static void kelKeys();
     static void kelPages();
 
@@ -347,7 +364,8 @@ void TestEditionRoundTrip::everyControlKeepsWhatItAskedFor_data()
     const struct {
         const char *name;
         void (*rows)();
-    } parts[] = {{"4k_keys", &fourKKeys}, {"4k_pages", &fourKPages}, {"kel_keys", &kelKeys}, {"kel_pages", &kelPages}};
+    } parts[] = {{"4k_transitions", &fourKTransitions}, {"4k_keys", &fourKKeys}, {"4k_pages", &fourKPages},
+                 {"kel_transitions", &kelTransitions}, {"kel_keys", &kelKeys}, {"kel_pages", &kelPages}};
     for (const auto &part : parts) {
         if (qstrcmp(part.name, KX_ROWS) == 0)
             part.rows();
@@ -386,16 +404,24 @@ void TestEditionRoundTrip::everyControlKeepsWhatItAskedFor()
     }
 }
 
-void TestEditionRoundTrip::fourKKeys()
+// The 4K window's faces in the rows both windows share.
+WindowFaces fourKFaces()
+{
+    static const char *const pgmFaces[] = {"1 big 1", "2 big 2", "3 big 1", "4 big 1", "BAR big 1"};
+    static const char *const pvwFaces[] = {"1 big 1", "2 big 2", "3 big 1", "4 big 1", "bar big 2"};
+    return {"4K", "4k", pgmFaces, pvwFaces, "mix", "fade", "mix_tx", "AFV"};
+}
+
+QString fourKFace(const char *object, const char *image)
+{
+    return QStringLiteral("face:%1=4k/%2").arg(QLatin1String(object), QLatin1String(image));
+}
+
+void TestEditionRoundTrip::fourKTransitions()
 {
     const char *const k = "4K";
-    const auto face = [](const char *object, const char *image) {
-        return QStringLiteral("face:%1=4k/%2").arg(QLatin1String(object), QLatin1String(image));
-    };
-    const char *const pgmFaces[] = {"1 big 1", "2 big 2", "3 big 1", "4 big 1", "BAR big 1"};
-    const char *const pvwFaces[] = {"1 big 1", "2 big 2", "3 big 1", "4 big 1", "bar big 2"};
-    const WindowFaces fourK{k, "4k", pgmFaces, pvwFaces, "mix", "fade", "mix_tx", "AFV"};
-    busAndTransitionRows(fourK);
+    const auto face = &fourKFace;
+    busAndTransitionRows(fourKFaces());
 
     // Each group shows its first effect; pressed again while its effect is
     // the current one, the next; from its last, its first again.
@@ -412,6 +438,12 @@ void TestEditionRoundTrip::fourKKeys()
           {face("btnGroup3", "green/special_effect/GROUP3/SFX31.png")});
     click(k, "btnGroup8 from its last", {{29, 4}, {30, 82}, {38, 82}}, "btnGroup8",
           {face("btnGroup8", "green/special_effect/GROUP8/SFX78.png")});
+}
+
+void TestEditionRoundTrip::fourKKeys()
+{
+    const char *const k = "4K";
+    const auto face = &fourKFace;
 
     // Picture functions, one at a time, each with its page.
     const struct {
@@ -444,7 +476,7 @@ void TestEditionRoundTrip::fourKKeys()
     click(k, "colour bar", {}, "btn_key_pattern",
           nothingKept + QStringList{face("btn_key_pattern", "default/pattern.png")});
 
-    audioRows(fourK);
+    audioRows(fourKFaces());
     click(k, "mute on", {}, "btn_mute", {face("btn_mute", "green/mute.png")});
     click(k, "mute off", {{56, 0xFF}}, "btn_mute", {face("btn_mute", "default/mute.png")});
 
@@ -503,15 +535,23 @@ void TestEditionRoundTrip::fourKPages()
     click(k, "menu Device Reset", {}, "menu/btnReset", nothingKept);
 }
 
-void TestEditionRoundTrip::kelKeys()
+// The Kel window's faces in the rows both windows share.
+WindowFaces kelFaces()
+{
+    static const char *const busFaces[] = {"1 big 1", "1 big 2", "1 big 3", "1 big 4", "1 bar"};
+    return {"Kel", "Kel", busFaces, busFaces, "AFV", "AFV-1", "AFV (2)", "AFV-6"};
+}
+
+QString kelFace(const char *object, const char *image)
+{
+    return QStringLiteral("face:%1=Kel/%2").arg(QLatin1String(object), QLatin1String(image));
+}
+
+void TestEditionRoundTrip::kelTransitions()
 {
     const char *const k = "Kel";
-    const auto face = [](const char *object, const char *image) {
-        return QStringLiteral("face:%1=Kel/%2").arg(QLatin1String(object), QLatin1String(image));
-    };
-    const char *const busFaces[] = {"1 big 1", "1 big 2", "1 big 3", "1 big 4", "1 bar"};
-    const WindowFaces kel{k, "Kel", busFaces, busFaces, "AFV", "AFV-1", "AFV (2)", "AFV-6"};
-    busAndTransitionRows(kel);
+    const auto face = &kelFace;
+    busAndTransitionRows(kelFaces());
     // The Kel window's four wipes.
     const char *const wipeFaces[] = {"AFV-4", "AFV-2", "AFV-5", "AFV-3"};
     for (int g = 1; g <= 4; ++g) {
@@ -524,8 +564,13 @@ void TestEditionRoundTrip::kelKeys()
     click(k, "PIP off", {{42, 1}}, "btn_pip", {face("btn_pip", "default/PIP.png"), "open:pip=no"});
     click(k, "PIP while the luma key is on", {{68, 1}}, "btn_pip",
           {face("btn_pip", "green/PIP.png"), face("btn_F7", "default/F7.png"), "open:luma=no"});
+}
 
-    audioRows(kel);
+void TestEditionRoundTrip::kelKeys()
+{
+    const char *const k = "Kel";
+    const auto face = &kelFace;
+    audioRows(kelFaces());
 
     click(k, "F1 next output format", {{53, 7}}, "btn_F1", {"shown:menu/comboBoxPGM=1080P50"});
     click(k, "F2 camera 1", {{89, 3}}, "btn_F2", {"shown:cam/Address=1"});

@@ -3,6 +3,7 @@
 // replies; the trailer; and that applying a reply sends nothing back.
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -504,16 +505,19 @@ private slots:
     void closedBeforeTheSlotIsRead()
     {
         EditionWindow *w = openWindow(QStringLiteral("Kel"));
-        w->hub->setStreamSlotReadDelay(shortPeriodMs);
-        // Due at once, so the close comes before the read.
-        connect(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex")),
-                QOverload<int>::of(&QComboBox::currentIndexChanged), w,
-                [w] { QTimer::singleShot(0, w, &QWidget::close); });
+        // Held while the status is applied, however long that takes.
+        w->hub->setStreamSlotReadDelay(heldPeriodMs);
         // The menu page's deferred connection made, so that it takes the slot.
         QVERIFY(PageRig::connectStreamSlots(w->mainMenu));
         fx.clearTimeline();
-        fx.reply(statusWithTrailer({}, 0, 0, 0x13, 0x52));
-        QTRY_VERIFY(fx.window.isNull());
+        applyAll({statusWithTrailer({}, 0, 0, 0x13, 0x52)});
+        QVERIFY(w->hub->streamSlotReadPending());
+        // The read due soon, and the window closed and deleted before the
+        // event loop turns again: the close comes first on any machine.
+        w->hub->setStreamSlotReadDelay(shortPeriodMs);
+        w->close();
+        QCoreApplication::sendPostedEvents(w, QEvent::DeferredDelete);
+        QVERIFY(fx.window.isNull());
         // Past the time the read was due.
         QVERIFY(waitPastPeriod(shortPeriodMs));
         QVERIFY(fx.switcher.receiveAllSent());

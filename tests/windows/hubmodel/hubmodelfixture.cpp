@@ -118,6 +118,22 @@ HubModelWindow *HubModelFixture::openForClicks(const QString &name)
     return w;
 }
 
+bool HubModelFixture::named(const char *windows, const QString &window)
+{
+    return QString::fromLatin1(windows).split(QLatin1Char(' ')).contains(window);
+}
+
+void HubModelFixture::addWindowColumn()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Lornak") << "Lornak";
+    QTest::newRow("Nolvix") << "Nolvix";
+    QTest::newRow("Orvane") << "Orvane";
+    QTest::newRow("Mavrel") << "Mavrel";
+    QTest::newRow("Estrin") << "Estrin";
+    QTest::newRow("Garvik") << "Garvik";
+}
+
 void HubModelFixture::addClickColumns()
 {
     QTest::addColumn<QString>("object");

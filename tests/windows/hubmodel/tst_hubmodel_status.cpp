@@ -1,6 +1,7 @@
 // The status bytes every hub model window shows, one row per window and
 // case, with nothing sent back: a window built for each row, run beside the
-// family's clicks.
+// family's clicks. A program of its own runs the rows of each three windows
+// (KX_ROWS names them).
 
 #include <QTest>
 
@@ -11,9 +12,11 @@ namespace {
 
 using Replies = QVector<Bytes>;
 
+// A row, when this program runs the window's rows (KX_ROWS).
 void add(const char *window, const char *name, const Replies &replies, const QStringList &expected)
 {
-    QTest::addRow("%s: %s", window, name) << QString::fromLatin1(window) << replies << expected;
+    if (HubModelFixture::named(KX_ROWS, QLatin1String(window)))
+        QTest::addRow("%s: %s", window, name) << QString::fromLatin1(window) << replies << expected;
 }
 
 // Lornak's PGM row, all idle.
