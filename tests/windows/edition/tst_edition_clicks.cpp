@@ -1,7 +1,7 @@
 // Clicks on the edition windows: what the faces do and which frames the test
-// switcher receives, in one timeline. A program of its own runs each
-// window's rows (KX_ROWS names the window). What clicks do over time is a
-// test of its own.
+// switcher receives, in one timeline. A program of its own runs each part
+// of the rows (KX_ROWS names it). What clicks do over time is a test of its
+// own.
 
 #include <QTest>
 
@@ -32,17 +32,19 @@ private slots:
     {
         QTest::addColumn<QString>("which");
         addClickColumns();
-        // Only the rows of the window this program runs (KX_ROWS).
-        auto rowFor = [](const char *which) {
-            return [which](const char *name, const char *object, QStringList watched, QStringList expected) {
-                if (qstrcmp(which, KX_ROWS) != 0)
+        // Only the rows of the part this program runs (KX_ROWS): the 4K
+        // window's front keys, its function keys, or the Kel window's keys.
+        auto rowFor = [](const char *which, const char *part) {
+            return [which, part](const char *name, const char *object, QStringList watched, QStringList expected) {
+                if (qstrcmp(part, KX_ROWS) != 0)
                     return;
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(which), QLatin1String(name))))
                     << QString::fromLatin1(which) << object << watched << expected;
             };
         };
-        const auto row4K = rowFor("4K");
-        const auto rowKel = rowFor("Kel");
+        const auto row4K = rowFor("4K", "4k_front");
+        const auto row4KFunctions = rowFor("4K", "4k_functions");
+        const auto rowKel = rowFor("Kel", "kel");
         row4K("CUT", "btn_cut", {"btn_cut"},
             {face("btn_cut", "4k/red/cut.png"), face("btn_cut", "4k/default/cut.png"), frame(0x83)});
         row4K("AUTO", "btn_auto", {"btn_auto"}, {frame(0x84)});
@@ -76,30 +78,31 @@ private slots:
             {face("btnGroup1", "4k/green/special_effect/GROUP1/SFX1.png"), frame(0x92, {0x74})});
         row4K("effect group 10", "btnGroup10", {"btnGroup10"},
             {face("btnGroup10", "4k/green/special_effect/GROUP10/SFX88.png"), frame(0x92, {0x7D})});
-        row4K("F1", "btn_F1", {"btn_F1"},
+        row4KFunctions("F1", "btn_F1", {"btn_F1"},
             {face("btn_F1", "4k/green/F1.png"), face("btn_F1", "4k/default/F1.png"), frame(0xA3, {11})});
-        row4K("F2", "btn_F2", {"btn_F2"},
+        row4KFunctions("F2", "btn_F2", {"btn_F2"},
             {face("btn_F2", "4k/green/F2.png"), face("btn_F2", "4k/default/F2.png"), frame(0xAF, {1})});
-        row4K("F3", "btn_F3", {"btn_F3"},
+        row4KFunctions("F3", "btn_F3", {"btn_F3"},
             {face("btn_F3", "4k/green/F3.png"), face("btn_F3", "4k/default/F3.png"), frame(0xDD)});
-        row4K("F7", "btn_F7", {"btn_F7"},
+        row4KFunctions("F7", "btn_F7", {"btn_F7"},
             {face("btn_F7", "4k/green/f7.png"), face("btn_F7", "4k/default/f7.png"), frame(0xE0, {2})});
-        row4K("F8", "btn_F8", {"btn_F8"}, {face("btn_F8", "4k/green/f8.png"), frame(0xDF, {1})});
+        row4KFunctions("F8", "btn_F8", {"btn_F8"}, {face("btn_F8", "4k/green/f8.png"), frame(0xDF, {1})});
         for (const char *key : {"btn_F4", "btn_F5", "btn_F6", "btn_F9"})
-            row4K(key, key, {key}, {});
-        row4K("PIP", "btn_pip", {"btn_pip"}, {frame(0x86, {1}), face("btn_pip", "4k/green/pip.png")});
-        row4K("POP", "btn_pop", {"btn_pop"}, {frame(0xA7, {1}), face("btn_pop", "4k/green/pop.png")});
-        row4K("luma key", "btn_key1", {"btn_key1"}, {frame(0x8B, {1}), face("btn_key1", "4k/green/luma.png")});
-        row4K("chroma key", "btn_key2", {"btn_key2"}, {frame(0x8C, {1}), face("btn_key2", "4k/green/chroma.png")});
+            row4KFunctions(key, key, {key}, {});
+        row4KFunctions("PIP", "btn_pip", {"btn_pip"}, {frame(0x86, {1}), face("btn_pip", "4k/green/pip.png")});
+        row4KFunctions("POP", "btn_pop", {"btn_pop"}, {frame(0xA7, {1}), face("btn_pop", "4k/green/pop.png")});
+        row4KFunctions("luma key", "btn_key1", {"btn_key1"}, {frame(0x8B, {1}), face("btn_key1", "4k/green/luma.png")});
+        row4KFunctions("chroma key", "btn_key2", {"btn_key2"},
+                       {frame(0x8C, {1}), face("btn_key2", "4k/green/chroma.png")});
         // Press and release send before the click pulses the face.
-        row4K("colour bar", "btn_key_pattern", {"btn_key_pattern"},
+        row4KFunctions("colour bar", "btn_key_pattern", {"btn_key_pattern"},
             {frame(0x6B, {1}), frame(0x6B, {0}), face("btn_key_pattern", "4k/green/pattern.png"),
              face("btn_key_pattern", "4k/default/pattern.png")});
-        row4K("menu", "btn_menu", {"btn_menu"}, {frame(0xD9, {0x6B, 1}), frame(0xD9, {0x6B, 0})});
-        row4K("up", "btn_up", {}, {frame(0xD9, {0x41, 1}), frame(0xD9, {0x41, 0})});
-        row4K("down", "btn_down", {}, {frame(0xD9, {0x42, 1}), frame(0xD9, {0x42, 0})});
-        row4K("left", "btn_left", {}, {frame(0xD9, {0x6C, 1}), frame(0xD9, {0x6C, 0})});
-        row4K("right", "btn_right", {}, {frame(0xD9, {0x6D, 1}), frame(0xD9, {0x6D, 0})});
+        row4KFunctions("menu", "btn_menu", {"btn_menu"}, {frame(0xD9, {0x6B, 1}), frame(0xD9, {0x6B, 0})});
+        row4KFunctions("up", "btn_up", {}, {frame(0xD9, {0x41, 1}), frame(0xD9, {0x41, 0})});
+        row4KFunctions("down", "btn_down", {}, {frame(0xD9, {0x42, 1}), frame(0xD9, {0x42, 0})});
+        row4KFunctions("left", "btn_left", {}, {frame(0xD9, {0x6C, 1}), frame(0xD9, {0x6C, 0})});
+        row4KFunctions("right", "btn_right", {}, {frame(0xD9, {0x6D, 1}), frame(0xD9, {0x6D, 0})});
         rowKel("CUT", "btn_cut", {"btn_cut"},
             {face("btn_cut", "Kel/red/cut.png"), face("btn_cut", "Kel/default/cut.png"), frame(0x83)});
         rowKel("AUTO", "btn_auto", {}, {frame(0x84)});

@@ -336,10 +336,12 @@ private:
     }
 
     // The rows, in parts: the window's keys (its transitions apart), and
-    // the fields of the pages it opens.
+    // the fields of the pages it opens (the 4K window's picture pages apart
+    // from its setting pages).
     static void fourKTransitions();
     static void fourKKeys();
-    static void fourKPages();
+    static void fourKPicturePages();
+    static void fourKSettingPages();
     static void kelTransitions();
     static void kelKeys();
     static void kelPages();
@@ -364,7 +366,8 @@ void TestEditionRoundTrip::everyControlKeepsWhatItAskedFor_data()
     const struct {
         const char *name;
         void (*rows)();
-    } parts[] = {{"4k_transitions", &fourKTransitions}, {"4k_keys", &fourKKeys}, {"4k_pages", &fourKPages},
+    } parts[] = {{"4k_transitions", &fourKTransitions}, {"4k_keys", &fourKKeys},
+                 {"4k_picture_pages", &fourKPicturePages}, {"4k_setting_pages", &fourKSettingPages},
                  {"kel_transitions", &kelTransitions}, {"kel_keys", &kelKeys}, {"kel_pages", &kelPages}};
     for (const auto &part : parts) {
         if (qstrcmp(part.name, KX_ROWS) == 0)
@@ -494,7 +497,7 @@ void TestEditionRoundTrip::fourKKeys()
     click(k, "SET", {}, "btnSet", {"open:menu=yes"});
 }
 
-void TestEditionRoundTrip::fourKPages()
+void TestEditionRoundTrip::fourKPicturePages()
 {
     const char *const k = "4K";
     pipPageRows(k);
@@ -518,6 +521,11 @@ void TestEditionRoundTrip::fourKPages()
     pick(k, "pattern/H Stretching", {}, "10");
     pick(k, "pattern/V Stretching", {}, "20");
     pick(k, "pattern/Pattern Num", {}, "2");
+}
+
+void TestEditionRoundTrip::fourKSettingPages()
+{
+    const char *const k = "4K";
     camPageRows(k);
     // The audio page F3 opens.
     pick(k, "audio/Line Gain", {}, "9");

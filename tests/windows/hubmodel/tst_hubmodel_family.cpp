@@ -1,5 +1,5 @@
 // The clicks two or more hub model windows share, one row per window and
-// case. A program of its own runs the rows of each three windows (KX_ROWS
+// case. A program of its own runs the rows of each two windows (KX_ROWS
 // names them). The status bytes each shows, and a window closed while a key
 // holds its face, are tests of their own, run beside these.
 

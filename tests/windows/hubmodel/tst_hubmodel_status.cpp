@@ -1,6 +1,6 @@
 // The status bytes every hub model window shows, one row per window and
 // case, with nothing sent back: a window built for each row, run beside the
-// family's clicks. A program of its own runs the rows of each three windows
+// family's clicks. A program of its own runs the rows of each two windows
 // (KX_ROWS names them).
 
 #include <QTest>
