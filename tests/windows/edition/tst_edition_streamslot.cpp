@@ -91,6 +91,10 @@ private slots:
         int heartbeatsHeard = 0;
         connect(w->hub->link, &Estrin_workdata::on_signals_heartData, w,
                 [&heartbeatsHeard] { ++heartbeatsHeard; });
+        // The watchdog's period begins anew once the replies are counted, so
+        // its first check counts a whole period however long the window took
+        // to open.
+        w->hub->watchdogTimer->start();
 
         quint8 lastSlot = 0;
         QVector<int> heardAtChecks;
