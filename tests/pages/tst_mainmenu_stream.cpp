@@ -254,6 +254,9 @@ void tst_MainMenuStream::slotFloodKeepsTheDeviceAlive()
     int heartbeatsHeard = 0;
     QObject::connect(h.hub->link, &Estrin_workdata::on_signals_heartData, h.page.get(),
                      [&heartbeatsHeard] { ++heartbeatsHeard; });
+    // The watchdog's period begins anew once the replies are counted, so its
+    // first check counts a whole period however long the page took to build.
+    h.hub->watchdogTimer->start();
     quint8 lastSlot = 0;
     QTimer flood;
     QObject::connect(&flood, &QTimer::timeout, [&] {
