@@ -89,7 +89,7 @@ void tst_imagegen_looks::stateFolderSetsTheFaceColour()
 
 // Each kind at a size the windows use, on the ground it is drawn on there:
 // the window's grey (a background line), a panel, a groove, the grey of the
-// classic spin boxes' buttons.
+// classic spin boxes' buttons. A ground line is drawn in the image's run.
 void tst_imagegen_looks::unlabelledKindStandsOut_data()
 {
     QTest::addColumn<QString>("line");
@@ -115,13 +115,15 @@ void tst_imagegen_looks::unlabelledKindStandsOut()
 {
     QFETCH(QString, line);
     QFETCH(QString, groundLine);
-    const QImage image = drawOne(line);
+    const bool groundIsAColour = groundLine.contains(QLatin1Char('#'));
+    const QList<QImage> drawn = m_dir.draw(groundIsAColour ? QStringList{line} : QStringList{line, groundLine});
+    const QImage &image = drawn.at(0);
     QVERIFY(!image.isNull());
     QColor ground;
-    if (groundLine.contains(QLatin1Char('#'))) {
+    if (groundIsAColour) {
         ground = QColor(groundLine.section(QLatin1Char(' '), -1));
     } else {
-        const QImage below = drawOne(groundLine);
+        const QImage &below = drawn.at(1);
         QVERIFY(!below.isNull());
         ground = below.pixelColor(below.width() / 2, below.height() / 2);
     }
