@@ -1,5 +1,21 @@
 #include "pixellooks.h"
 
+bool hasLook(const QColor &c, const QString &look)
+{
+    const int r = c.red(), g = c.green(), b = c.blue();
+    if (look == QLatin1String("light"))
+        return r > 200 && g > 200 && b > 200;
+    if (look == QLatin1String("green"))
+        return g > r + 50 && g > b + 50;
+    if (look == QLatin1String("red"))
+        return r > g + 80 && r > b + 80;
+    if (look == QLatin1String("yellow"))
+        return r > 150 && g > 150 && b < 100;
+    if (look == QLatin1String("dark"))
+        return r < 80 && g < 80 && b < 80;
+    return qAbs(r - g) < 10 && qAbs(g - b) < 10 && r >= 80 && r <= 200;
+}
+
 QColor over(const QColor &pixel, const QColor &ground)
 {
     const double a = pixel.alphaF();

@@ -6,6 +6,8 @@
 
 // How a person sees the pixels of a drawn image on what lies under it.
 
+// The colours a state look names: light, green, red, yellow, dark, grey.
+bool hasLook(const QColor &c, const QString &look);
 // What a person sees of a pixel laid over its ground.
 QColor over(const QColor &pixel, const QColor &ground);
 // Pixels that a person tells apart from the ground at a glance.

@@ -1,7 +1,7 @@
-// Runs the image generator on small manifests: what it draws, what it lists
-// for rcc, and how it rejects bad lines; and looks at the program's own
-// images, drawn from its manifests, where they sit. The looks the generator
-// draws are tested in tst_imagegen_looks.
+// Runs the image generator on small manifests: what it draws, in the face
+// colour its state folder sets, what it lists for rcc, and how it rejects bad
+// lines; and looks at the program's own images, drawn from its manifests,
+// where they sit. The other looks it draws are tested in tst_imagegen_looks.
 #include "imagegendir.h"
 #include "pixellooks.h"
 
@@ -46,6 +46,8 @@ private:
 
 private slots:
     void drawsEveryListedImage();
+    void stateFolderSetsTheFaceColour_data();
+    void stateFolderSetsTheFaceColour();
     void rejectsBadLines_data();
     void rejectsBadLines();
     void conflictingDuplicateNamesBothLines();
@@ -99,6 +101,34 @@ void tst_imagegen::drawsEveryListedImage()
     }
     // Small files: a face is a few hundred bytes, not width x height x 4.
     QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("ok/images/4k/default/search/Settings BG.png"))).size() < 2000);
+}
+
+void tst_imagegen::stateFolderSetsTheFaceColour_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("look");
+    QTest::newRow("default") << "4k/default/A.png\t40x20\tA" << "light";
+    QTest::newRow("white") << "Orvane/white/A.bmp\t40x20\tA" << "light";
+    QTest::newRow("green") << "Kel/green/A.png\t40x20\tA" << "green";
+    QTest::newRow("red") << "red/png/A.png\t40x20\tA" << "red";
+    QTest::newRow("yellow") << "Nolvix/yellow/A.bmp\t40x20\tA" << "yellow";
+    QTest::newRow("first state wins") << "green/red/A.png\t40x20\tA" << "green";
+    QTest::newRow("no label is dark") << "4k/green/bg.png\t40x20\t" << "dark";
+    QTest::newRow("state only as a whole segment") << "StyleSheet/greenish.png\t40x20\tA" << "grey";
+}
+
+// Sampled inside the border, away from the centred label.
+void tst_imagegen::stateFolderSetsTheFaceColour()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, look);
+    const QString out = QStringLiteral("colour-") + QTest::currentDataTag();
+    const QString manifest = m_dir.writeManifest(out + QStringLiteral(".txt"), line.toUtf8() + '\n');
+    const ImagegenDir::Run run = m_dir.generate(out, {manifest});
+    QCOMPARE(run.exitCode, 0);
+    const QImage image(m_dir.filePath(out + QStringLiteral("/images/") + line.section(QLatin1Char('\t'), 0, 0)));
+    QVERIFY(!image.isNull());
+    QVERIFY(hasLook(image.pixelColor(2, 2), look));
 }
 
 void tst_imagegen::rejectsBadLines_data()

@@ -1,6 +1,6 @@
 // Runs the image generator on small manifests and looks at what it draws:
-// the face colour a state folder sets, the kinds without a label on their
-// grounds, plain backgrounds, arrows and lamps.
+// the kinds without a label on their grounds, plain backgrounds, arrows and
+// lamps.
 #include "imagegendir.h"
 #include "pixellooks.h"
 
@@ -8,23 +8,6 @@
 #include <QtTest>
 
 namespace {
-// The colours a state look names: light, green, red, yellow, dark, grey.
-bool hasLook(const QColor &c, const QString &look)
-{
-    const int r = c.red(), g = c.green(), b = c.blue();
-    if (look == QLatin1String("light"))
-        return r > 200 && g > 200 && b > 200;
-    if (look == QLatin1String("green"))
-        return g > r + 50 && g > b + 50;
-    if (look == QLatin1String("red"))
-        return r > g + 80 && r > b + 80;
-    if (look == QLatin1String("yellow"))
-        return r > 150 && g > 150 && b < 100;
-    if (look == QLatin1String("dark"))
-        return r < 80 && g < 80 && b < 80;
-    return qAbs(r - g) < 10 && qAbs(g - b) < 10 && r >= 80 && r <= 200;
-}
-
 int inkIn(const QImage &image, const QRect &strip)
 {
     int count = 0;
@@ -46,8 +29,6 @@ private:
     QImage drawOne(const QString &line) { return m_dir.draw({line}).constFirst(); }
 
 private slots:
-    void stateFolderSetsTheFaceColour_data();
-    void stateFolderSetsTheFaceColour();
     void unlabelledKindStandsOut_data();
     void unlabelledKindStandsOut();
     void backgroundIsAPlainFill();
@@ -58,34 +39,6 @@ private slots:
     void lampShowsItsState_data();
     void lampShowsItsState();
 };
-
-void tst_imagegen_looks::stateFolderSetsTheFaceColour_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("look");
-    QTest::newRow("default") << "4k/default/A.png\t40x20\tA" << "light";
-    QTest::newRow("white") << "Orvane/white/A.bmp\t40x20\tA" << "light";
-    QTest::newRow("green") << "Kel/green/A.png\t40x20\tA" << "green";
-    QTest::newRow("red") << "red/png/A.png\t40x20\tA" << "red";
-    QTest::newRow("yellow") << "Nolvix/yellow/A.bmp\t40x20\tA" << "yellow";
-    QTest::newRow("first state wins") << "green/red/A.png\t40x20\tA" << "green";
-    QTest::newRow("no label is dark") << "4k/green/bg.png\t40x20\t" << "dark";
-    QTest::newRow("state only as a whole segment") << "StyleSheet/greenish.png\t40x20\tA" << "grey";
-}
-
-// Sampled inside the border, away from the centred label.
-void tst_imagegen_looks::stateFolderSetsTheFaceColour()
-{
-    QFETCH(QString, line);
-    QFETCH(QString, look);
-    const QString out = QStringLiteral("colour-") + QTest::currentDataTag();
-    const QString manifest = m_dir.writeManifest(out + QStringLiteral(".txt"), line.toUtf8() + '\n');
-    const ImagegenDir::Run run = m_dir.generate(out, {manifest});
-    QCOMPARE(run.exitCode, 0);
-    const QImage image(m_dir.filePath(out + QStringLiteral("/images/") + line.section(QLatin1Char('\t'), 0, 0)));
-    QVERIFY(!image.isNull());
-    QVERIFY(hasLook(image.pixelColor(2, 2), look));
-}
 
 // Each kind at a size the windows use, on the ground it is drawn on there:
 // the window's grey (a background line), a panel, a groove, the grey of the
