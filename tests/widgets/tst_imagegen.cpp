@@ -1,74 +1,16 @@
-// Runs the image generator on small manifests: what it draws, what it lists
-// for rcc, and how it rejects bad lines; and looks at the program's own
-// images, drawn from its manifests, where they sit.
+// Runs the image generator on small manifests: what it draws, in the face
+// colour its state folder sets, what it lists for rcc, and how it rejects bad
+// lines; and looks at the program's own images, drawn from its manifests,
+// where they sit. The other looks it draws are tested in tst_imagegen_looks.
+#include "imagegendir.h"
+#include "pixellooks.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-struct Run {
-    int exitCode;
-    QString errors;
-};
-
-// The colours a state look names: light, green, red, yellow, dark, grey.
-bool hasLook(const QColor &c, const QString &look)
-{
-    const int r = c.red(), g = c.green(), b = c.blue();
-    if (look == QLatin1String("light"))
-        return r > 200 && g > 200 && b > 200;
-    if (look == QLatin1String("green"))
-        return g > r + 50 && g > b + 50;
-    if (look == QLatin1String("red"))
-        return r > g + 80 && r > b + 80;
-    if (look == QLatin1String("yellow"))
-        return r > 150 && g > 150 && b < 100;
-    if (look == QLatin1String("dark"))
-        return r < 80 && g < 80 && b < 80;
-    return qAbs(r - g) < 10 && qAbs(g - b) < 10 && r >= 80 && r <= 200;
-}
-
-// What a person sees of a pixel laid over its ground.
-QColor over(const QColor &pixel, const QColor &ground)
-{
-    const double a = pixel.alphaF();
-    return QColor::fromRgbF(pixel.redF() * a + ground.redF() * (1 - a),
-                            pixel.greenF() * a + ground.greenF() * (1 - a),
-                            pixel.blueF() * a + ground.blueF() * (1 - a));
-}
-
-// Pixels that a person tells apart from the ground at a glance.
-int pixelsStandingOut(const QImage &image, const QColor &ground)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAbs(over(image.pixelColor(x, y), ground).lightness() - ground.lightness()) >= 60)
-                ++count;
-        }
-    }
-    return count;
-}
-
-// An image stands out when at least half an outline's worth of it does.
-bool standsOut(const QImage &image, const QColor &ground)
-{
-    return pixelsStandingOut(image, ground) >= image.width() + image.height();
-}
-
-int inkIn(const QImage &image, const QRect &strip)
-{
-    int count = 0;
-    for (int y = strip.top(); y <= strip.bottom(); ++y) {
-        for (int x = strip.left(); x <= strip.right(); ++x)
-            count += image.pixelColor(x, y).alpha() > 127 ? 1 : 0;
-    }
-    return count;
-}
-
 // Share of the positions at which two images of one size show other colours.
 double shareDiffering(const QImage &a, const QImage &b, const QColor &ground)
 {
@@ -100,27 +42,7 @@ class tst_imagegen : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-
-    QString writeManifest(const QString &name, const QByteArray &content)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(path));
-        f.write(content);
-        return path;
-    }
-
-    Run generate(const QString &outName, const QStringList &manifests)
-    {
-        QProcess p;
-        p.start(QStringLiteral(KX_IMAGEGEN), QStringList{m_dir.filePath(outName)} + manifests);
-        if (!p.waitForFinished(60000))
-            qFatal("imagegen did not finish");
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardError())};
-    }
+    ImagegenDir m_dir;
 
 private slots:
     void drawsEveryListedImage();
@@ -130,51 +52,28 @@ private slots:
     void rejectsBadLines();
     void conflictingDuplicateNamesBothLines();
     void doubledSlashIsTheSingleSlashImage();
-    void unlabelledKindStandsOut_data();
-    void unlabelledKindStandsOut();
-    void backgroundIsAPlainFill();
-    void arrowPointsItsWay_data();
-    void arrowPointsItsWay();
-    void arrowTakesItsFolderColour_data();
-    void arrowTakesItsFolderColour();
-    void lampShowsItsState_data();
-    void lampShowsItsState();
     void programImagesStandOutWhereTheySit_data();
     void programImagesStandOutWhereTheySit();
     void programStatesOfOneControlDiffer_data();
     void programStatesOfOneControlDiffer();
-
-private:
-    QImage drawOne(const QString &line);
 };
-
-// Draws the image of one manifest line and reads it back.
-QImage tst_imagegen::drawOne(const QString &line)
-{
-    const QString out = QStringLiteral("one-") + QString::number(qHash(line));
-    const Run run = generate(out, {writeManifest(out + QStringLiteral(".txt"), line.toUtf8() + '\n')});
-    if (run.exitCode != 0)
-        qWarning("%s", qPrintable(run.errors));
-    return QImage(m_dir.filePath(out + QStringLiteral("/images/") + line.section(QLatin1Char('\t'), 0, 0)))
-        .convertToFormat(QImage::Format_ARGB32);
-}
 
 // Two manifests with comments, blanks, a path with blanks, an identical
 // duplicate and both formats: every image exists at its size and format,
 // and the collection lists each once under its alias.
 void tst_imagegen::drawsEveryListedImage()
 {
-    const QString a = writeManifest(QStringLiteral("a.txt"),
+    const QString a = m_dir.writeManifest(QStringLiteral("a.txt"),
                                     "# faces\n"
                                     "\n"
                                     "4k/default/CUT.png\t80x50\tCUT\n"
                                     "4k/default/search/Settings BG.png\t300x120\t\r\n"
                                     "green/AUTO.bmp\t60x30\tAUTO\n");
-    const QString b = writeManifest(QStringLiteral("b.txt"),
+    const QString b = m_dir.writeManifest(QStringLiteral("b.txt"),
                                     "   # indented comment\n"
                                     "4k/default/CUT.png\t80x50\tCUT\n"
                                     "StyleSheet/min.png\t30x21\n");
-    const Run run = generate(QStringLiteral("ok"), {a, b});
+    const ImagegenDir::Run run = m_dir.generate(QStringLiteral("ok"), {a, b});
     QCOMPARE(run.exitCode, 0);
 
     const struct {
@@ -224,7 +123,8 @@ void tst_imagegen::stateFolderSetsTheFaceColour()
     QFETCH(QString, line);
     QFETCH(QString, look);
     const QString out = QStringLiteral("colour-") + QTest::currentDataTag();
-    const Run run = generate(out, {writeManifest(out + QStringLiteral(".txt"), line.toUtf8() + '\n')});
+    const QString manifest = m_dir.writeManifest(out + QStringLiteral(".txt"), line.toUtf8() + '\n');
+    const ImagegenDir::Run run = m_dir.generate(out, {manifest});
     QCOMPARE(run.exitCode, 0);
     const QImage image(m_dir.filePath(out + QStringLiteral("/images/") + line.section(QLatin1Char('\t'), 0, 0)));
     QVERIFY(!image.isNull());
@@ -255,9 +155,9 @@ void tst_imagegen::rejectsBadLines()
 {
     QFETCH(QByteArray, badLine);
     const QString out = QStringLiteral("bad-") + QString::number(qHash(badLine));
-    const QString manifest = writeManifest(out + QStringLiteral(".txt"),
+    const QString manifest = m_dir.writeManifest(out + QStringLiteral(".txt"),
                                            "# ok so far\n4k/default/B.png\t80x50\tB\n" + badLine + '\n');
-    const Run run = generate(out, {manifest});
+    const ImagegenDir::Run run = m_dir.generate(out, {manifest});
     QVERIFY(run.exitCode != 0);
     QVERIFY2(run.errors.contains(manifest + QStringLiteral(":3")), qPrintable(run.errors));
     QVERIFY(!QFile::exists(m_dir.filePath(out + QStringLiteral("/images.qrc"))));
@@ -265,9 +165,9 @@ void tst_imagegen::rejectsBadLines()
 
 void tst_imagegen::conflictingDuplicateNamesBothLines()
 {
-    const QString a = writeManifest(QStringLiteral("dup-a.txt"), "4k/default/CUT.png\t80x50\tCUT\n");
-    const QString b = writeManifest(QStringLiteral("dup-b.txt"), "\n4k/default/CUT.png\t80x40\tCUT\n");
-    const Run run = generate(QStringLiteral("dup"), {a, b});
+    const QString a = m_dir.writeManifest(QStringLiteral("dup-a.txt"), "4k/default/CUT.png\t80x50\tCUT\n");
+    const QString b = m_dir.writeManifest(QStringLiteral("dup-b.txt"), "\n4k/default/CUT.png\t80x40\tCUT\n");
+    const ImagegenDir::Run run = m_dir.generate(QStringLiteral("dup"), {a, b});
     QVERIFY(run.exitCode != 0);
     QVERIFY2(run.errors.contains(b + QStringLiteral(":2")), qPrintable(run.errors));
     QVERIFY2(run.errors.contains(a + QStringLiteral(":1")), qPrintable(run.errors));
@@ -278,9 +178,9 @@ void tst_imagegen::conflictingDuplicateNamesBothLines()
 // path, and the two spellings must agree like any duplicate.
 void tst_imagegen::doubledSlashIsTheSingleSlashImage()
 {
-    const QString a = writeManifest(QStringLiteral("slash-a.txt"), "green//png/1.png\t56x56\t1\n");
-    const QString b = writeManifest(QStringLiteral("slash-b.txt"), "green/png/1.png\t56x56\t1\n");
-    const Run run = generate(QStringLiteral("slash"), {a, b});
+    const QString a = m_dir.writeManifest(QStringLiteral("slash-a.txt"), "green//png/1.png\t56x56\t1\n");
+    const QString b = m_dir.writeManifest(QStringLiteral("slash-b.txt"), "green/png/1.png\t56x56\t1\n");
+    const ImagegenDir::Run run = m_dir.generate(QStringLiteral("slash"), {a, b});
     QCOMPARE(run.exitCode, 0);
     QFile qrc(m_dir.filePath(QStringLiteral("slash/images.qrc")));
     QVERIFY(qrc.open(QIODevice::ReadOnly));
@@ -291,155 +191,12 @@ void tst_imagegen::doubledSlashIsTheSingleSlashImage()
     QCOMPARE(QImageReader(m_dir.filePath(QStringLiteral("slash/images/green/png/1.png"))).size(),
              QSize(56, 56));
 
-    const QString c = writeManifest(QStringLiteral("slash-c.txt"), "red//png/1.png\t56x56\t1\n");
-    const QString d = writeManifest(QStringLiteral("slash-d.txt"), "red/png/1.png\t40x40\t1\n");
-    const Run conflict = generate(QStringLiteral("slash-conflict"), {c, d});
+    const QString c = m_dir.writeManifest(QStringLiteral("slash-c.txt"), "red//png/1.png\t56x56\t1\n");
+    const QString d = m_dir.writeManifest(QStringLiteral("slash-d.txt"), "red/png/1.png\t40x40\t1\n");
+    const ImagegenDir::Run conflict = m_dir.generate(QStringLiteral("slash-conflict"), {c, d});
     QVERIFY(conflict.exitCode != 0);
     QVERIFY2(conflict.errors.contains(d + QStringLiteral(":1")), qPrintable(conflict.errors));
     QVERIFY2(conflict.errors.contains(c + QStringLiteral(":1")), qPrintable(conflict.errors));
-}
-
-// Each kind at a size the windows use, on the ground it is drawn on there:
-// the window's grey (a background line), a panel, a groove, the grey of the
-// classic spin boxes' buttons.
-void tst_imagegen::unlabelledKindStandsOut_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("groundLine");
-    const QString window = QStringLiteral("4k/default/bg.png\t40x40\t");
-    QTest::newRow("fader handle") << "4k/default/Component 1.png\t38x40\t\thandle"
-                                  << "4k/default/Rectangle 46.png\t25x282\t\tgroove";
-    QTest::newRow("lever handle") << "4k/default/Component 2.png\t200x53\t\thandle" << window;
-    QTest::newRow("groove") << "4k/default/Rectangle 46.png\t25x282\t\tgroove" << window;
-    QTest::newRow("hairline groove") << "StyleSheet/limit.png\t2x200\t\tgroove" << window;
-    QTest::newRow("flat groove") << "StyleSheet/limit2.png\t240x4\t\tgroove" << window;
-    QTest::newRow("lamp off") << "4k/default/off.png\t16x16\t\tlamp" << window;
-    QTest::newRow("lamp on") << "4k/green/on.png\t16x16\t\tlamp" << window;
-    QTest::newRow("arrow on the window") << "4k/default/setting/Vector 1.png\t16x10\t\tarrow-down" << window;
-    QTest::newRow("arrow on a spin button") << "StyleSheet/toleft.png\t12x20\t\tarrow-left"
-                                            << "StyleSheet/spin.png\t12x20\t\tface #535353";
-    QTest::newRow("logo") << "4k/default/logo.png\t30x22\t\tlogo" << window;
-    QTest::newRow("panel") << "StyleSheet/PGM.png\t591x140\t\tpanel" << window;
-    QTest::newRow("blank key") << "Estrin/white/NULL.bmp\t36x36\t\tface" << window;
-}
-
-void tst_imagegen::unlabelledKindStandsOut()
-{
-    QFETCH(QString, line);
-    QFETCH(QString, groundLine);
-    const QImage image = drawOne(line);
-    QVERIFY(!image.isNull());
-    QColor ground;
-    if (groundLine.contains(QLatin1Char('#'))) {
-        ground = QColor(groundLine.section(QLatin1Char(' '), -1));
-    } else {
-        const QImage below = drawOne(groundLine);
-        QVERIFY(!below.isNull());
-        ground = below.pixelColor(below.width() / 2, below.height() / 2);
-    }
-    QVERIFY2(standsOut(image, ground), qPrintable(QStringLiteral("%1 of %2 pixels stand out")
-                                                      .arg(pixelsStandingOut(image, ground))
-                                                      .arg(image.width() * image.height())));
-}
-
-void tst_imagegen::backgroundIsAPlainFill()
-{
-    const QImage image = drawOne(QStringLiteral("4k/default/Defoult bg.png\t300x200\t"));
-    QVERIFY(!image.isNull());
-    const QRgb fill = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            QCOMPARE(image.pixel(x, y), fill);
-    }
-    QVERIFY(QColor(fill).lightness() < 80);
-}
-
-// The ink lies at the base, away from the point: a minus key cannot be taken
-// for a plus key.
-void tst_imagegen::arrowPointsItsWay_data()
-{
-    QTest::addColumn<QString>("look");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("base");
-    QTest::newRow("down") << "arrow-down" << QSize(16, 10) << "top";
-    QTest::newRow("up") << "arrow-up" << QSize(16, 10) << "bottom";
-    QTest::newRow("left") << "arrow-left" << QSize(10, 16) << "right";
-    QTest::newRow("right") << "arrow-right" << QSize(10, 16) << "left";
-}
-
-void tst_imagegen::arrowPointsItsWay()
-{
-    QFETCH(QString, look);
-    QFETCH(QSize, size);
-    QFETCH(QString, base);
-    const QImage image = drawOne(QStringLiteral("4k/default/setting/A.png\t%1x%2\t\t%3")
-                                     .arg(size.width()).arg(size.height()).arg(look));
-    QVERIFY(!image.isNull());
-    const int w = image.width(), h = image.height();
-    const QRect top(0, 0, w, h / 3), bottom(0, h - h / 3, w, h / 3);
-    const QRect left(0, 0, w / 3, h), right(w - w / 3, 0, w / 3, h);
-    const struct {
-        const char *side;
-        QRect strip, opposite;
-    } sides[] = {{"top", top, bottom}, {"bottom", bottom, top}, {"left", left, right}, {"right", right, left}};
-    for (const auto &side : sides) {
-        if (base == QLatin1String(side.side))
-            QVERIFY2(inkIn(image, side.strip) > 2 * inkIn(image, side.opposite),
-                     qPrintable(QStringLiteral("%1 against %2").arg(inkIn(image, side.strip))
-                                    .arg(inkIn(image, side.opposite))));
-    }
-}
-
-void tst_imagegen::arrowTakesItsFolderColour_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QColor>("ink");
-    QTest::newRow("idle folder") << "4k/default/setting/A.png" << QColor(0xe6, 0xe6, 0xe6);
-    QTest::newRow("grey folder") << "4k/grey/setting/A.png" << QColor(0x78, 0x78, 0x78);
-    QTest::newRow("no state folder") << "StyleSheet/A.png" << QColor(0xe6, 0xe6, 0xe6);
-}
-
-// Grey is the settings pages' colour for what cannot be changed: the arrows
-// of a fixed field are drawn in it.
-void tst_imagegen::arrowTakesItsFolderColour()
-{
-    QFETCH(QString, path);
-    QFETCH(QColor, ink);
-    const QImage image = drawOne(path + QStringLiteral("\t10x16\t\tarrow-right"));
-    QVERIFY(!image.isNull());
-    int inked = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() == 0)
-                continue;
-            ++inked;
-            QCOMPARE(c, ink);
-        }
-    }
-    QVERIFY(inked > 10);
-}
-
-void tst_imagegen::lampShowsItsState_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("look");
-    QTest::newRow("off") << "4k/default/off.png\t16x16\t\tlamp" << "grey";
-    QTest::newRow("green") << "4k/green/on.png\t16x16\t\tlamp" << "green";
-    QTest::newRow("red") << "4k/red/on.png\t16x16\t\tlamp" << "red";
-    QTest::newRow("state in the look") << "Mavrel/StyleSheet/KX_S.png\t128x128\t\tlamp green" << "green";
-}
-
-// The centre shows the state; the corners stay see-through, so the disc is
-// round on any ground.
-void tst_imagegen::lampShowsItsState()
-{
-    QFETCH(QString, line);
-    QFETCH(QString, look);
-    const QImage image = drawOne(line);
-    QVERIFY(!image.isNull());
-    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
-    QVERIFY(hasLook(image.pixelColor(image.width() / 2, image.height() / 2), look));
 }
 
 // The program's own images, as its manifests have them drawn, on what lies
@@ -492,9 +249,7 @@ void tst_imagegen::programImagesStandOutWhereTheySit()
     const QImage drawn = QImage(QStringLiteral(":/images/") + image).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!drawn.isNull());
     const QColor under = groundColour(ground);
-    QVERIFY2(standsOut(drawn, under), qPrintable(QStringLiteral("%1 of %2 pixels stand out")
-                                                      .arg(pixelsStandingOut(drawn, under))
-                                                      .arg(drawn.width() * drawn.height())));
+    QVERIFY2(standsOut(drawn, under), qPrintable(standingOutText(drawn, under)));
 }
 
 // Idle and lit, idle and pressed, idle and hovered, closed and open: a
