@@ -1,48 +1,16 @@
-// Device replies applied to the edition windows: the full status to faces,
-// faders, pages, the menu page and the hub; the lever, POP-state and version
-// replies; the trailer; and that applying a reply sends nothing back.
+// The full status applied to the edition windows: to faces, faders, pages,
+// the menu page and the hub, the trailer, and the function pages each
+// window's keys open; applying it sends nothing back. A program of its own
+// runs each window's rows (KX_ROWS names the window; the 4K window opened
+// for model 0x30 runs with the 4K rows). The other replies are a test of
+// their own.
 
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QSlider>
-#include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
-#include "audio_page.h"
-#include "cam_page.h"
-#include "dravon_new.h"
-#include "editionfixture.h"
-#include "faceswhilerepeated.h"
-#include "kestiv.h"
-#include "key_page.h"
-#include "logcapture.h"
-#include "mainmenu.h"
-#include "onlyfun.h"
-#include "pagerig.h"
-#include "pattern_page.h"
-#include "periods.h"
-#include "pip_page.h"
-#include "pop_page.h"
-#include "programwide.h"
-#include "statusreplybuilder.h"
-
-using Replies = QVector<QByteArray>;
+#include "editionchecks.h"
 
 namespace {
-
-// A status whose trailer bytes b0..b4 sit where the frame's length puts them.
-QByteArray statusWithTrailer(const Bytes &bytes, quint8 b0, quint8 b1, quint8 b3, quint8 b4)
-{
-    StatusReplyBuilder builder;
-    for (const auto &b : bytes)
-        builder.setByte(b.first, quint8(b.second));
-    builder.setTrailer(b0, b1, 0, b3, b4);
-    return builder.build();
-}
 
 // A status whose length field points past its own end (the trailer would lie
 // beyond the datagram).
@@ -54,6 +22,13 @@ QByteArray statusClaimingLength(quint16 claimed)
     return d;
 }
 
+// Whether this program runs the rows of the window (KX_ROWS): the window's
+// first word.
+bool runsRowsOf(const char *which)
+{
+    return QString::fromLatin1(which).section(QLatin1Char(' '), 0, 0) == QLatin1String(KX_ROWS);
+}
+
 } // namespace
 
 class TestEditionStatus : public QObject
@@ -62,95 +37,7 @@ class TestEditionStatus : public QObject
 
 private:
     EditionFixture fx;
-
-    EditionWindow *openWindow(const QString &which)
-    {
-        if (which == QLatin1String("4K as 0x30"))
-            return fx.open<Kestiv>(modelCapabilityTable[4].modelId);
-        return fx.openEdition(which);
-    }
-
-    QWidget *page(const QString &name) const
-    {
-        EditionWindow *w = fx.edition();
-        const QHash<QString, QWidget *> pages{
-            {"pip", w->pipPage},       {"pop", w->popPage},     {"luma", w->lumaKeyPage},
-            {"chroma", w->chromaKeyPage}, {"pattern", w->patternPage}, {"cam", w->camPage},
-            {"audio", w->audioPage},   {"menu", w->mainMenu}};
-        return pages.value(name);
-    }
-
-    template <class T>
-    T *pageChild(const QString &pageName, const QString &which) const
-    {
-        QWidget *p = page(pageName);
-        bool isIndex = false;
-        const int index = which.toInt(&isIndex);
-        if (!isIndex)
-            return p->findChild<T *>(which);
-        const QList<T *> all = p->findChildren<T *>();
-        return index < all.size() ? all.at(index) : nullptr;
-    }
-
-    int hubState(const QString &member) const
-    {
-        const onlyFun *hub = fx.edition()->hub;
-        const QHash<QString, int> state{
-            {"recOn", hub->recOn},           {"pauseOn", hub->pauseOn},
-            {"streamOn", hub->streamOn},     {"f7Index", hub->f7Index},
-            {"tbarReverse", hub->tbarReverse}, {"tbarTopReached", hub->tbarTopReached}};
-        return state.value(member, -1);
-    }
-
-    // One check: "<kind> <where...> <expected>".
-    QString failedCheck(const QString &check) const
-    {
-        const QStringList p = check.split(QLatin1Char(' '));
-        const QString &kind = p[0];
-        QString actual;
-        if (kind == QLatin1String("face"))
-            actual = fx.faceOf(p[1]);
-        else if (kind == QLatin1String("slider"))
-            actual = QString::number(fx.find<QSlider>(p[1])->value());
-        else if (kind == QLatin1String("enabled"))
-            actual = QString::number(fx.widget(p[1])->isEnabled());
-        else if (kind == QLatin1String("shown"))
-            actual = QString::number(page(p[1])->isVisible());
-        else if (kind == QLatin1String("spin"))
-            actual = QString::number(pageChild<QSpinBox>(p[1], p[2])->value());
-        else if (kind == QLatin1String("combo"))
-            actual = QString::number(pageChild<QComboBox>(p[1], p[2])->currentIndex());
-        else if (kind == QLatin1String("text"))
-            actual = pageChild<QLineEdit>(p[1], p[2])->text();
-        else if (kind == QLatin1String("hub"))
-            actual = QString::number(hubState(p[1]));
-        const QString expected = p.mid(kind == QLatin1String("spin") || kind == QLatin1String("combo")
-                                                || kind == QLatin1String("text") ? 3 : 2).join(' ');
-        return actual == expected ? QString() : QStringLiteral("%1: got %2").arg(check, actual);
-    }
-
-    void applyAll(const Replies &replies)
-    {
-        for (const QByteArray &reply : replies)
-            QVERIFY(fx.applyStatus(reply));
-    }
-
-    void checkAll(const QStringList &checks)
-    {
-        QStringList failures;
-        for (const QString &check : checks) {
-            const QString failure = failedCheck(check);
-            if (!failure.isEmpty())
-                failures << failure;
-        }
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
-    }
-
-    void noFrameSent()
-    {
-        QCOMPARE(fx.framesBeforeMarker(), QStringList());
-        QCOMPARE(sendSuppressed, 0);
-    }
+    EditionChecks check{fx};
 
 private slots:
     void cleanup() { fx.closeWindow(); }
@@ -161,7 +48,8 @@ private slots:
         QTest::addColumn<Replies>("replies");
         QTest::addColumn<QStringList>("checks");
         auto row = [](const char *name, const char *which, Replies replies, QStringList checks) {
-            QTest::newRow(name) << which << replies << checks;
+            if (runsRowsOf(which))
+                QTest::newRow(name) << which << replies << checks;
         };
         row("4K buses and MIX", "4K", {status({{18, 3}, {19, 1}, {20, 1}})},
             {"face btn_pgm_3 4k/red/3 big 1.png", "face btn_pgm_1 4k/default/1 big 1.png",
@@ -270,10 +158,10 @@ private slots:
         QFETCH(QString, which);
         QFETCH(Replies, replies);
         QFETCH(QStringList, checks);
-        openWindow(which);
-        applyAll(replies);
-        checkAll(checks);
-        noFrameSent();
+        check.openWindow(which);
+        check.applyAll(replies);
+        check.checkAll(checks);
+        check.noFrameSent();
     }
 
     // Each function byte in both editions: the face it lights and the page it
@@ -286,7 +174,8 @@ private slots:
         QTest::addColumn<QStringList>("lit");
         QTest::addColumn<QStringList>("shown");
         auto row = [](const char *name, const char *which, const Bytes &bytes, QStringList lit, QStringList shown) {
-            QTest::newRow(name) << which << status(bytes) << lit << shown;
+            if (runsRowsOf(which))
+                QTest::newRow(name) << which << status(bytes) << lit << shown;
         };
         row("4K PIP", "4K", {{42, 1}}, {"btn_pip"}, {"pip"});
         row("4K POP", "4K", {{58, 1}}, {"btn_pop"}, {"pop"});
@@ -308,220 +197,26 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(QStringList, lit);
         QFETCH(QStringList, shown);
-        openWindow(which);
+        check.openWindow(which);
         const QStringList keys{"btn_pip", "btn_pop", "btn_key1", "btn_key2", "btn_key3", "btn_F7"};
         const QStringList pages{"pip", "pop", "luma", "chroma", "pattern"};
         for (int round = 0; round < 2; ++round) {
-            applyAll({reply});
+            check.applyAll({reply});
             QStringList gotLit, gotShown;
             for (const QString &key : keys) {
                 if (fx.find<QPushButton>(key) && fx.faceOf(key).section('/', 1, 1) == QLatin1String("green"))
                     gotLit << key;
             }
             for (const QString &name : pages) {
-                if (page(name)->isVisible())
+                if (check.page(name)->isVisible())
                     gotShown << name;
             }
             QCOMPARE(gotLit, lit);
             QCOMPARE(gotShown, shown);
             for (const QString &name : pages)
-                page(name)->close();
+                check.page(name)->close();
         }
-        noFrameSent();
-    }
-
-    // The switcher answers every click with a status, so FTB's "on" comes
-    // far more often than the key blinks: the key keeps its beat.
-    void ftbBlinksThroughRepeatedStatuses_data()
-    {
-        QTest::addColumn<QString>("which");
-        QTest::newRow("4K") << "4K";
-        QTest::newRow("Kel") << "Kel";
-    }
-    void ftbBlinksThroughRepeatedStatuses()
-    {
-        QFETCH(QString, which);
-        openWindow(which)->setBlinkPeriod(repeatedBlinkMs);
-        const QStringList faces = facesWhileRepeated([this] { fx.reply(status({{41, 1}})); },
-                                                     [this] { return fx.faceOf(QStringLiteral("btn_ftb")); });
-        QVERIFY2(keptBlinking(faces), qPrintable(faces.join(QLatin1Char(','))));
-        QVERIFY(faces.contains(which == QLatin1String("4K") ? "4k/red/FTB.png" : "Kel/red/FTB.png"));
-        noFrameSent();
-    }
-
-    // byte 17 must be 0 too; anything else is not a full status for the
-    // window, and the echo guard is left alone.
-    void notAFullStatus()
-    {
-        openWindow(QStringLiteral("4K"));
-        QByteArray d = status({{18, 3}, {23, 50}});
-        d[17] = 1;
-        applyAll({TestSwitcher::sealed(d)});
-        checkAll({"face btn_pgm_3 4k/default/3 big 1.png", "slider verticalSlider_1 0"});
-        noFrameSent();
-    }
-
-    // State the window keeps between a click and the device's next word.
-    void kelF3StateAgainstClicks()
-    {
-        openWindow(QStringLiteral("Kel"));
-        applyAll({status({{56, 0xFF}})}); // lit, state unchanged (off)
-        QTest::mouseClick(fx.widget(QStringLiteral("btn_F3")), Qt::LeftButton);
-        QCOMPARE(fx.faceOf(QStringLiteral("btn_F3")), QStringLiteral("Kel/green/F3.png"));
-        applyAll({status({{56, 1}})}); // state on
-        QTest::mouseClick(fx.widget(QStringLiteral("btn_F3")), Qt::LeftButton);
-        QCOMPARE(fx.faceOf(QStringLiteral("btn_F3")), QStringLiteral("Kel/default/F3.png"));
-    }
-
-    // The device's HDR state is the 4K F8 key's: the next click sends the
-    // inverse of what the face shows.
-    void fourKHdrKeyFollowsTheDevice()
-    {
-        openWindow(QStringLiteral("4K"));
-        const QString hdrOff = EditionFixture::frameHex(0xDF, QByteArray(1, '\0'));
-        const QString hdrOn = EditionFixture::frameHex(0xDF, QByteArray(1, '\1'));
-        applyAll({status({{110, 0x05}})});
-        QCOMPARE(fx.faceOf(QStringLiteral("btn_F8")), QStringLiteral("4k/green/f8.png"));
-        QTest::mouseClick(fx.widget(QStringLiteral("btn_F8")), Qt::LeftButton);
-        QCOMPARE(fx.faceOf(QStringLiteral("btn_F8")), QStringLiteral("4k/default/f8.png"));
-        QVERIFY(fx.waitForSent(1));
-        QCOMPARE(fx.sentFrames(), QStringList{hdrOff});
-
-        applyAll({status({{110, 0x04}})});
-        fx.clearTimeline();
-        QTest::mouseClick(fx.widget(QStringLiteral("btn_F8")), Qt::LeftButton);
-        QCOMPARE(fx.faceOf(QStringLiteral("btn_F8")), QStringLiteral("4k/green/f8.png"));
-        QVERIFY(fx.waitForSent(1));
-        QCOMPARE(fx.sentFrames(), QStringList{hdrOn});
-    }
-
-    void leverReply_data()
-    {
-        QTest::addColumn<QString>("which");
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QStringList>("checks");
-        QTest::newRow("reverse at 27") << "4K" << TestSwitcher::leverReply(1, 27)
-                                       << QStringList{"slider verticalSlider_4 100", "face btn_auto 4k/red/auto.png",
-                                                      "face label_lightUP 4k/green/on.png",
-                                                      "face label_lightDown 4k/default/off.png", "hub tbarReverse 1"};
-        QTest::newRow("forward past the end") << "Kel" << TestSwitcher::leverReply(0, 200)
-                                              << QStringList{"slider verticalSlider_4 127",
-                                                             "face btn_auto Kel/default/auto.png",
-                                                             "face label_lightDown 4k/green/on.png"};
-        QTest::newRow("other direction keeps the lever") << "Kel" << TestSwitcher::leverReply(2, 5)
-                                                         << QStringList{"slider verticalSlider_4 0",
-                                                                        "face label_lightUP 4k/green/on.png",
-                                                                        "face label_lightDown 4k/default/off.png",
-                                                                        "face btn_auto Kel/red/auto.png"};
-        QTest::newRow("21 bytes are ignored")
-            << "4K" << TestSwitcher::frame(0xA5, 0xFF, 0x82, QByteArray("\x01", 1))
-            << QStringList{"slider verticalSlider_4 0", "face label_lightDown 4k/green/on.png",
-                           "face btn_auto 4k/default/auto.png"};
-    }
-    void leverReply()
-    {
-        QFETCH(QString, which);
-        QFETCH(QByteArray, reply);
-        QFETCH(QStringList, checks);
-        openWindow(which);
-        LogCapture log;
-        QSignalSpy arrived(fx.edition()->hub, &onlyFun::getTXSliderDateSignals);
-        fx.reply(reply);
-        QVERIFY(arrived.wait(10000));
-        checkAll(checks);
-        noFrameSent();
-        const bool used = reply.size() >= 22;
-        QCOMPARE(log.contains(QStringLiteral("by \"%1\"").arg(QString::fromLatin1(reply.toHex(' ')))), used);
-    }
-
-    // A lever the device left at its top end is continued from there.
-    void leverContinuesFromDevice()
-    {
-        openWindow(QStringLiteral("4K"));
-        QSignalSpy arrived(fx.edition()->hub, &onlyFun::getTXSliderDateSignals);
-        fx.reply(TestSwitcher::leverReply(1, 0));
-        QVERIFY(arrived.wait(10000));
-        QCOMPARE(fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->value(), 127);
-        checkAll({"hub tbarReverse 1", "hub tbarTopReached 1"});
-        fx.clearTimeline();
-        fx.find<QSlider>(QStringLiteral("verticalSlider_4"))->setValue(120);
-        QVERIFY(fx.waitForSent(2));
-        // The stroke runs in reverse, 7 steps down from the top.
-        QCOMPARE(fx.sentFrames().mid(fx.sentFrames().size() - 2),
-                 (QStringList{EditionFixture::frameHex(0x82, QByteArray("\x01\x01", 2)),
-                              EditionFixture::frameHex(0x82, QByteArray("\x01\x07", 2))}));
-    }
-
-    void popAndVersionReplies()
-    {
-        openWindow(QStringLiteral("4K"));
-        QSignalSpy pop(fx.edition()->hub, &onlyFun::getPOPWinStateSignals);
-        fx.reply(TestSwitcher::popStateReply(1));
-        QVERIFY(pop.wait(10000));
-        QCOMPARE(int(fx.edition()->hub->popCutState), 1);
-        QVERIFY(fx.edition()->hub->popPositionEnabled);
-
-        QSignalSpy version(fx.edition()->hub, &onlyFun::getDevVersionStateSignals);
-        fx.reply(TestSwitcher::versionReply(QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09", 9)));
-        QVERIFY(version.wait(10000));
-        checkAll({"face btn_pgm_1 4k/default/1 big 1.png"});
-        noFrameSent();
-    }
-
-    // A reader that changes the menu page's stream slot does not wait for
-    // the slot's record: a reply that comes meanwhile is read after it, with
-    // no reader on the stack, and the stream settings it applied send
-    // nothing. Only the slot's read request follows.
-    void slotChangedByAReader()
-    {
-        EditionWindow *w = openWindow(QStringLiteral("Kel"));
-        bool innerRan = false;
-        int guardAtInner = -1;
-        connect(w->mainMenu->findChild<QComboBox *>(QStringLiteral("combIndex")),
-                QOverload<int>::of(&QComboBox::currentIndexChanged), this, [&] {
-                    QTimer::singleShot(0, this, [&] {
-                        guardAtInner = sendSuppressed;
-                        emit w->hub->getPOPWinStateSignals(TestSwitcher::popStateReply(0));
-                        innerRan = true;
-                    });
-                });
-        // The menu page's deferred connection made, so that it takes the slot.
-        QVERIFY(PageRig::connectStreamSlots(w->mainMenu));
-        fx.clearTimeline();
-        applyAll({statusWithTrailer({}, 0, 0, 0x13, 0x52)});
-        QTRY_VERIFY(innerRan);
-        QCOMPARE(guardAtInner, 0);
-        QVERIFY(fx.switcher.waitForFrameWithCode(0x6A));
-        QVERIFY(fx.switcher.receiveAllSent());
-        checkAll({"combo menu combIndex 3", "combo menu combRtmpRate 5", "combo menu combVideoQuality 2"});
-        QCOMPARE(fx.receivedFrames(),
-                 QStringList{QString::fromLatin1(TestSwitcher::frame(0xE0, 0xFF, 0x6A, QByteArray("\x03", 1)).toHex())});
-        QCOMPARE(sendSuppressed, 0);
-    }
-
-    // The slot's read belongs to the window's hub: a window closed after a
-    // reader changed the slot, before the read is due, takes it along.
-    // Run under AddressSanitizer.
-    void closedBeforeTheSlotIsRead()
-    {
-        EditionWindow *w = openWindow(QStringLiteral("Kel"));
-        // Held while the status is applied, however long that takes.
-        w->hub->setStreamSlotReadDelay(heldPeriodMs);
-        // The menu page's deferred connection made, so that it takes the slot.
-        QVERIFY(PageRig::connectStreamSlots(w->mainMenu));
-        fx.clearTimeline();
-        applyAll({statusWithTrailer({}, 0, 0, 0x13, 0x52)});
-        QVERIFY(w->hub->streamSlotReadPending());
-        // The read due soon, and the window closed and deleted before the
-        // event loop turns again: the close comes first on any machine.
-        w->hub->setStreamSlotReadDelay(shortPeriodMs);
-        w->close();
-        QCoreApplication::sendPostedEvents(w, QEvent::DeferredDelete);
-        QVERIFY(fx.window.isNull());
-        // Past the time the read was due.
-        QVERIFY(waitPastPeriod(shortPeriodMs));
-        QVERIFY(fx.switcher.receiveAllSent());
-        QCOMPARE(fx.receivedFrames(), QStringList());
+        check.noFrameSent();
     }
 };
 
