@@ -118,6 +118,23 @@ HubModelWindow *HubModelFixture::openForClicks(const QString &name)
     return w;
 }
 
+Nolvix *HubModelFixture::openNolvix()
+{
+    return static_cast<Nolvix *>(openHubModel(QStringLiteral("Nolvix")));
+}
+
+Nolvix *HubModelFixture::openNolvixInMix()
+{
+    return static_cast<Nolvix *>(openForClicks(QStringLiteral("Nolvix")));
+}
+
+QStringList HubModelFixture::nolvixPvwRow()
+{
+    return {QStringLiteral("btn_pvw_1"), QStringLiteral("btn_pvw_2"), QStringLiteral("btn_pvw_3"),
+            QStringLiteral("btn_pvw_4"), QStringLiteral("btn_pvw_5"), QStringLiteral("btn_pvw_6"),
+            QStringLiteral("btn_pvw_bar")};
+}
+
 bool HubModelFixture::named(const char *windows, const QString &window)
 {
     return QString::fromLatin1(windows).split(QLatin1Char(' ')).contains(window);

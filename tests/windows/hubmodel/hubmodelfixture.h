@@ -44,6 +44,12 @@ public:
     // makes its audio keys, and its camera keys where the rows click them,
     // usable.
     HubModelWindow *openForClicks(const QString &name);
+    // The Nolvix window, for the two programs that test it: opened bare, or
+    // as its click rows want it (in MIX with the camera menu on, so its audio
+    // and camera keys can be clicked); and the keys of its PVW row.
+    Nolvix *openNolvix();
+    Nolvix *openNolvixInMix();
+    static QStringList nolvixPvwRow();
 
     // Whether `windows`, names apart by spaces, names the window: for a
     // program that runs the rows of some of the windows.

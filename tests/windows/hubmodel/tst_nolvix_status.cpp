@@ -1,9 +1,11 @@
-// The Nolvix window: clicks with the faces they show and the frames the test
-// switcher receives, in one timeline; SHIFT and the PVW row, the keypad, the
-// two STILL keys, the storage lamps and the preset keys; replies that arrive
-// while a SHIFT flash is shown; a picture of it. The clicks it shares with
-// other windows, its status bytes and its window closed while a face is held
-// are rows of the family test.
+// What the Nolvix window does with the switcher's statuses and replies and
+// with what its hub signals: the two STILL keys from byte 51 and clicked
+// after it, the storage lamps and the storage key's request for the state,
+// SRC3 from the device's third source, SHIFT flashes of the device's preview
+// and replies that arrive while a flash is shown, the lever's AUTO signal,
+// REC and PAUSE; its pages go with it, every face it shows names a held
+// image, a picture of it. Its clicks and its keys' own behaviour are
+// tst_nolvix_keys.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,14 +38,6 @@ namespace {
 // The flash SHIFT gives a preview key.
 constexpr int shiftFlashMs = 200;
 
-const QStringList pvwRow{"btn_pvw_1", "btn_pvw_2", "btn_pvw_3", "btn_pvw_4",
-                         "btn_pvw_5", "btn_pvw_6", "btn_pvw_bar"};
-const QStringList cameraKeys{"btn_0", "btn_1", "btn_2", "btn_3", "btn_4", "btn_5",
-                             "btn_6", "btn_7", "btn_8", "btn_9", "btn_z_add", "btn_z_sub",
-                             "btn_focus_add", "btn_focus_sub", "btn_cam", "btn_enter",
-                             "btn_set_preset", "btn_goto_preset"};
-const QStringList audioKeys{"btn_ch1", "btn_ch2", "btn_ch3", "btn_src1", "btn_src2", "btn_src3"};
-
 // A status that moves every fader and several pages, previewing input 5.
 const Bytes busyBytes{{19, 5}, {20, 1}, {23, 60}, {26, 40}, {28, 80}, {113, 70}, {42, 1},
                       {45, 5}, {59, 2}, {62, 4}, {72, 30}, {76, 2}, {88, 1}, {89, 3},
@@ -51,17 +45,12 @@ const Bytes busyBytes{{19, 5}, {20, 1}, {23, 60}, {26, 40}, {28, 80}, {113, 70},
 
 } // namespace
 
-class TestNolvix : public QObject
+class TestNolvixStatus : public QObject
 {
     Q_OBJECT
 
 private:
     HubModelFixture fx;
-
-    // With the device in MIX and the camera menu on, so the audio and the
-    // camera keys can be clicked.
-    Nolvix *openInMix() { return static_cast<Nolvix *>(fx.openForClicks(QStringLiteral("Nolvix"))); }
-    Nolvix *open() { return static_cast<Nolvix *>(fx.openHubModel(QStringLiteral("Nolvix"))); }
 
     // What the busy status puts on the faders and pages.
     QStringList busyShown()
@@ -82,107 +71,6 @@ private:
 
 private slots:
     void cleanup() { fx.closeWindow(); }
-
-    // The window's face first (held for its pulse), the hub's frame after
-    // it; keys without a face step show what the hub signals back.
-    void clicks_data()
-    {
-        HubModelFixture::addClickColumns();
-        const auto row = &HubModelFixture::clickRow;
-        row("PGM STILL", "btn_pgm_Still", {"btn_pgm_Still"},
-            {face("btn_pgm_Still", "Mavrel/red/STILL.bmp"), frame(0xCF, {0})});
-        row("PVW STILL", "btn_pvw_Still", {"btn_pvw_Still"},
-            {face("btn_pvw_Still", "Nolvix/green/STILL.bmp"), frame(0xCF, {1})});
-        row("CAM", "btn_cam", {"btn_cam"},
-            {face("btn_cam", "Nolvix/green/CAM.bmp"), face("btn_cam", "Nolvix/white/CAM.bmp"), frame(0x7E)});
-        row("ENTER", "btn_enter", {"btn_enter"},
-            {face("btn_enter", "Nolvix/green/ENTER.bmp"), face("btn_enter", "Nolvix/white/ENTER.bmp"),
-             frame(0x7F)});
-        row("PREV", "btnPrv", {"btnPrv"},
-            {face("btnPrv", "Mavrel/green/PRE.bmp"), face("btnPrv", "Mavrel/white/PRE.bmp"), frame(0x54)});
-        row("NEXT", "btnNext", {"btnNext"},
-            {face("btnNext", "Mavrel/green/NEXT.bmp"), face("btnNext", "Mavrel/white/NEXT.bmp"), frame(0x55)});
-        row("PLAY/PAUSE", "btnPlay_Pause", {"btnPlay_Pause"},
-            {face("btnPlay_Pause", "Mavrel/green/PLAY_PAUSE.bmp"),
-             face("btnPlay_Pause", "Mavrel/white/PLAY_PAUSE.bmp"), frame(0x51)});
-        row("F+", "btn_focus_add", {"btn_focus_add"},
-            {face("btn_focus_add", "Orvane/green/F+.bmp"), frame(0x77, {1}),
-             face("btn_focus_add", "Orvane/white/F+.bmp"), frame(0x77, {0})});
-        row("F-", "btn_focus_sub", {"btn_focus_sub"},
-            {face("btn_focus_sub", "Orvane/green/F-.bmp"), frame(0x78, {1}),
-             face("btn_focus_sub", "Orvane/white/F-.bmp"), frame(0x78, {0})});
-        row("Z-", "btn_z_sub", {"btn_z_sub"},
-            {face("btn_z_sub", "Estrin/green/Z-.bmp"), frame(0x73, {1}),
-             face("btn_z_sub", "Estrin/white/Z-.bmp"), frame(0x73, {0})});
-        row("SHIFT", "btn_shift", {"btn_shift"}, {face("btn_shift", "Nolvix/yellow/SHIFT.bmp")});
-        row("PIP", "btn_pip", {"btn_pip"}, {frame(0x86, {1}), face("btn_pip", "Nolvix/yellow/PIP.bmp")});
-        row("POP", "btn_pop", {"btn_pop"}, {frame(0xA7, {1}), face("btn_pop", "Nolvix/yellow/POP.bmp")});
-        row("KEY1", "btn_key1", {"btn_key1"}, {frame(0x8B, {1}), face("btn_key1", "Nolvix/yellow/LUMA.bmp")});
-        row("KEY3", "btn_key3", {"btn_key3"}, {frame(0xDA, {1}), face("btn_key3", "Nolvix/yellow/PATTERN.bmp")});
-        row("CAM MENU", "btn_cam_meun", {"btn_cam_meun"},
-            {face("btn_cam_meun", "Estrin/white/CAM_MEUN.bmp"), frame(0x70, {0})});
-    }
-    void clicks() { fx.runClickRow(QStringLiteral("Nolvix")); }
-
-    // SHIFT: PVW 3..6 flash yellow and end idle, the rest of the row keeps
-    // its faces, and the preview command leaves after the flash with the
-    // clicked input; PVW 1 and BAR show nothing. SHIFT again restores the
-    // row's selector.
-    void shiftAndThePvwRow()
-    {
-        open();
-        fx.click(QStringLiteral("btn_pvw_3"));
-        fx.click(QStringLiteral("btn_shift"));
-        QVERIFY(fx.waitForSent(1));
-        fx.clearTimeline();
-        fx.watch(pvwRow);
-        QElapsedTimer clock;
-        clock.start();
-        fx.click(QStringLiteral("btn_pvw_4"));
-        QVERIFY2(clock.elapsed() >= 200, qPrintable(QString::number(clock.elapsed())));
-        fx.click(QStringLiteral("btn_pvw_1"));
-        fx.click(QStringLiteral("btn_pvw_bar"));
-        QVERIFY(fx.waitForSent(3));
-        QCOMPARE(fx.timeline(), (QStringList{face("btn_pvw_4", "Orvane/yellow/4.bmp"),
-                                             face("btn_pvw_4", "white/png/4.png"), frame(0x81, {4}),
-                                             frame(0x81, {1}), frame(0x81, {9})}));
-        QCOMPARE(fx.faceOf(QStringLiteral("btn_pvw_3")), QStringLiteral("green/png/3.png"));
-
-        // The lit key itself ends idle after its flash.
-        fx.clearTimeline();
-        fx.click(QStringLiteral("btn_pvw_3"));
-        QVERIFY(fx.waitForSent(1));
-        QCOMPARE(fx.timeline(), (QStringList{face("btn_pvw_3", "Orvane/yellow/3.bmp"),
-                                             face("btn_pvw_3", "white/png/3.png"), frame(0x81, {3})}));
-
-        fx.clearTimeline();
-        fx.click(QStringLiteral("btn_shift"));
-        QCOMPARE(fx.faceOf(QStringLiteral("btn_shift")), QStringLiteral("Orvane/white/SHIFT.bmp"));
-        fx.click(QStringLiteral("btn_pvw_6"));
-        QVERIFY(fx.waitForSent(1));
-        QCOMPARE(fx.timeline(), (QStringList{face("btn_pvw_6", "green/png/6.png"), frame(0x81, {6})}));
-    }
-
-    // A digit is lit alone for 300 ms, then the keypad is idle and the
-    // number-key command leaves.
-    void keypadDigit()
-    {
-        open();
-        fx.watch(cameraKeys.mid(0, 10));
-        QElapsedTimer clock;
-        clock.start();
-        qint64 sentAt = -1;
-        QObject listening;
-        connect(&fx.switcher, &TestSwitcher::frameReceived, &listening, [&](const ReceivedFrame &f) {
-            if (sentAt < 0 && quint8(f.bytes.at(16)) != TestSwitcher::codeHeartbeat)
-                sentAt = clock.elapsed();
-        });
-        fx.click(QStringLiteral("btn_7"));
-        QVERIFY(fx.waitForSent(1));
-        QVERIFY2(sentAt >= 300, qPrintable(QString::number(sentAt)));
-        QCOMPARE(fx.timeline(), (QStringList{face("btn_7", "Orvane/green/cal_7.bmp"),
-                                             face("btn_7", "Orvane/white/cal_7.bmp"), frame(0x7C, {7})}));
-    }
 
     // PGM STILL follows the whole of byte 51, PVW STILL its high four bits;
     // other values leave a key as it was. The bytes are applied in turn.
@@ -205,7 +93,7 @@ private slots:
         QFETCH(QVector<int>, values);
         QFETCH(QString, pgmFace);
         QFETCH(QString, pvwFace);
-        Nolvix *w = open();
+        Nolvix *w = fx.openNolvix();
         for (int v : values)
             w->getDate(status({{51, v}}));
         QCOMPARE(fx.faceOf(QStringLiteral("btn_pgm_Still")), pgmFace);
@@ -217,7 +105,7 @@ private slots:
     // The device's STILL states are the keys': the next clicks turn them off.
     void stillFromStatusThenClicked()
     {
-        open();
+        fx.openNolvix();
         fx.reply(status({{51, 0x01}}));
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_Still")), QStringLiteral("Mavrel/red/STILL.bmp"));
         fx.click(QStringLiteral("btn_pgm_Still"));
@@ -247,7 +135,7 @@ private slots:
         QFETCH(QVector<int>, values);
         QFETCH(QString, usbFace);
         QFETCH(QString, ssdFace);
-        Nolvix *w = open();
+        Nolvix *w = fx.openNolvix();
         for (int v : values)
             w->getDate(status({{120, v}}));
         QCOMPARE(fx.faceOf(QStringLiteral("btnUSB_EXIT")), usbFace);
@@ -258,7 +146,7 @@ private slots:
     // byte 120 sets the lamps.
     void storageKeyAsksForTheState()
     {
-        open();
+        fx.openNolvix();
         fx.switcher.setStatus(status({{120, 2}}));
         fx.switcher.setAnswersFullState(true);
         fx.switcher.clear();
@@ -268,73 +156,14 @@ private slots:
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btnSSD_EXIT")), QStringLiteral("Mavrel/green/SSD.bmp"));
     }
 
-    // A preset key sends 1 as it goes down and 0 as it comes up; its flash
-    // follows the release.
-    void presetPressAndRelease_data()
-    {
-        QTest::addColumn<QString>("object");
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("lit");
-        QTest::addColumn<QString>("idle");
-        QTest::newRow("SET PRESET") << "btn_set_preset" << 0x79 << "Orvane/green/SET_PRESET.bmp"
-                                    << "Orvane/white/SET_PRESET.bmp";
-        QTest::newRow("GOTO PRESET") << "btn_goto_preset" << 0x7B << "Orvane/green/GOTO_PRESET.bmp"
-                                     << "Orvane/white/GOTO_PRESET.bmp";
-    }
-    void presetPressAndRelease()
-    {
-        QFETCH(QString, object);
-        QFETCH(int, code);
-        QFETCH(QString, lit);
-        QFETCH(QString, idle);
-        open();
-        fx.watch({object});
-        QTest::mousePress(fx.widget(object), Qt::LeftButton);
-        QVERIFY(fx.waitForSent(1));
-        QCOMPARE(fx.framesBeforeMarker(), QStringList{WindowFixture::frameHex(quint8(code), QByteArray(1, '\x01'))});
-        QCOMPARE(fx.timeline(), QStringList{frame(quint8(code), {1})});
-        QElapsedTimer clock;
-        clock.start();
-        QTest::mouseRelease(fx.widget(object), Qt::LeftButton);
-        QVERIFY2(clock.elapsed() >= 200, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(fx.waitForSent(2));
-        QCOMPARE(fx.timeline(), (QStringList{frame(quint8(code), {1}), frame(quint8(code), {0}),
-                                             WindowFixture::faceEntry(object, lit),
-                                             WindowFixture::faceEntry(object, idle)}));
-    }
-
-    // Before the first status: audio keys unusable, camera keys usable.
-    void keysAsBuilt()
-    {
-        open();
-        for (const QString &key : audioKeys)
-            QVERIFY2(!fx.widget(key)->isEnabled(), qPrintable(key));
-        for (const QString &key : cameraKeys)
-            QVERIFY2(fx.widget(key)->isEnabled(), qPrintable(key));
-        QCOMPARE(fx.faceOf(QStringLiteral("btn_afv_mix")), QStringLiteral("green/AFV.bmp"));
-        QCOMPARE(fx.faceOf(QStringLiteral("btn_shift")), QStringLiteral("Orvane/white/SHIFT.bmp"));
-    }
-
     // The device's third source (byte 112) is where SRC3 goes on from.
     void src3GoesOnFromTheDevice()
     {
-        Nolvix *w = openInMix();
+        Nolvix *w = fx.openNolvixInMix();
         w->getDate(status({{20, 1}, {88, 1}, {112, 2}}));
         fx.click(QStringLiteral("btn_src3"));
         QVERIFY(fx.waitForSent(1));
         QCOMPARE(fx.sentFrames(), QStringList{WindowFixture::frameHex(0xBB, QByteArray(1, '\3'))});
-    }
-
-    // AFV puts CH3 off with the other channels.
-    void afvPutsCh3Off()
-    {
-        Nolvix *w = openInMix();
-        fx.click(QStringLiteral("btn_ch3"));
-        QVERIFY(HubModelProbe::ch3On(w));
-        fx.click(QStringLiteral("btn_afv_mix"));
-        QVERIFY(!HubModelProbe::ch3On(w));
-        QCOMPARE(fx.faceOf(QStringLiteral("btn_ch3")), QStringLiteral("Orvane/white/CH3.bmp"));
-        QVERIFY(!fx.widget(QStringLiteral("btn_ch3"))->isEnabled());
     }
 
     // With SHIFT engaged the device's preview flashes PVW 3..6 and leaves the
@@ -342,10 +171,10 @@ private slots:
     // key is yellow and the rest applied when it returns.
     void shiftFlashFromStatus()
     {
-        Nolvix *w = open();
+        Nolvix *w = fx.openNolvix();
         w->getDate(status({{19, 2}}));
         fx.click(QStringLiteral("btn_shift"));
-        fx.watch(pvwRow);
+        fx.watch(HubModelFixture::nolvixPvwRow());
         for (int preview : {1, 2, 9, 7})
             w->getDate(status({{19, preview}}));
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
@@ -372,7 +201,7 @@ private slots:
     // next preview is shown, and the flash's end does not put it out.
     void shiftReleasedDuringAFlash()
     {
-        Nolvix *w = open();
+        Nolvix *w = fx.openNolvix();
         fx.click(QStringLiteral("btn_shift"));
         w->getDate(status({{19, 4}}));
         fx.click(QStringLiteral("btn_shift"));
@@ -396,7 +225,7 @@ private slots:
     void repliesDuringAShiftFlash()
     {
         QFETCH(bool, byClick);
-        Nolvix *w = open();
+        Nolvix *w = fx.openNolvix();
         fx.click(QStringLiteral("btn_shift"));
         const int guardBefore = sendSuppressed;
         int repliesSent = 0;
@@ -432,7 +261,7 @@ private slots:
     // the lever is between its ends.
     void leverLeavesCutAndAutoUsable()
     {
-        open();
+        fx.openNolvix();
         auto *tbar = fx.find<QSlider>(QStringLiteral("verticalSlider_4"));
         tbar->setValue(40);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_auto")), QStringLiteral("red/AUTO.bmp"));
@@ -444,7 +273,7 @@ private slots:
     // idle; REC off leaves PAUSE unusable and REC usable.
     void recordingKeys()
     {
-        Nolvix *w = open();
+        Nolvix *w = fx.openNolvix();
         HubModelProbe::set_Rec_Enable(w, true);
         QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
         HubModelProbe::setPauseStyle(w, true);
@@ -464,7 +293,7 @@ private slots:
     // The window takes its eight pages with it.
     void pagesGoWithTheWindow()
     {
-        Nolvix *w = open();
+        Nolvix *w = fx.openNolvix();
         const QList<QPointer<QWidget>> pages{w->pipPage, w->popPage, w->lumaKeyPage, w->chromaKeyPage,
                                              w->patternPage, w->camPage, w->audioPage, w->mainMenu};
         for (const auto &page : pages)
@@ -477,7 +306,7 @@ private slots:
     // Every face the window shows names an image the program holds.
     void facesNameHeldImages()
     {
-        Nolvix *w = open();
+        Nolvix *w = fx.openNolvix();
         HubModelProbe::set_Rec_Enable(w, true);
         fx.click(QStringLiteral("btn_shift"));
         w->getDate(status({{18, 1}, {19, 3}, {20, 1}, {21, 1}, {27, 1}, {29, 1}, {41, 1}, {42, 1},
@@ -492,7 +321,7 @@ private slots:
 
     void grab()
     {
-        Nolvix *w = open();
+        Nolvix *w = fx.openNolvix();
         fx.reply(status({{18, 2}, {19, 5}, {20, 1}, {21, 1}, {23, 70}, {26, 40}, {28, 90}, {29, 2},
                          {51, 0x10}, {52, 1}, {88, 1}, {89, 4}, {111, 1}, {113, 55}, {120, 2}}));
         QTRY_COMPARE(fx.faceOf(QStringLiteral("btn_pgm_2")), QStringLiteral("red/png/2.png"));
@@ -501,5 +330,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNolvix)
-#include "tst_nolvix.moc"
+QTEST_MAIN(TestNolvixStatus)
+#include "tst_nolvix_status.moc"
