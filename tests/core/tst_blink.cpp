@@ -1,5 +1,6 @@
-// A blink's period set by a test: a running blink starts its beat anew on
-// it, a stopped one stays stopped and runs on it once started.
+// A blink's period: the program's 400 ms, which every window's blinks keep,
+// and one set by a test: a running blink starts its beat anew on it, a
+// stopped one stays stopped and runs on it once started.
 
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,14 @@ class TestBlink : public QObject
     Q_OBJECT
 
 private slots:
+    void period()
+    {
+        QObject owner;
+        Blink blink(&owner, [] {});
+        blink.start();
+        QCOMPARE(blink.timer()->interval(), 400);
+    }
+
     void setPeriod_data()
     {
         QTest::addColumn<bool>("started");

@@ -209,6 +209,7 @@ void tst_hollin_status::ftbPulsesWhileTheStatusSaysOn()
     f.reply(StatusReplyBuilder().setByte(41, 1).build());
     QCOMPARE(f.face("btn_ftb"), redText);
     QVERIFY(w->pulseTimer()->isActive());
+    // The direct windows' pulse beats once a second.
     QCOMPARE(w->pulseTimer()->interval(), 1000);
     // The running beat starts anew on a shorter period.
     w->setPulsePeriod(pulseMs);

@@ -274,7 +274,6 @@ void tst_ivrel::stillPulseStopsWithTheStatus()
     reply(on.build());
     QCOMPARE(face("btn_still"), red);
     QVERIFY(window->pulseTimer()->isActive());
-    QCOMPARE(window->pulseTimer()->interval(), 1000);
     window->setPulsePeriod(pulseMs);
     // Each pulse flashes the face red and back.
     StyleChangeCounter changes(find<QWidget>("btn_still"));

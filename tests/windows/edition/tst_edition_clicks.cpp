@@ -1,7 +1,7 @@
 // Clicks on the edition windows: what the faces do and which frames the test
-// switcher receives, in one timeline. A program of its own runs each part
-// of the rows (KX_ROWS names it). What clicks do over time is a test of its
-// own.
+// switcher receives, in one timeline: a test function for each part, the
+// 4K window's front keys, its function keys and the Kel window's keys. What
+// clicks do over time is a test of its own.
 
 #include <QTest>
 
@@ -17,34 +17,37 @@ private:
 
     EditionWindow *openWindow(const QString &which) { return fx.openEdition(which); }
 
-    static void addClickColumns()
+    // Adds the table's columns; returns what adds a row of the window's
+    // clicks, its tag the window and the row's name.
+    static auto clickTable(const char *which)
     {
+        QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("object");
         QTest::addColumn<QStringList>("watched");
         QTest::addColumn<QStringList>("expected");
+        return [which](const char *name, const char *object, QStringList watched, QStringList expected) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(which), QLatin1String(name))))
+                << QString::fromLatin1(which) << object << watched << expected;
+        };
+    }
+
+    // The window's face first (held for its pulse), the hub's frame after it.
+    void clickRow()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, object);
+        QFETCH(QStringList, watched);
+        QFETCH(QStringList, expected);
+        openWindow(which);
+        fx.clickAndCompare(object, watched, expected);
     }
 
 private slots:
     void cleanup() { fx.closeWindow(); }
 
-    // The window's face first (held for its pulse), the hub's frame after it.
-    void clicks_data()
+    void fourKFront_data()
     {
-        QTest::addColumn<QString>("which");
-        addClickColumns();
-        // Only the rows of the part this program runs (KX_ROWS): the 4K
-        // window's front keys, its function keys, or the Kel window's keys.
-        auto rowFor = [](const char *which, const char *part) {
-            return [which, part](const char *name, const char *object, QStringList watched, QStringList expected) {
-                if (qstrcmp(part, KX_ROWS) != 0)
-                    return;
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(which), QLatin1String(name))))
-                    << QString::fromLatin1(which) << object << watched << expected;
-            };
-        };
-        const auto row4K = rowFor("4K", "4k_front");
-        const auto row4KFunctions = rowFor("4K", "4k_functions");
-        const auto rowKel = rowFor("Kel", "kel");
+        const auto row4K = clickTable("4K");
         row4K("CUT", "btn_cut", {"btn_cut"},
             {face("btn_cut", "4k/red/cut.png"), face("btn_cut", "4k/default/cut.png"), frame(0x83)});
         row4K("AUTO", "btn_auto", {"btn_auto"}, {frame(0x84)});
@@ -78,6 +81,12 @@ private slots:
             {face("btnGroup1", "4k/green/special_effect/GROUP1/SFX1.png"), frame(0x92, {0x74})});
         row4K("effect group 10", "btnGroup10", {"btnGroup10"},
             {face("btnGroup10", "4k/green/special_effect/GROUP10/SFX88.png"), frame(0x92, {0x7D})});
+    }
+    void fourKFront() { clickRow(); }
+
+    void fourKFunctions_data()
+    {
+        const auto row4KFunctions = clickTable("4K");
         row4KFunctions("F1", "btn_F1", {"btn_F1"},
             {face("btn_F1", "4k/green/F1.png"), face("btn_F1", "4k/default/F1.png"), frame(0xA3, {11})});
         row4KFunctions("F2", "btn_F2", {"btn_F2"},
@@ -103,6 +112,12 @@ private slots:
         row4KFunctions("down", "btn_down", {}, {frame(0xD9, {0x42, 1}), frame(0xD9, {0x42, 0})});
         row4KFunctions("left", "btn_left", {}, {frame(0xD9, {0x6C, 1}), frame(0xD9, {0x6C, 0})});
         row4KFunctions("right", "btn_right", {}, {frame(0xD9, {0x6D, 1}), frame(0xD9, {0x6D, 0})});
+    }
+    void fourKFunctions() { clickRow(); }
+
+    void kel_data()
+    {
+        const auto rowKel = clickTable("Kel");
         rowKel("CUT", "btn_cut", {"btn_cut"},
             {face("btn_cut", "Kel/red/cut.png"), face("btn_cut", "Kel/default/cut.png"), frame(0x83)});
         rowKel("AUTO", "btn_auto", {}, {frame(0x84)});
@@ -145,15 +160,7 @@ private slots:
         rowKel("menu", "btn_menu", {}, {frame(0xD9, {0x6B, 1}), frame(0xD9, {0x6B, 0})});
         rowKel("left", "btn_left", {}, {frame(0xD9, {0x6C, 1}), frame(0xD9, {0x6C, 0})});
     }
-    void clicks()
-    {
-        QFETCH(QString, which);
-        QFETCH(QString, object);
-        QFETCH(QStringList, watched);
-        QFETCH(QStringList, expected);
-        openWindow(which);
-        fx.clickAndCompare(object, watched, expected);
-    }
+    void kel() { clickRow(); }
 };
 
 QTEST_MAIN(TestEditionClicks)

@@ -137,16 +137,15 @@ private slots:
         QCOMPARE(fx.faceOf(down), QStringLiteral("4k/green/on.png"));
     }
 
-    // The blink ticks every 400 ms and starts without a face change: its first
-    // tick shows the idle face, its second the red one; a second click stops
-    // it with the idle face at once.
+    // The blink starts without a face change: its first tick shows the idle
+    // face, its second the red one; a second click stops it with the idle
+    // face at once.
     void ftbBlink()
     {
         EditionWindow *w = openWindow(QStringLiteral("Kel"));
         fx.watch({QStringLiteral("btn_ftb")});
         click(QStringLiteral("btn_ftb"));
         QVERIFY(w->ftbBlink.isRunning());
-        QCOMPARE(w->ftbBlink.timer()->interval(), 400);
         w->setBlinkPeriod(shortPeriodMs);
         QCOMPARE(fx.facesThroughTicks(w->ftbBlink.timer(), 3),
                  (QStringList{QStringLiteral("tick"), face("btn_ftb", "Kel/red/FTB.png"), QStringLiteral("tick"),

@@ -335,25 +335,34 @@ private:
         }
     }
 
-    // The rows, in parts: the window's keys (its transitions apart), and
-    // the fields of the pages it opens (the 4K window's picture pages apart
-    // from its setting pages).
-    static void fourKTransitions();
-    static void fourKKeys();
-    static void fourKPicturePages();
-    static void fourKSettingPages();
-    static void kelTransitions();
-    static void kelKeys();
-    static void kelPages();
+    // The columns of every part's table, and the round trip the test
+    // function of every part runs its rows through.
+    static void addColumns();
+    void everyControlKeepsWhatItAskedFor();
 
 private slots:
     void cleanup() { fx.closeWindow(); }
 
-    void everyControlKeepsWhatItAskedFor_data();
-    void everyControlKeepsWhatItAskedFor();
+    // The rows, in parts: the window's keys (its transitions apart), and
+    // the fields of the pages it opens (the 4K window's picture pages apart
+    // from its setting pages).
+    void fourKTransitions_data();
+    void fourKTransitions() { everyControlKeepsWhatItAskedFor(); }
+    void fourKKeys_data();
+    void fourKKeys() { everyControlKeepsWhatItAskedFor(); }
+    void fourKPicturePages_data();
+    void fourKPicturePages() { everyControlKeepsWhatItAskedFor(); }
+    void fourKSettingPages_data();
+    void fourKSettingPages() { everyControlKeepsWhatItAskedFor(); }
+    void kelTransitions_data();
+    void kelTransitions() { everyControlKeepsWhatItAskedFor(); }
+    void kelKeys_data();
+    void kelKeys() { everyControlKeepsWhatItAskedFor(); }
+    void kelPages_data();
+    void kelPages() { everyControlKeepsWhatItAskedFor(); }
 };
 
-void TestEditionRoundTrip::everyControlKeepsWhatItAskedFor_data()
+void TestEditionRoundTrip::addColumns()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<Bytes>("given");      // the switcher's start, beyond a switcher just switched on
@@ -361,18 +370,6 @@ void TestEditionRoundTrip::everyControlKeepsWhatItAskedFor_data()
     QTest::addColumn<Action>("action");
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QStringList>("expected"); // "probe=what the window shows" after the round trip
-    // Each part is a program of its own (KX_ROWS names it), so that each
-    // runs in a time of its own.
-    const struct {
-        const char *name;
-        void (*rows)();
-    } parts[] = {{"4k_transitions", &fourKTransitions}, {"4k_keys", &fourKKeys},
-                 {"4k_picture_pages", &fourKPicturePages}, {"4k_setting_pages", &fourKSettingPages},
-                 {"kel_transitions", &kelTransitions}, {"kel_keys", &kelKeys}, {"kel_pages", &kelPages}};
-    for (const auto &part : parts) {
-        if (qstrcmp(part.name, KX_ROWS) == 0)
-            part.rows();
-    }
 }
 
 void TestEditionRoundTrip::everyControlKeepsWhatItAskedFor()
@@ -420,8 +417,9 @@ QString fourKFace(const char *object, const char *image)
     return QStringLiteral("face:%1=4k/%2").arg(QLatin1String(object), QLatin1String(image));
 }
 
-void TestEditionRoundTrip::fourKTransitions()
+void TestEditionRoundTrip::fourKTransitions_data()
 {
+    addColumns();
     const char *const k = "4K";
     const auto face = &fourKFace;
     busAndTransitionRows(fourKFaces());
@@ -443,8 +441,9 @@ void TestEditionRoundTrip::fourKTransitions()
           {face("btnGroup8", "green/special_effect/GROUP8/SFX78.png")});
 }
 
-void TestEditionRoundTrip::fourKKeys()
+void TestEditionRoundTrip::fourKKeys_data()
 {
+    addColumns();
     const char *const k = "4K";
     const auto face = &fourKFace;
 
@@ -497,8 +496,9 @@ void TestEditionRoundTrip::fourKKeys()
     click(k, "SET", {}, "btnSet", {"open:menu=yes"});
 }
 
-void TestEditionRoundTrip::fourKPicturePages()
+void TestEditionRoundTrip::fourKPicturePages_data()
 {
+    addColumns();
     const char *const k = "4K";
     pipPageRows(k);
     // The POP page: its second window is placed with the PIP positions, the
@@ -523,8 +523,9 @@ void TestEditionRoundTrip::fourKPicturePages()
     pick(k, "pattern/Pattern Num", {}, "2");
 }
 
-void TestEditionRoundTrip::fourKSettingPages()
+void TestEditionRoundTrip::fourKSettingPages_data()
 {
+    addColumns();
     const char *const k = "4K";
     camPageRows(k);
     // The audio page F3 opens.
@@ -555,8 +556,9 @@ QString kelFace(const char *object, const char *image)
     return QStringLiteral("face:%1=Kel/%2").arg(QLatin1String(object), QLatin1String(image));
 }
 
-void TestEditionRoundTrip::kelTransitions()
+void TestEditionRoundTrip::kelTransitions_data()
 {
+    addColumns();
     const char *const k = "Kel";
     const auto face = &kelFace;
     busAndTransitionRows(kelFaces());
@@ -574,8 +576,9 @@ void TestEditionRoundTrip::kelTransitions()
           {face("btn_pip", "green/PIP.png"), face("btn_F7", "default/F7.png"), "open:luma=no"});
 }
 
-void TestEditionRoundTrip::kelKeys()
+void TestEditionRoundTrip::kelKeys_data()
 {
+    addColumns();
     const char *const k = "Kel";
     const auto face = &kelFace;
     audioRows(kelFaces());
@@ -602,8 +605,9 @@ void TestEditionRoundTrip::kelKeys()
     click(k, "SET", {}, "btnSet", {"open:menu=yes"});
 }
 
-void TestEditionRoundTrip::kelPages()
+void TestEditionRoundTrip::kelPages_data()
 {
+    addColumns();
     const char *const k = "Kel";
     pipPageRows(k);
     keyerPageRows(k);

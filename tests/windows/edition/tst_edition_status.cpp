@@ -1,9 +1,8 @@
 // The full status applied to the edition windows: to faces, faders, pages,
 // the menu page and the hub, the trailer, and the function pages each
-// window's keys open; applying it sends nothing back. A program of its own
-// runs each window's rows (KX_ROWS names the window; the 4K window opened
-// for model 0x30 runs with the 4K rows). The other replies are a test of
-// their own.
+// window's keys open; applying it sends nothing back. Each window's rows
+// are test functions of their own (the 4K window opened for model 0x30 is
+// in the 4K rows). The other replies are a test of their own.
 
 #include <QPushButton>
 #include <QTest>
@@ -22,11 +21,27 @@ QByteArray statusClaimingLength(quint16 claimed)
     return d;
 }
 
-// Whether this program runs the rows of the window (KX_ROWS): the window's
-// first word.
-bool runsRowsOf(const char *which)
+// Adds the columns of a window's full status rows; returns what adds a row.
+auto fullStatusTable()
 {
-    return QString::fromLatin1(which).section(QLatin1Char(' '), 0, 0) == QLatin1String(KX_ROWS);
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<Replies>("replies");
+    QTest::addColumn<QStringList>("checks");
+    return [](const char *name, const char *which, Replies replies, QStringList checks) {
+        QTest::newRow(name) << which << replies << checks;
+    };
+}
+
+// Adds the columns of a window's function page rows; returns what adds a row.
+auto functionPagesTable()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("lit");
+    QTest::addColumn<QStringList>("shown");
+    return [](const char *name, const char *which, const Bytes &bytes, QStringList lit, QStringList shown) {
+        QTest::newRow(name) << which << status(bytes) << lit << shown;
+    };
 }
 
 } // namespace
@@ -39,18 +54,54 @@ private:
     EditionFixture fx;
     EditionChecks check{fx};
 
+    void fullStatus()
+    {
+        QFETCH(QString, which);
+        QFETCH(Replies, replies);
+        QFETCH(QStringList, checks);
+        check.openWindow(which);
+        check.applyAll(replies);
+        check.checkAll(checks);
+        check.noFrameSent();
+    }
+
+    // Each function byte: the face it lights and the page it shows. A
+    // window opens only the pages of its own keys, and opens them again at
+    // the next status after the operator closed them.
+    void functionPages()
+    {
+        QFETCH(QString, which);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, lit);
+        QFETCH(QStringList, shown);
+        check.openWindow(which);
+        const QStringList keys{"btn_pip", "btn_pop", "btn_key1", "btn_key2", "btn_key3", "btn_F7"};
+        const QStringList pages{"pip", "pop", "luma", "chroma", "pattern"};
+        for (int round = 0; round < 2; ++round) {
+            check.applyAll({reply});
+            QStringList gotLit, gotShown;
+            for (const QString &key : keys) {
+                if (fx.find<QPushButton>(key) && fx.faceOf(key).section('/', 1, 1) == QLatin1String("green"))
+                    gotLit << key;
+            }
+            for (const QString &name : pages) {
+                if (check.page(name)->isVisible())
+                    gotShown << name;
+            }
+            QCOMPARE(gotLit, lit);
+            QCOMPARE(gotShown, shown);
+            for (const QString &name : pages)
+                check.page(name)->close();
+        }
+        check.noFrameSent();
+    }
+
 private slots:
     void cleanup() { fx.closeWindow(); }
 
-    void fullStatus_data()
+    void fourKFullStatus_data()
     {
-        QTest::addColumn<QString>("which");
-        QTest::addColumn<Replies>("replies");
-        QTest::addColumn<QStringList>("checks");
-        auto row = [](const char *name, const char *which, Replies replies, QStringList checks) {
-            if (runsRowsOf(which))
-                QTest::newRow(name) << which << replies << checks;
-        };
+        const auto row = fullStatusTable();
         row("4K buses and MIX", "4K", {status({{18, 3}, {19, 1}, {20, 1}})},
             {"face btn_pgm_3 4k/red/3 big 1.png", "face btn_pgm_1 4k/default/1 big 1.png",
              "face btn_pvw_1 4k/green/1 big 1.png", "face btn_audio_mix 4k/green/mix.png",
@@ -62,9 +113,6 @@ private slots:
         row("4K unknown audio mode after MIX", "4K", {status({{20, 1}}), status({{20, 2}})},
             {"face btn_audio_mix 4k/default/mix.png", "face btn_audio_afv 4k/default/AFV.png",
              "enabled btn_src1 1", "enabled btn_src2 1"});
-        row("Kel unknown audio mode after AFV", "Kel", {status({{20, 0}}), status({{20, 2}})},
-            {"face btn_audio_afv Kel/default/AFV.png", "face btn_audio_mix Kel/default/mix.png",
-             "enabled btn_src1 0", "enabled btn_src2 0"});
         row("4K unknown ids leave rows idle", "4K", {status({{18, 3}}), status({{18, 5}, {19, 10}, {52, 3}})},
             {"face btn_pgm_3 4k/default/3 big 1.png", "face btn_pvw_bar 4k/default/bar big 2.png",
              "face btn_rate1 4k/default/Rate 1.png"});
@@ -115,7 +163,29 @@ private slots:
             {"hub recOn 0", "hub streamOn 0", "combo menu combIndex 0"});
         row("4K window for model 0x30 reads the trailer", "4K as 0x30",
             {statusWithTrailer({}, 0x02, 0x04, 3, 0x93)}, {"hub recOn 1", "hub streamOn 1"});
+    }
+    void fourKFullStatus() { fullStatus(); }
 
+    void fourKFunctionPages_data()
+    {
+        const auto row = functionPagesTable();
+        row("4K PIP", "4K", {{42, 1}}, {"btn_pip"}, {"pip"});
+        row("4K POP", "4K", {{58, 1}}, {"btn_pop"}, {"pop"});
+        row("4K luma key", "4K", {{68, 1}}, {"btn_key1"}, {"luma"});
+        row("4K chroma key", "4K", {{69, 1}}, {"btn_key2"}, {"chroma"});
+        row("4K pattern", "4K", {{75, 1}}, {"btn_key3"}, {"pattern"});
+        row("4K none", "4K", {}, {}, {});
+    }
+    void fourKFunctionPages() { functionPages(); }
+
+    void kelFullStatus_data()
+    {
+        const auto row = fullStatusTable();
+        // An audio mode the window does not know shows both keys idle and
+        // leaves the audio-source keys as the last known mode set them.
+        row("Kel unknown audio mode after AFV", "Kel", {status({{20, 0}}), status({{20, 2}})},
+            {"face btn_audio_afv Kel/default/AFV.png", "face btn_audio_mix Kel/default/mix.png",
+             "enabled btn_src1 0", "enabled btn_src2 0"});
         row("Kel buses", "Kel", {status({{18, 9}, {19, 4}})},
             {"face btn_pgm_bar Kel/red/1 bar.png", "face btn_pvw_4 Kel/green/1 big 4.png",
              "face btn_pvw_3 Kel/default/3 big 3.png"});
@@ -153,36 +223,11 @@ private slots:
             {status({{18, 2}, {23, 40}}), status({}, 20)},
             {"face btn_pgm_2 Kel/default/1 big 2.png", "slider verticalSlider_1 0", "enabled btn_src1 0"});
     }
-    void fullStatus()
-    {
-        QFETCH(QString, which);
-        QFETCH(Replies, replies);
-        QFETCH(QStringList, checks);
-        check.openWindow(which);
-        check.applyAll(replies);
-        check.checkAll(checks);
-        check.noFrameSent();
-    }
+    void kelFullStatus() { fullStatus(); }
 
-    // Each function byte in both editions: the face it lights and the page it
-    // shows. A window opens only the pages of its own keys, and opens them
-    // again at the next status after the operator closed them.
-    void functionPagesOfTheWindowsKeys_data()
+    void kelFunctionPages_data()
     {
-        QTest::addColumn<QString>("which");
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QStringList>("lit");
-        QTest::addColumn<QStringList>("shown");
-        auto row = [](const char *name, const char *which, const Bytes &bytes, QStringList lit, QStringList shown) {
-            if (runsRowsOf(which))
-                QTest::newRow(name) << which << status(bytes) << lit << shown;
-        };
-        row("4K PIP", "4K", {{42, 1}}, {"btn_pip"}, {"pip"});
-        row("4K POP", "4K", {{58, 1}}, {"btn_pop"}, {"pop"});
-        row("4K luma key", "4K", {{68, 1}}, {"btn_key1"}, {"luma"});
-        row("4K chroma key", "4K", {{69, 1}}, {"btn_key2"}, {"chroma"});
-        row("4K pattern", "4K", {{75, 1}}, {"btn_key3"}, {"pattern"});
-        row("4K none", "4K", {}, {}, {});
+        const auto row = functionPagesTable();
         row("Kel PIP", "Kel", {{42, 1}}, {"btn_pip"}, {"pip"});
         row("Kel POP", "Kel", {{58, 1}}, {}, {});
         row("Kel pattern", "Kel", {{75, 1}}, {}, {});
@@ -191,33 +236,7 @@ private slots:
         row("Kel luma key on F7", "Kel", {{68, 1}, {133, 1}}, {"btn_F7"}, {"luma"});
         row("Kel none", "Kel", {}, {}, {});
     }
-    void functionPagesOfTheWindowsKeys()
-    {
-        QFETCH(QString, which);
-        QFETCH(QByteArray, reply);
-        QFETCH(QStringList, lit);
-        QFETCH(QStringList, shown);
-        check.openWindow(which);
-        const QStringList keys{"btn_pip", "btn_pop", "btn_key1", "btn_key2", "btn_key3", "btn_F7"};
-        const QStringList pages{"pip", "pop", "luma", "chroma", "pattern"};
-        for (int round = 0; round < 2; ++round) {
-            check.applyAll({reply});
-            QStringList gotLit, gotShown;
-            for (const QString &key : keys) {
-                if (fx.find<QPushButton>(key) && fx.faceOf(key).section('/', 1, 1) == QLatin1String("green"))
-                    gotLit << key;
-            }
-            for (const QString &name : pages) {
-                if (check.page(name)->isVisible())
-                    gotShown << name;
-            }
-            QCOMPARE(gotLit, lit);
-            QCOMPARE(gotShown, shown);
-            for (const QString &name : pages)
-                check.page(name)->close();
-        }
-        check.noFrameSent();
-    }
+    void kelFunctionPages() { functionPages(); }
 };
 
 QTEST_MAIN(TestEditionStatus)

@@ -135,11 +135,6 @@ QStringList HubModelFixture::nolvixPvwRow()
             QStringLiteral("btn_pvw_bar")};
 }
 
-bool HubModelFixture::named(const char *windows, const QString &window)
-{
-    return QString::fromLatin1(windows).split(QLatin1Char(' ')).contains(window);
-}
-
 void HubModelFixture::addWindowColumn()
 {
     QTest::addColumn<QString>("window");

@@ -51,9 +51,6 @@ public:
     Nolvix *openNolvixInMix();
     static QStringList nolvixPvwRow();
 
-    // Whether `windows`, names apart by spaces, names the window: for a
-    // program that runs the rows of some of the windows.
-    static bool named(const char *windows, const QString &window);
     // A "window" column with a row for each window.
     static void addWindowColumn();
     // The columns of a clicks table (object, watched, expected) and a row.

@@ -36,9 +36,9 @@ private slots:
                                              WindowFixture::frameEntry(0x83)}));
     }
 
-    // The blink ticks every 400 ms and starts without a face change: its first
-    // tick shows the idle face, its second the red one; a second click stops
-    // it with the idle face at once.
+    // The blink starts without a face change: its first tick shows the idle
+    // face, its second the red one; a second click stops it with the idle
+    // face at once.
     void ftbBlink_data() { HubModelFixture::addWindowColumn(); }
     void ftbBlink()
     {
@@ -47,7 +47,6 @@ private slots:
         fx.watch({QStringLiteral("btn_ftb")});
         QTest::mouseClick(fx.widget(QStringLiteral("btn_ftb")), Qt::LeftButton);
         QVERIFY(w->ftbBlink.isRunning());
-        QCOMPARE(w->ftbBlink.timer()->interval(), 400);
         w->setBlinkPeriod(shortPeriodMs);
         QCOMPARE(fx.facesThroughTicks(w->ftbBlink.timer(), 3),
                  (QStringList{QStringLiteral("tick"), WindowFixture::faceEntry("btn_ftb", "red/FTB.bmp"),

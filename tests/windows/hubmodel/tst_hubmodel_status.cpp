@@ -1,7 +1,6 @@
 // The status bytes every hub model window shows, one row per window and
 // case, with nothing sent back: a window built for each row, run beside the
-// family's clicks. A program of its own runs the rows of each two windows
-// (KX_ROWS names them).
+// family's clicks: a test function for the rows of each two windows.
 
 #include <QTest>
 
@@ -12,11 +11,9 @@ namespace {
 
 using Replies = QVector<Bytes>;
 
-// A row, when this program runs the window's rows (KX_ROWS).
 void add(const char *window, const char *name, const Replies &replies, const QStringList &expected)
 {
-    if (HubModelFixture::named(KX_ROWS, QLatin1String(window)))
-        QTest::addRow("%s: %s", window, name) << QString::fromLatin1(window) << replies << expected;
+    QTest::addRow("%s: %s", window, name) << QString::fromLatin1(window) << replies << expected;
 }
 
 // Lornak's PGM row, all idle.
@@ -42,16 +39,39 @@ class TestHubModelStatus : public QObject
 private:
     HubModelFixture fx;
 
-private slots:
-    void cleanup() { fx.closeWindow(); }
-
-    // Status bytes to faces, faders, pages and flags, the replies applied in
-    // order; nothing goes back.
-    void statusShown_data()
+    static void addStatusColumns()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<Replies>("replies");
         QTest::addColumn<QStringList>("expected");
+    }
+
+    // Status bytes to faces, faders, pages and flags, the replies applied in
+    // order; nothing goes back.
+    void statusShown()
+    {
+        QFETCH(QString, window);
+        QFETCH(Replies, replies);
+        QFETCH(QStringList, expected);
+        HubModelWindow *w = fx.openHubModel(window);
+        int applied = 0;
+        connect(w->hub, &onlyFun::getDateSignals, this, [&applied] { ++applied; });
+        // One read each: of the statuses one read holds, only the newest is
+        // applied.
+        for (int sent = 1; sent <= replies.size(); ++sent) {
+            fx.reply(status(replies.at(sent - 1)));
+            QTRY_COMPARE(applied, sent);
+        }
+        QTRY_COMPARE(fx.probes(expected), expected);
+        QCOMPARE(fx.framesBeforeMarker(), QStringList());
+    }
+
+private slots:
+    void cleanup() { fx.closeWindow(); }
+
+    void lornakNolvix_data()
+    {
+        addStatusColumns();
         const QStringList pgmIdle = lornakPgmIdle();
         add("Lornak", "PGM 3, PVW BAR", {Bytes{{18, 3}, {19, 9}}}, QStringList{"face btn_pgm_3=red/png/3.png", "face btn_pgm_1=white/png/1.png",
                                                        "face btn_pvw_bar=green/BAR.bmp"});
@@ -103,6 +123,12 @@ private slots:
                                                                 "page chroma=shown"});
         add("Nolvix", "effect of group 8", {Bytes{{29, 4}, {30, 79}, {38, 79}}}, QStringList{"face btnGroup8=Estrin/green/special_effect/GROUP8/SFX78.bmp",
                            "face btnGroup1=Estrin/white/special_effect/GROUP1/SFX1.bmp"});
+    }
+    void lornakNolvix() { statusShown(); }
+
+    void orvaneMavrel_data()
+    {
+        addStatusColumns();
         add("Orvane", "AUX: its source in yellow, the preview ignored", {{{118, 1}, {119, 5}, {19, 3}}},
             {"face btn_aux=Estrin/green/M_AUX.bmp", "face btn_pvw_5=Orvane/yellow/5.bmp",
              "face btn_pvw_3=white/png/3.png", "flag auxMode=yes"});
@@ -181,6 +207,12 @@ private slots:
         add("Mavrel", "KEY2", {Bytes{{69, 1}}}, QStringList{"face btn_key2=Estrin/green/switcher_key2_w.bmp", "page chroma=shown"});
         add("Mavrel", "pattern on KEY2", {Bytes{{75, 1}}}, QStringList{"face btn_key2=Estrin/green/switcher_key2_w.bmp",
                                                         "page pattern=shown", "page chroma=hidden"});
+    }
+    void orvaneMavrel() { statusShown(); }
+
+    void estrinGarvik_data()
+    {
+        addStatusColumns();
         add("Estrin", "PGM 6, PVW 5", {Bytes{{18, 6}, {19, 5}}}, QStringList{"face btn_pgm_6=red/png/6.png", "face btn_pvw_5=green/png/5.png",
                                                      "face btn_pvw_bar=white/BAR.bmp"});
         add("Estrin", "PGM 7 names no input", {Bytes{{18, 7}}}, QStringList{"face btn_pgm_6=white/png/6.png", "face btn_pgm_1=white/png/1.png",
@@ -216,23 +248,7 @@ private slots:
         // The camera menu is fed to the camera page, which this window never shows.
         add("Garvik", "camera menu on", {Bytes{{88, 1}, {89, 4}}}, QStringList{"page cam=hidden"});
     }
-    void statusShown()
-    {
-        QFETCH(QString, window);
-        QFETCH(Replies, replies);
-        QFETCH(QStringList, expected);
-        HubModelWindow *w = fx.openHubModel(window);
-        int applied = 0;
-        connect(w->hub, &onlyFun::getDateSignals, this, [&applied] { ++applied; });
-        // One read each: of the statuses one read holds, only the newest is
-        // applied.
-        for (int sent = 1; sent <= replies.size(); ++sent) {
-            fx.reply(status(replies.at(sent - 1)));
-            QTRY_COMPARE(applied, sent);
-        }
-        QTRY_COMPARE(fx.probes(expected), expected);
-        QCOMPARE(fx.framesBeforeMarker(), QStringList());
-    }
+    void estrinGarvik() { statusShown(); }
 };
 
 QTEST_MAIN(TestHubModelStatus)

@@ -297,9 +297,9 @@ private slots:
         QCOMPARE(fx.faceOf(QStringLiteral("btn_rec")), QStringLiteral("Estrin/green/REC.bmp"));
     }
 
-    // A preset key blinks green every 400 ms, beginning with a tick that
-    // shows the idle face; another preset key's click stops it and starts
-    // its own; a second click ends a blink. Every click sends.
+    // A preset key blinks green, beginning with a tick that shows the idle
+    // face; another preset key's click stops it and starts its own; a second
+    // click ends a blink. Every click sends.
     void presetBlinks()
     {
         Orvane *w = openReady();
@@ -307,7 +307,6 @@ private slots:
         fx.click(QStringLiteral("btn_set_preset"));
         QVERIFY(HubModelProbe::setPresetBlinking(w));
         QVERIFY(HubModelProbe::setPresetTimer(w)->isActive());
-        QCOMPARE(HubModelProbe::setPresetTimer(w)->interval(), 400);
         w->setBlinkPeriod(shortPeriodMs);
         QCOMPARE(fx.facesThroughTicks(HubModelProbe::setPresetTimer(w), 3),
                  (QStringList{QStringLiteral("tick"), face("btn_set_preset", "Orvane/green/SET_PRESET.bmp"),
