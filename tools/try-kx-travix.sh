@@ -19,22 +19,26 @@
 #                       "Device offline" and goes back to the list)
 #   --status-file FILE  raw full-status datagram to start from
 # The script says what the list will show for the model and name given; a
-# double-click on a 4K or Kel edition opens its window.
+# double-click on a 4K or Kel edition opens its window, and SEARCH scans again.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 # The command line as given, for the advice to run it again with sudo.
 again=$(printf ' %q' "$0" "$@")
+die() { echo "try-kx-travix: $*" >&2; exit 1; }
+
 build=$repo/build
 if [[ $# -gt 0 && $1 != -* ]]; then
+  # A model id with its --model forgotten is no build folder.
+  if [[ ! -d $1 && $1 =~ ^(0[xX])?[0-9a-fA-F]{1,2}$ ]]; then
+    die "there is no build folder '$1'; to try model $1, name it with --model: $0 --model$(printf ' %q' "$@")"
+  fi
   build=$1
   shift
 fi
 build=$(realpath -m "$build")
 program=$build/src/app/kx-travix
 switcher=$build/tests/support/kx-test-switcher
-
-die() { echo "try-kx-travix: $*" >&2; exit 1; }
 
 # Help is answered here, before anything is started: the switcher runs only
 # inside its namespace.
@@ -110,7 +114,9 @@ done
 [[ $(id -u) -eq 0 ]] || die "needs root to create network namespaces (try: sudo -E$again)"
 [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-} ]] ||
   die "the program opens a window and needs a display (X11 or Wayland), but neither DISPLAY nor WAYLAND_DISPLAY is set"
-command -v ip >/dev/null || die "the ip tool (iproute2) is missing"
+for tool in ip ss; do
+  command -v $tool >/dev/null || die "the $tool tool (iproute2) is missing"
+done
 
 pc_ns=kxtry-$$-pc
 sw_ns=kxtry-$$-sw
@@ -148,9 +154,15 @@ echo "Test switcher on 10.77.0.2${*:+ with $*}; every frame it receives is print
 echo "its name first (\"PGM 2\", \"CUT\"), then its bytes."
 ip netns exec "$sw_ns" "$switcher" "$@" &
 switcher_pid=$!
-# A wrong option ends the switcher at once, with its reason on stderr.
-sleep 0.5
-kill -0 "$switcher_pid" 2>/dev/null || die "the test switcher did not start"
+# The program scans once as it starts: the switcher must be listening by then,
+# or the list stays empty until SEARCH. A switcher that cannot start ends at
+# once, with its reason on stderr.
+listen_wait=100 # tenths of a second
+until [[ -n $(ip netns exec "$sw_ns" ss -Hnul 'sport = :7000') ]]; do
+  kill -0 "$switcher_pid" 2>/dev/null || die "the test switcher did not start"
+  ((listen_wait-- > 0)) || die "the test switcher is not listening on UDP port 7000 after 10 s, so kx-travix was not started"
+  sleep 0.1
+done
 
 # Qt wants a runtime folder of its own user; a root shell often has none (a
 # Wayland session's folder is kept: its socket lies there).

@@ -36,18 +36,6 @@ constexpr char lineEditStyle[] =
     "background-color: rgba(0,0,0,0);font-family: Arial;font-size: 14px;font-weight: 500;"
     "line-height: 16px;text-align: center;color: #FFFFFF;}";
 
-// A field the user cannot change takes the grey of its label, its text and
-// its arrows; a field that can be changed keeps its look. Qt reads a spin
-// box's readOnly only as it polishes the box (setSpinReadOnly).
-constexpr char fixedFieldStyle[] =
-    "QSpinBox:disabled,QSpinBox[readOnly=\"true\"],QLineEdit:disabled,QLineEdit:read-only,"
-    "QComboBox:disabled{color:#787878;}"
-    "QSpinBox::up-button:disabled,QSpinBox[readOnly=\"true\"]::up-button"
-    "{background-image:url(:/images/4k/grey/setting/VectorRight.png);}"
-    "QSpinBox::down-button:disabled,QSpinBox[readOnly=\"true\"]::down-button"
-    "{background-image:url(:/images/4k/grey/setting/VectorLeft.png);}"
-    "QComboBox::down-arrow:disabled{background-image:url(:/images/4k/grey/setting/Vector 1.png);}";
-
 constexpr char addressPattern[] =
     R"(((2[0-4]\d|25[0-5]|[01]?\d\d?)\.){3}(2[0-4]\d|25[0-5]|[01]?\d\d?))";
 
@@ -197,7 +185,7 @@ void MainMenu::applyEditionLook()
         setStyleSheet(QStringLiteral("QWidget#MainMenu{background-image:url(:/images/4k/default/%1);}")
                           .arg(QString::fromLatin1(look.background))
                       + QString::fromLatin1(PageStyle::pageSpin) + QString::fromLatin1(lineEditStyle)
-                      + QString::fromLatin1(PageStyle::pageCombo) + QString::fromLatin1(fixedFieldStyle));
+                      + QString::fromLatin1(PageStyle::pageCombo) + QString::fromLatin1(PageStyle::fixedField));
         // The controls read the form's sheet as they were built, and Qt keeps
         // its parsed copy of it until the page has been polished with rules
         // of its own (setStyleSheet restyles only a polished page). Polishing

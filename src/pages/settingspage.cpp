@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "mylable.h"
+#include "pagestyles.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ void SettingsPage::layOut(myLable *strip, const QVector<GridRow> &rows)
         }
         grid->addWidget(row.label, n, 0);
         grid->addWidget(row.input, n, 1);
+        dimWhenDisabled(row.input);
     }
 
     auto *box = new QVBoxLayout(this);
@@ -104,6 +106,14 @@ void SettingsPage::layOut(myLable *strip, const QVector<GridRow> &rows)
     // A list view as popup lets the item rules of the page combo style apply.
     for (QComboBox *combo : findChildren<QComboBox *>())
         combo->setView(new QListView);
+}
+
+void SettingsPage::dimWhenDisabled(QWidget *input)
+{
+    // The rules go into the field's own sheet: there they outrank its page
+    // spin or combo style, which a rule of the page's sheet would not.
+    if (qobject_cast<QSpinBox *>(input) || qobject_cast<QComboBox *>(input))
+        input->setStyleSheet(input->styleSheet() + QLatin1String(PageStyle::fixedField));
 }
 
 void SettingsPage::placeTitle(myLable *strip)

@@ -31,7 +31,8 @@ protected:
     QSpinBox *makeSpin(int minimum, int maximum, int step, int value, const QString &style);
     QComboBox *makeCombo(const QStringList &items, int current, const QString &style);
 
-    // Laid-out family: fixed sizes, grid in a vertical box, list-view popups.
+    // Laid-out family: fixed sizes, grid in a vertical box, list-view popups;
+    // a spin or combo box that the page disables dims as the menu page's do.
     void layOut(myLable *strip, const QVector<GridRow> &rows);
 
     // Placed family: title strip at the top, row n at y = 55 + 40 n.
@@ -40,4 +41,7 @@ protected:
                          int inputHeight);
 
     onlyFun *const fun;
+
+private:
+    static void dimWhenDisabled(QWidget *input);
 };

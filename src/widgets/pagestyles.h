@@ -43,6 +43,19 @@ inline constexpr char pageSpin[] =
     "background-image:url(:/images/4k/default/setting/VectorLeft.png);width:10px;height:16px;"
     "left:15px;}";
 
+// A field the user cannot change takes the grey of its label, its text and
+// its arrows; a field that can be changed keeps its look. It follows the page
+// spin and combo styles, in the same sheet or in one that holds them. Qt reads
+// a spin box's readOnly only as it polishes the box.
+inline constexpr char fixedField[] =
+    "QSpinBox:disabled,QSpinBox[readOnly=\"true\"],QLineEdit:disabled,QLineEdit:read-only,"
+    "QComboBox:disabled{color:#787878;}"
+    "QSpinBox::up-button:disabled,QSpinBox[readOnly=\"true\"]::up-button"
+    "{background-image:url(:/images/4k/grey/setting/VectorRight.png);}"
+    "QSpinBox::down-button:disabled,QSpinBox[readOnly=\"true\"]::down-button"
+    "{background-image:url(:/images/4k/grey/setting/VectorLeft.png);}"
+    "QComboBox::down-arrow:disabled{background-image:url(:/images/4k/grey/setting/Vector 1.png);}";
+
 inline constexpr char classicCombo[] =
     "QComboBox{color:rgb(225,225,225);border:1px solid gray; border-radius:3px; padding: 5px; "
     "min-width:40px;background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 #777777, "

@@ -4,6 +4,7 @@
 #include "tst_mainmenu_harness.h"
 
 #include "echoguardscope.h"
+#include "fieldink.h"
 #include "grabsaver.h"
 #include "urlcatcher.h"
 
@@ -75,29 +76,6 @@ void sendWheel(QWidget *w)
 void saveGrab(QWidget *page, const QString &name)
 {
     QVERIFY(GrabSaver::save(page, name));
-}
-
-// How a field shows on the page's dark ground: how many pixels are light
-// (white text and arrows, antialiased) and how many are the labels' grey.
-struct FieldInk
-{
-    int light = 0;
-    int grey = 0;
-};
-
-FieldInk inkOf(const QImage &image)
-{
-    FieldInk ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (qMin(c.red(), qMin(c.green(), c.blue())) > 0x90)
-                ++ink.light;
-            if (qAbs(c.red() - 0x78) <= 3 && qAbs(c.green() - 0x78) <= 3 && qAbs(c.blue() - 0x78) <= 3)
-                ++ink.grey;
-        }
-    }
-    return ink;
 }
 
 // The spin boxes, combo boxes and line edits the page shows.
@@ -503,7 +481,7 @@ void tst_MainMenu::fixedFieldsTakeTheGreyOfTheirLabels()
     QStringList seenFixed;
     for (QWidget *field : shownFields(h.page.get())) {
         const QString name = field->objectName();
-        const FieldInk ink = inkOf(page.copy(field->geometry()));
+        const FieldInk ink = FieldInk::of(page.copy(field->geometry()));
         if (canBeChanged(field)) {
             QVERIFY2(ink.light > 20, qPrintable(name));
             continue;

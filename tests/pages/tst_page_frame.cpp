@@ -1,5 +1,7 @@
 // The frame every settings page shares: window set-up, title strip, the two
-// row families, and a picture of each page for a person to look at.
+// row families, how a disabled field looks, and a picture of each page for a
+// person to look at.
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,6 +13,8 @@
 
 #include "audio_page.h"
 #include "cam_page.h"
+#include "echoguardscope.h"
+#include "fieldink.h"
 #include "key_page.h"
 #include "mylable.h"
 #include "pagefixture.h"
@@ -21,6 +25,8 @@
 
 using PageFactory = std::function<QWidget *(QWidget *parent, onlyFun *hub)>;
 Q_DECLARE_METATYPE(PageFactory)
+using PageSetUp = std::function<void(QWidget *page)>;
+Q_DECLARE_METATYPE(PageSetUp)
 
 namespace {
 template <typename Page>
@@ -34,6 +40,12 @@ PageFactory keyFactory(const QString &name)
     return [name](QWidget *parent, onlyFun *hub) -> QWidget * {
         return new KEY_PAGE(parent, hub, name);
     };
+}
+
+template <typename Page>
+PageSetUp setUp(void (Page::*member)(bool), bool enable)
+{
+    return [member, enable](QWidget *page) { (static_cast<Page *>(page)->*member)(enable); };
 }
 
 QString stripTitle(myLable *strip)
@@ -63,6 +75,8 @@ private slots:
     void frameIsShared_data();
     void frameIsShared();
     void laidOutRowsHaveFixedSizes();
+    void disabledFieldsTakeTheGreyOfTheirLabels_data();
+    void disabledFieldsTakeTheGreyOfTheirLabels();
 
 private:
     void pages();
@@ -190,6 +204,70 @@ void TestPageFrame::laidOutRowsHaveFixedSizes()
             QCOMPARE(input->maximumSize() == QSize(137, 40), !natural);
         }
     }
+}
+
+void TestPageFrame::disabledFieldsTakeTheGreyOfTheirLabels_data()
+{
+    QTest::addColumn<PageFactory>("make");
+    QTest::addColumn<PageSetUp>("apply");
+    QTest::addColumn<QList<int>>("disabledRows");
+
+    const PageSetUp asBuilt = [](QWidget *) {};
+    QTest::newRow("audio") << factory<AUDIO_PAGE>() << asBuilt << QList<int>{};
+    QTest::newRow("audio, mic rows off")
+        << factory<AUDIO_PAGE>() << setUp(&AUDIO_PAGE::setMicControlsEnabled, false) << QList<int>{1, 2};
+    QTest::newRow("audio, line row off")
+        << factory<AUDIO_PAGE>() << setUp(&AUDIO_PAGE::setLineControlsEnabled, false) << QList<int>{0};
+    QTest::newRow("luma key") << keyFactory("Luma Key") << asBuilt << QList<int>{1};
+    QTest::newRow("chroma key") << keyFactory("Chroma Key") << asBuilt << QList<int>{};
+    QTest::newRow("pip") << factory<PIP_PAGE>() << asBuilt << QList<int>{};
+    QTest::newRow("pop as built") << factory<POP_PAGE>() << asBuilt << QList<int>{1, 2};
+    QTest::newRow("pop, positioning held back")
+        << factory<POP_PAGE>() << setUp(&POP_PAGE::setPositionEnabled, false) << QList<int>{1, 2};
+    QTest::newRow("pop, positioning allowed")
+        << factory<POP_PAGE>() << setUp(&POP_PAGE::setPositionEnabled, true) << QList<int>{};
+}
+
+// A spin or combo box the page has disabled shows its text and its arrows in
+// the grey of the labels, with nothing light left, as the menu page's fixed
+// fields do; an enabled one keeps its light text and arrows.
+void TestPageFrame::disabledFieldsTakeTheGreyOfTheirLabels()
+{
+    QFETCH(PageFactory, make);
+    QFETCH(PageSetUp, apply);
+    QFETCH(QList<int>, disabledRows);
+
+    std::unique_ptr<QWidget> page(make(nullptr, rig->hub()));
+    apply(page.get());
+    {
+        // Every box shows a text, so that an empty one cannot pass for grey.
+        EchoGuardScope guard;
+        for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+            if (combo->currentIndex() < 0)
+                combo->setCurrentIndex(0);
+        }
+    }
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->setFocus();
+    const QImage picture = page->grab().toImage();
+    QVERIFY(PageRig::saveGrab(page.get(), QStringLiteral("fields %1").arg(QTest::currentDataTag())));
+
+    QList<int> seenDisabled;
+    for (int row = 0; QWidget *input = PageRig::inputAt(page.get(), row); ++row) {
+        if (!qobject_cast<QAbstractSpinBox *>(input) && !qobject_cast<QComboBox *>(input))
+            continue;
+        const FieldInk ink = FieldInk::of(picture.copy(input->geometry()));
+        const QString what = QStringLiteral("row %1: %2 light, %3 grey pixels").arg(row).arg(ink.light).arg(ink.grey);
+        if (input->isEnabled()) {
+            QVERIFY2(ink.light > 20, qPrintable(what));
+            continue;
+        }
+        seenDisabled << row;
+        QVERIFY2(ink.light == 0, qPrintable(what));
+        QVERIFY2(ink.grey > 20, qPrintable(what));
+    }
+    QCOMPARE(seenDisabled, disabledRows);
 }
 
 QTEST_MAIN(TestPageFrame)

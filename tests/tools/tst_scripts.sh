@@ -64,6 +64,22 @@ out=$(try_as_user "$scratch/nosuch")
   fail "try-kx-travix.sh nosuch said: $out"
 [[ ! -e $notes ]] || fail "try-kx-travix.sh nosuch started: $(cat "$notes")"
 
+# A model id given where the build folder goes, its --model forgotten, gets
+# the command with --model; a folder of that name is still a build folder.
+for args in "28" "0x27 --name KX-Studio"; do
+  rm -f "$notes"
+  # shellcheck disable=SC2086
+  out=$(cd "$scratch" && try_as_user $args)
+  [[ $? -ne 0 ]] || fail "try-kx-travix.sh $args: exit 0"
+  [[ $out == *"no build folder '${args%% *}'"* && $out == *"try-kx-travix.sh --model $args" ]] ||
+    fail "try-kx-travix.sh $args said: $out"
+  [[ ! -e $notes ]] || fail "try-kx-travix.sh $args started: $(cat "$notes")"
+done
+mkdir -p "$scratch/28"
+touch "$scratch/28/CMakeCache.txt"
+out=$(cd "$scratch" && try_as_user 28)
+[[ $out == *"$scratch/28/src/app/kx-travix not found"* ]] || fail "try-kx-travix.sh 28, a build folder, said: $out"
+
 # The advice to use sudo repeats the command line as given.
 out=$(cd "$scratch/repo" && PATH="$scratch/user:$PATH" bash tools/try-kx-travix.sh 2>&1)
 [[ $out == *"(try: sudo -E tools/try-kx-travix.sh)" ]] || fail "try-kx-travix.sh as a user said: $out"
@@ -72,17 +88,30 @@ out=$(try_as_user "$scratch/build" --model 28)
   fail "try-kx-travix.sh build --model 28 as a user said: $out"
 
 # Run as root, with stand-ins for ip (it makes no namespace; "ip netns exec"
-# runs the command here), the switcher (it stays up until the script ends it)
+# runs the command here), the switcher (it stays up until the script ends it),
+# ss (it shows the switcher's UDP port 7000 once the switcher has started)
 # and the program, the script says what the list will show for the model and
-# name given, and starts the switcher with them.
+# name given, and starts the switcher with them, then the program.
 mkdir -p "$scratch/root" "$scratch/rootbuild/src/app" "$scratch/rootbuild/tests/support"
 touch "$scratch/rootbuild/CMakeCache.txt"
 printf '#!/bin/sh\necho 0\n' > "$scratch/root/id"
 printf '#!/bin/sh\n[ "$1 $2" = "netns exec" ] || exit 0\nshift 3\nexec "$@"\n' > "$scratch/root/ip"
-printf '#!/bin/sh\necho "kx-test-switcher $*" >> "%s"\nexec sleep 30\n' "$notes" \
-  > "$scratch/rootbuild/tests/support/kx-test-switcher"
+# STANDIN_SWITCHER=dead: it ends at once; STANDIN_SS=deaf: its port never shows.
+cat > "$scratch/rootbuild/tests/support/kx-test-switcher" <<STANDIN
+#!/bin/sh
+[ "\${STANDIN_SWITCHER:-}" = dead ] && { echo "kx-test-switcher: cannot bind" >&2; exit 1; }
+echo "kx-test-switcher \$*" >> "$notes"
+exec sleep 30
+STANDIN
+cat > "$scratch/root/ss" <<STANDIN
+#!/bin/sh
+[ "\$*" = "-Hnul sport = :7000" ] || exit 1
+[ "\${STANDIN_SS:-}" = deaf ] && exit 0
+grep -q kx-test-switcher "$notes" 2>/dev/null && echo "UNCONN 0 0 0.0.0.0:7000 0.0.0.0:*"
+exit 0
+STANDIN
 cp "$scratch/build/src/app/kx-travix" "$scratch/rootbuild/src/app/"
-chmod +x "$scratch/root/id" "$scratch/root/ip" "$scratch/rootbuild/tests/support/kx-test-switcher"
+chmod +x "$scratch/root/id" "$scratch/root/ip" "$scratch/root/ss" "$scratch/rootbuild/tests/support/kx-test-switcher"
 long_name=KX$(printf 'a%.0s' {1..38})-4K
 while IFS='|' read -r args expected; do
   rm -f "$notes"
@@ -101,6 +130,19 @@ done <<EOF
 --model 28 --name=-KX|its list stays empty: it lists a switcher only when its name, up to the first '-', contains "KX", and the name "-KX" has nothing there.
 --model 33 --name KXpro-5|its list should show "KXpro: 10.77.0.2"; a double-click on it opens nothing: only the 4K edition (model 69) and the Kel edition (28, 27) have a window in this version.
 --model 21 --name $long_name|its list should show "KX$(printf 'a%.0s' {1..30}): 10.77.0.2"; a double-click on it opens nothing
+EOF
+
+# A switcher that ends at once, or never listens on UDP port 7000, is said to
+# have done so, and the program is not started.
+while IFS='|' read -r setting expected; do
+  rm -f "$notes"
+  out=$(env "$setting" DISPLAY=:99 PATH="$scratch/root:$PATH" bash "$scratch/repo/tools/try-kx-travix.sh" "$scratch/rootbuild" 2>&1)
+  [[ $? -ne 0 ]] || fail "try-kx-travix.sh with $setting: exit 0"
+  [[ $out == *"$expected"* ]] || fail "try-kx-travix.sh with $setting said: $out"
+  [[ $(cat "$notes" 2>/dev/null) != *kx-travix\ * ]] || fail "try-kx-travix.sh with $setting started the program"
+done <<EOF
+STANDIN_SWITCHER=dead|the test switcher did not start
+STANDIN_SS=deaf|the test switcher is not listening on UDP port 7000 after 10 s, so kx-travix was not started
 EOF
 
 # Every try command the README shows is taken as it stands (run as a user,
