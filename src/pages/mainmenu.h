@@ -89,6 +89,7 @@ private slots:
     void readStreamData(QByteArray data);
 
 private:
+    void leaveByCloseKey();
     void applyEditionLook();
     void installWheelFilter();
     void applyCapabilities(const ModelCapability &row);

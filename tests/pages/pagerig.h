@@ -12,7 +12,9 @@
 #include "testswitcher.h"
 
 class MainMenu;
+class QAbstractButton;
 class QLabel;
+class QPushButton;
 class QWidget;
 class onlyFun;
 
@@ -70,6 +72,13 @@ public:
     // Shortens the menu page's deferred connection of its stream slots, and
     // waits until it is made; false when it was not within ten seconds.
     static bool connectStreamSlots(MainMenu *menu);
+
+    // The close key of the menu page's title bar.
+    static QPushButton *menuCloseKey(MainMenu *menu);
+    // Runs the application's event loop, clicks the key in it and returns
+    // the loop's exit code: -1 when only this ended it, after whatever the
+    // click posted was handled; whatever quit() or exit() gave otherwise.
+    static int exitCodeOfClickInLoop(QAbstractButton *key);
 
 private:
     QStringList pageCommands() const;

@@ -148,6 +148,7 @@ private slots:
     void saveReaimsLink();
     void helpOpensSupportPage();
     void backLeavesPageToWindow();
+    void closeKeyOnlyClosesPageNoWindowTakesBack();
 };
 
 void tst_MainMenu::modelLayout_data()
@@ -619,6 +620,19 @@ void tst_MainMenu::backLeavesPageToWindow()
     QTest::mouseClick(h.child<QPushButton>("btn_back"), Qt::LeftButton);
     QCOMPARE(back.count(), 1);
     QVERIFY(h.page->isVisible()); // no window connected: the page stays
+}
+
+void tst_MainMenu::closeKeyOnlyClosesPageNoWindowTakesBack()
+{
+    // Nothing takes the way back here, not even a spy.
+    MenuHarness h(0x28);
+    QPushButton *close = PageRig::menuCloseKey(h.page.get());
+    QVERIFY(close);
+    // In the running event loop, as in the program: the page is the only
+    // window on screen, and its closing must not end the program.
+    QCOMPARE(PageRig::exitCodeOfClickInLoop(close), -1);
+    QVERIFY(h.page->isHidden());
+    QVERIFY(h.allSettingFrames().isEmpty());
 }
 
 QTEST_MAIN(tst_MainMenu)
