@@ -1,6 +1,8 @@
 // A blink's period set by a test: a running blink starts its beat anew on
-// it, a stopped one stays stopped and runs on it once started.
+// it, a stopped one stays stopped and runs on it once started. No tick comes
+// before its period.
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -12,6 +14,26 @@ class TestBlink : public QObject
     Q_OBJECT
 
 private slots:
+    // On a precise timer, whatever period it runs on: a coarse one may fire a
+    // twentieth of its period early.
+    void tickNeverBeforeItsPeriod()
+    {
+        QObject owner;
+        QElapsedTimer sinceStart;
+        qint64 firstTickMs = -1;
+        Blink blink(&owner, [&] {
+            if (firstTickMs < 0)
+                firstTickMs = sinceStart.elapsed();
+        });
+        sinceStart.start();
+        blink.start();
+        QVERIFY(QTest::qWaitFor([&] { return firstTickMs >= 0; }, 30000));
+        QVERIFY2(firstTickMs >= Blink::periodMs, qPrintable(QStringLiteral("first tick at %1 ms").arg(firstTickMs)));
+        QCOMPARE(runningCoarseTimerPeriods(&owner), QList<int>());
+        blink.setPeriod(shortPeriodMs);
+        QCOMPARE(runningCoarseTimerPeriods(&owner), QList<int>());
+    }
+
     void setPeriod_data()
     {
         QTest::addColumn<bool>("started");

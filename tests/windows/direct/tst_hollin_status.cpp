@@ -210,6 +210,9 @@ void tst_hollin_status::ftbPulsesWhileTheStatusSaysOn()
     QCOMPARE(f.face("btn_ftb"), redText);
     QVERIFY(w->pulseTimer()->isActive());
     QCOMPARE(w->pulseTimer()->interval(), 1000);
+    // Never a pulse before its second: a coarse timer may fire a twentieth
+    // of its period early.
+    QCOMPARE(runningCoarseTimerPeriods(w), QList<int>());
     // The running beat starts anew on a shorter period.
     w->setPulsePeriod(pulseMs);
     QVERIFY(waitPastPeriod(pulseMs));

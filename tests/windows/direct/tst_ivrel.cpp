@@ -275,6 +275,9 @@ void tst_ivrel::stillPulseStopsWithTheStatus()
     QCOMPARE(face("btn_still"), red);
     QVERIFY(window->pulseTimer()->isActive());
     QCOMPARE(window->pulseTimer()->interval(), 1000);
+    // Never a pulse before its second: a coarse timer may fire a twentieth
+    // of its period early.
+    QCOMPARE(runningCoarseTimerPeriods(window), QList<int>());
     window->setPulsePeriod(pulseMs);
     // Each pulse flashes the face red and back.
     StyleChangeCounter changes(find<QWidget>("btn_still"));
