@@ -9,6 +9,7 @@
 #include "streamslotreply.h"
 
 #include <QAbstractSpinBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
@@ -355,10 +356,24 @@ void MainMenu::on_btn_back_clicked()
 // the page.
 void MainMenu::leaveByCloseKey()
 {
-    if (isSignalConnected(QMetaMethod::fromSignal(&MainMenu::goBack)))
+    if (wayBackTaken())
         emit goBack();
     else
         close();
+}
+
+void MainMenu::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // The close under way makes the window's own close of the page a no-op;
+    // the page goes as this close ends.
+    if (event->spontaneous() && wayBackTaken())
+        emit goBack();
+}
+
+bool MainMenu::wayBackTaken() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&MainMenu::goBack));
 }
 
 void MainMenu::on_btn_help_clicked()

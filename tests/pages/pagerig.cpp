@@ -14,8 +14,6 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include <functional>
-
 #include "mainmenu.h"
 #include "onlyfun.h"
 #include "top_page.h"
@@ -192,20 +190,25 @@ QPushButton *PageRig::menuCloseKey(MainMenu *menu)
     return nullptr;
 }
 
-int PageRig::exitCodeOfClickInLoop(QAbstractButton *key)
+int PageRig::exitCodeOfLoopDoing(const std::function<void()> &what)
 {
     // Goes with this call: an end left queued when something else ended the
     // loop goes with it, and ends no later loop.
     QObject ender;
-    const auto later = [&ender](const std::function<void()> &what) {
-        QMetaObject::invokeMethod(&ender, what, Qt::QueuedConnection);
+    const auto later = [&ender](const std::function<void()> &next) {
+        QMetaObject::invokeMethod(&ender, next, Qt::QueuedConnection);
     };
-    later([key, &later] {
-        QTest::mouseClick(key, Qt::LeftButton);
+    later([&what, &later] {
+        what();
         // A turn of the loop delivers the events posted before it began. The
         // quit a close posts comes in the next turn; the loop ends after
         // that turn, before the one after it, which ends it with -1.
         later([&later] { later([] { QCoreApplication::exit(-1); }); });
     });
     return QCoreApplication::exec();
+}
+
+int PageRig::exitCodeOfClickInLoop(QAbstractButton *key)
+{
+    return exitCodeOfLoopDoing([key] { QTest::mouseClick(key, Qt::LeftButton); });
 }

@@ -7,6 +7,7 @@
 #include <QMetaType>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "testswitcher.h"
@@ -75,9 +76,11 @@ public:
 
     // The close key of the menu page's title bar.
     static QPushButton *menuCloseKey(MainMenu *menu);
-    // Runs the application's event loop, clicks the key in it and returns
-    // the loop's exit code: -1 when only this ended it, after whatever the
-    // click posted was handled; whatever quit() or exit() gave otherwise.
+    // Runs the application's event loop, does `what` in it and returns the
+    // loop's exit code: -1 when only this ended it, after whatever `what`
+    // posted was handled; whatever quit() or exit() gave otherwise.
+    static int exitCodeOfLoopDoing(const std::function<void()> &what);
+    // As exitCodeOfLoopDoing(), clicking the key.
     static int exitCodeOfClickInLoop(QAbstractButton *key);
 
 private:

@@ -10,12 +10,15 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
+
+#include <functional>
 
 #include "audio_page.h"
 #include "cam_page.h"
@@ -199,20 +202,21 @@ private slots:
     void menuPageLeftByEitherKey_data()
     {
         QTest::addColumn<QString>("which");
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("how");
         for (const char *which : {"4K", "Kel"}) {
-            for (const char *key : {"title bar close", "Back"})
-                QTest::addRow("%s %s", which, key) << QString::fromLatin1(which) << QString::fromLatin1(key);
+            for (const char *how : {"title bar close", "Back", "window system close"})
+                QTest::addRow("%s %s", which, how) << QString::fromLatin1(which) << QString::fromLatin1(how);
         }
     }
 
     // In the running event loop, as in the program: while the page is up,
     // neither the window nor anything else is on screen, and closing the
-    // page must not end the program.
+    // page must not end the program. The window system closes the page as
+    // its shortcut (Alt+F4) would.
     void menuPageLeftByEitherKey()
     {
         QFETCH(QString, which);
-        QFETCH(QString, key);
+        QFETCH(QString, how);
         QPointer<EditionWindow> w = fx.openEdition(which);
         QPointer<MainMenu> menu = w->mainMenu;
         QTest::mouseClick(fx.find<QPushButton>(QStringLiteral("btnSet")), Qt::LeftButton);
@@ -220,10 +224,14 @@ private slots:
         QVERIFY(menu->isVisible());
         const QStringList sentBefore = fx.framesBeforeMarker();
 
-        QPushButton *leave = key == QLatin1String("Back") ? menu->findChild<QPushButton *>(QStringLiteral("btn_back"))
-                                                         : PageRig::menuCloseKey(menu);
-        QVERIFY(leave);
-        QCOMPARE(PageRig::exitCodeOfClickInLoop(leave), -1);
+        std::function<void()> leave = [menu] { menu->windowHandle()->close(); };
+        if (how != QLatin1String("window system close")) {
+            QPushButton *key = how == QLatin1String("Back") ? menu->findChild<QPushButton *>(QStringLiteral("btn_back"))
+                                                            : PageRig::menuCloseKey(menu);
+            QVERIFY(key);
+            leave = [key] { QTest::mouseClick(key, Qt::LeftButton); };
+        }
+        QCOMPARE(PageRig::exitCodeOfLoopDoing(leave), -1);
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QVERIFY(menu);
