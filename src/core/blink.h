@@ -6,7 +6,9 @@
 //
 // The timer is a child of the key's owner, whose tick (a slot or a
 // function object) asks nextFace() which face to show and shows it. The
-// period is the program's 400 ms unless a test sets another.
+// period is the program's 400 ms unless a test sets another, and a tick
+// never comes before it: the timer is precise (a coarse one may fire a
+// twentieth of its period early).
 
 #include <QObject>
 #include <QTimer>
@@ -19,6 +21,7 @@ public:
     template <class Owner, class Tick>
     Blink(Owner *owner, Tick tick) : blinkTimer(new QTimer(owner))
     {
+        blinkTimer->setTimerType(Qt::PreciseTimer);
         blinkTimer->setInterval(periodMs);
         QObject::connect(blinkTimer, &QTimer::timeout, owner, tick);
     }

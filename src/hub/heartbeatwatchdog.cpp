@@ -8,6 +8,9 @@
 HeartbeatWatchdog::HeartbeatWatchdog(QObject *hub, bool &alive)
     : QObject(hub), alive(alive), beatTimer(new QTimer(hub)), checkTimer(new QTimer(hub))
 {
+    // A coarse timer may fire a twentieth of its period early.
+    beatTimer->setTimerType(Qt::PreciseTimer);
+    checkTimer->setTimerType(Qt::PreciseTimer);
     connect(beatTimer, &QTimer::timeout, this, &HeartbeatWatchdog::onBeat);
     connect(checkTimer, &QTimer::timeout, this, &HeartbeatWatchdog::onCheck);
     beatTimer->start(HeartbeatMs);

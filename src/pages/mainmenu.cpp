@@ -9,10 +9,12 @@
 #include "streamslotreply.h"
 
 #include <QAbstractSpinBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QListView>
+#include <QMetaMethod>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -146,6 +148,10 @@ MainMenu::MainMenu(QWidget *parent, onlyFun *fun)
     setWindowTitle(QStringLiteral("KX-Travix"));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_StyledBackground);
+    // The page stands in for its window or lies over it: closing it never
+    // ends the program, even while the window is hidden behind it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    ui->widget->setCloseAction([this] { leaveByCloseKey(); });
 
     // The pop-up views go in under the form's own sheet, which the form sets
     // before it builds the controls (set after them, it would restyle every
@@ -331,6 +337,31 @@ bool MainMenu::eventFilter(QObject *watched, QEvent *event)
 void MainMenu::on_btn_back_clicked()
 {
     emit goBack();
+}
+
+// Where a window takes the way back, the close key takes it as Back does (a
+// window that hid itself for the page shows again); elsewhere it only closes
+// the page.
+void MainMenu::leaveByCloseKey()
+{
+    if (wayBackTaken())
+        emit goBack();
+    else
+        close();
+}
+
+void MainMenu::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // The close under way makes the window's own close of the page a no-op;
+    // the page goes as this close ends.
+    if (event->spontaneous() && wayBackTaken())
+        emit goBack();
+}
+
+bool MainMenu::wayBackTaken() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&MainMenu::goBack));
 }
 
 void MainMenu::on_btn_help_clicked()

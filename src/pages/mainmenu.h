@@ -78,6 +78,9 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Closed by the window system (its close key or shortcut), the page
+    // leaves as by its own close key.
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void on_comboBox_fanCtrl_currentTextChanged(QString arg1);
@@ -89,6 +92,8 @@ private slots:
     void readStreamData(QByteArray data);
 
 private:
+    void leaveByCloseKey();
+    bool wayBackTaken() const;
     void applyEditionLook();
     void installWheelFilter();
     void applyCapabilities(const ModelCapability &row);

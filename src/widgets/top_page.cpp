@@ -8,6 +8,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <utility>
+
 TOP_PAGE::TOP_PAGE(QWidget *parent)
     : QWidget(parent),
       m_upperStrip(TitleStrip::stripe(this, TitleStrip::greyGradient(0x41))),
@@ -20,7 +22,7 @@ TOP_PAGE::TOP_PAGE(QWidget *parent)
     m_layout->addWidget(m_lowerStrip, 1);
     buildUpperStrip();
 
-    connect(m_closeButton, &QPushButton::clicked, this, &TOP_PAGE::do_btnExitClicked);
+    connect(m_closeButton, &QPushButton::clicked, this, &TOP_PAGE::closeKeyClicked);
     connect(m_minButton, &QPushButton::clicked, this, &TOP_PAGE::on_btnclicked_min);
 }
 
@@ -42,6 +44,19 @@ void TOP_PAGE::buildUpperStrip()
     row->addItem(m_spacer);
     row->addWidget(m_minButton);
     row->addWidget(m_closeButton);
+}
+
+void TOP_PAGE::setCloseAction(std::function<void()> action)
+{
+    m_closeAction = std::move(action);
+}
+
+void TOP_PAGE::closeKeyClicked()
+{
+    if (m_closeAction)
+        m_closeAction();
+    else
+        do_btnExitClicked();
 }
 
 void TOP_PAGE::on_btnclicked_min()

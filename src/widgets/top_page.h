@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QSpacerItem;
@@ -17,6 +19,10 @@ class TOP_PAGE : public QWidget
 public:
     explicit TOP_PAGE(QWidget *parent);
 
+    // The close key closes the window the bar lies on, unless that window
+    // leaves in a way of its own: then the key does this instead.
+    void setCloseAction(std::function<void()> action);
+
 public slots:
     void on_btnclicked_min();
     void do_btnExitClicked();
@@ -28,6 +34,7 @@ protected:
 
 private:
     void buildUpperStrip();
+    void closeKeyClicked();
 
     ParentDrag m_drag;
     QWidget *m_upperStrip;
@@ -38,4 +45,5 @@ private:
     QPushButton *m_closeButton = nullptr;
     QSpacerItem *m_spacer = nullptr;
     QVBoxLayout *m_layout;
+    std::function<void()> m_closeAction;
 };

@@ -1,7 +1,9 @@
 // A blink's period: the program's 400 ms, which every window's blinks keep,
 // and one set by a test: a running blink starts its beat anew on it, a
-// stopped one stays stopped and runs on it once started.
+// stopped one stays stopped and runs on it once started. No tick comes
+// before its period.
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +21,26 @@ private slots:
         Blink blink(&owner, [] {});
         blink.start();
         QCOMPARE(blink.timer()->interval(), 400);
+    }
+
+    // On a precise timer, whatever period it runs on: a coarse one may fire a
+    // twentieth of its period early.
+    void tickNeverBeforeItsPeriod()
+    {
+        QObject owner;
+        QElapsedTimer sinceStart;
+        qint64 firstTickMs = -1;
+        Blink blink(&owner, [&] {
+            if (firstTickMs < 0)
+                firstTickMs = sinceStart.elapsed();
+        });
+        sinceStart.start();
+        blink.start();
+        QVERIFY(QTest::qWaitFor([&] { return firstTickMs >= 0; }, 30000));
+        QVERIFY2(firstTickMs >= Blink::periodMs, qPrintable(QStringLiteral("first tick at %1 ms").arg(firstTickMs)));
+        QCOMPARE(runningCoarseTimerPeriods(&owner), QList<int>());
+        blink.setPeriod(shortPeriodMs);
+        QCOMPARE(runningCoarseTimerPeriods(&owner), QList<int>());
     }
 
     void setPeriod_data()

@@ -12,6 +12,7 @@
 #include "watchedhub.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -28,13 +29,15 @@ private slots:
     void periodsOfAFreshHub();
     void silenceAfterAnswersWarnsOnce();
     void answersFromAnotherAddressDoNotCount();
+    void givenUpNoSoonerThanACheckAfterOpening();
     void heldUpProgramIsNoSilence_data();
     void heldUpProgramIsNoSilence();
     void windowClosedByAReplyTheCheckReads();
 };
 
 // A heartbeat request every second, a check every five, both running from
-// the start; periods set anew start their timers anew.
+// the start, on precise timers (a coarse one may fire a twentieth of its
+// period early); periods set anew start their timers anew.
 void tst_onlyfun_watchdog::periodsOfAFreshHub()
 {
     QObject owner;
@@ -43,6 +46,7 @@ void tst_onlyfun_watchdog::periodsOfAFreshHub()
     QCOMPARE(hub->watchdogTimer->interval(), 5000);
     QVERIFY(hub->heartbeatTimer->isActive());
     QVERIFY(hub->watchdogTimer->isActive());
+    QCOMPARE(runningCoarseTimerPeriods(hub), QList<int>());
 
     hub->watchdog->setIntervals(ms(1000), ms(5000));
     QCOMPARE(hub->heartbeatTimer->interval(), ms(1000));
@@ -164,6 +168,27 @@ void tst_onlyfun_watchdog::answersFromAnotherAddressDoNotCount()
     QVERIFY2(checksBeforeBox == 0 || checksBeforeBox == 1, qPrintable(QString::number(checksBeforeBox)));
     // The stranger's replies did reach the link; it just did not count them.
     QVERIFY(log.contains(QStringLiteral("接收到buf的数据")));
+}
+
+// A device that never answers is given up at a check, a whole check period
+// after the hub began to watch it at the earliest, however busy the machine.
+void tst_onlyfun_watchdog::givenUpNoSoonerThanACheckAfterOpening()
+{
+    TestSwitcher switcher;
+    switcher.setAnswersHeartbeat(false);
+    switcher.setAnswersFullState(false);
+    ModalBoxCloser closer({QStringLiteral("Device offline")});
+    QElapsedTimer sinceOpening;
+    sinceOpening.start();
+    WatchedHub window;
+    qint64 givenUpAfterMs = -1;
+    QObject::connect(window.hub->watchdog, &HeartbeatWatchdog::silent, &window.owner,
+                     [&] { givenUpAfterMs = sinceOpening.elapsed(); });
+
+    QVERIFY(closer.waitForBoxes(1, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return window.exits() == 1; }, 10000));
+    QVERIFY2(givenUpAfterMs >= ms(HeartbeatWatchdog::WatchdogMs),
+             qPrintable(QStringLiteral("given up after %1 ms").arg(givenUpAfterMs)));
 }
 
 void tst_onlyfun_watchdog::heldUpProgramIsNoSilence_data()

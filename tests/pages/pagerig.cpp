@@ -4,16 +4,19 @@
 #include "periods.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
 #include "mainmenu.h"
 #include "onlyfun.h"
+#include "top_page.h"
 
 namespace {
 
@@ -173,4 +176,39 @@ bool PageRig::connectStreamSlots(MainMenu *menu)
 {
     menu->setStreamSlotConnectDelay(0);
     return QTest::qWaitFor([menu] { return menu->streamSlotsConnected(); }, 10000);
+}
+
+QPushButton *PageRig::menuCloseKey(MainMenu *menu)
+{
+    auto *titleBar = menu->findChild<TOP_PAGE *>();
+    if (!titleBar)
+        return nullptr;
+    for (QPushButton *key : titleBar->findChildren<QPushButton *>()) {
+        if (key->styleSheet().contains(QLatin1String("close.png")))
+            return key;
+    }
+    return nullptr;
+}
+
+int PageRig::exitCodeOfLoopDoing(const std::function<void()> &what)
+{
+    // Goes with this call: an end left queued when something else ended the
+    // loop goes with it, and ends no later loop.
+    QObject ender;
+    const auto later = [&ender](const std::function<void()> &next) {
+        QMetaObject::invokeMethod(&ender, next, Qt::QueuedConnection);
+    };
+    later([&what, &later] {
+        what();
+        // A turn of the loop delivers the events posted before it began. The
+        // quit a close posts comes in the next turn; the loop ends after
+        // that turn, before the one after it, which ends it with -1.
+        later([&later] { later([] { QCoreApplication::exit(-1); }); });
+    });
+    return QCoreApplication::exec();
+}
+
+int PageRig::exitCodeOfClickInLoop(QAbstractButton *key)
+{
+    return exitCodeOfLoopDoing([key] { QTest::mouseClick(key, Qt::LeftButton); });
 }

@@ -7,12 +7,15 @@
 #include <QMetaType>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "testswitcher.h"
 
 class MainMenu;
+class QAbstractButton;
 class QLabel;
+class QPushButton;
 class QWidget;
 class onlyFun;
 
@@ -70,6 +73,15 @@ public:
     // Shortens the menu page's deferred connection of its stream slots, and
     // waits until it is made; false when it was not within ten seconds.
     static bool connectStreamSlots(MainMenu *menu);
+
+    // The close key of the menu page's title bar.
+    static QPushButton *menuCloseKey(MainMenu *menu);
+    // Runs the application's event loop, does `what` in it and returns the
+    // loop's exit code: -1 when only this ended it, after whatever `what`
+    // posted was handled; whatever quit() or exit() gave otherwise.
+    static int exitCodeOfLoopDoing(const std::function<void()> &what);
+    // As exitCodeOfLoopDoing(), clicking the key.
+    static int exitCodeOfClickInLoop(QAbstractButton *key);
 
 private:
     QStringList pageCommands() const;

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <functional>
 
@@ -126,6 +127,8 @@ private slots:
     void saveReaimsLink();
     void helpOpensSupportPage();
     void backLeavesPageToWindow();
+    void closedOnlyClosesPageNoWindowTakesBack_data();
+    void closedOnlyClosesPageNoWindowTakesBack();
 };
 
 void tst_MainMenu::modelLayout_data()
@@ -597,6 +600,31 @@ void tst_MainMenu::backLeavesPageToWindow()
     QTest::mouseClick(h.child<QPushButton>("btn_back"), Qt::LeftButton);
     QCOMPARE(back.count(), 1);
     QVERIFY(h.page->isVisible()); // no window connected: the page stays
+}
+
+void tst_MainMenu::closedOnlyClosesPageNoWindowTakesBack_data()
+{
+    QTest::addColumn<bool>("byWindowSystem");
+    QTest::newRow("title bar close key") << false;
+    QTest::newRow("window system") << true;
+}
+
+void tst_MainMenu::closedOnlyClosesPageNoWindowTakesBack()
+{
+    QFETCH(bool, byWindowSystem);
+    // Nothing takes the way back here, not even a spy.
+    MenuHarness h(0x28);
+    QPushButton *close = PageRig::menuCloseKey(h.page.get());
+    QVERIFY(close);
+    MainMenu *page = h.page.get();
+    // In the running event loop, as in the program: the page is the only
+    // window on screen, and its closing must not end the program.
+    if (byWindowSystem)
+        QCOMPARE(PageRig::exitCodeOfLoopDoing([page] { page->windowHandle()->close(); }), -1);
+    else
+        QCOMPARE(PageRig::exitCodeOfClickInLoop(close), -1);
+    QVERIFY(h.page->isHidden());
+    QVERIFY(h.allSettingFrames().isEmpty());
 }
 
 QTEST_MAIN(tst_MainMenu)

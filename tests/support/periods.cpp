@@ -15,6 +15,16 @@ void startPastPeriod(QTimer &later, int ms, bool &past)
     later.start(ms + ms / 10 + 1);
 }
 
+QList<int> periodsOfRunning(const QObject *owner, bool coarseOnly)
+{
+    QList<int> periods;
+    for (const QTimer *timer : owner->findChildren<QTimer *>()) {
+        if (timer->isActive() && (!coarseOnly || timer->timerType() != Qt::PreciseTimer))
+            periods << timer->interval();
+    }
+    return periods;
+}
+
 } // namespace
 
 bool waitPastPeriod(int ms)
@@ -36,10 +46,10 @@ void repeatPastPeriod(int ms, const std::function<void()> &each)
 
 QList<int> runningTimerPeriods(const QObject *owner)
 {
-    QList<int> periods;
-    for (const QTimer *timer : owner->findChildren<QTimer *>()) {
-        if (timer->isActive())
-            periods << timer->interval();
-    }
-    return periods;
+    return periodsOfRunning(owner, false);
+}
+
+QList<int> runningCoarseTimerPeriods(const QObject *owner)
+{
+    return periodsOfRunning(owner, true);
 }

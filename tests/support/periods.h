@@ -28,3 +28,7 @@ void repeatPastPeriod(int ms, const std::function<void()> &each);
 // The periods of the timers of owner and of its children that run now: read
 // before a test sets a period, what the object runs on the program's own.
 QList<int> runningTimerPeriods(const QObject *owner);
+// As runningTimerPeriods(), of the coarse timers only: those Qt may fire up
+// to a twentieth of their period early, so that a period they run on is no
+// lower bound.
+QList<int> runningCoarseTimerPeriods(const QObject *owner);

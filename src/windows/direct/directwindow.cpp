@@ -38,6 +38,9 @@ DirectWindow::DirectWindow(QWidget *parent, const Profile &profile)
       tbar(LeverStroke::Kind::EndMarks, profile.tbarAtEnd),
       pulse(new QTimer(this))
 {
+    // A pulse never comes before its second (a coarse timer may fire a
+    // twentieth of its period early).
+    pulse->setTimerType(Qt::PreciseTimer);
     pulse->setInterval(pulseMs);
     // The waits of the window, its side windows and their panels hold its
     // deletion back with it.

@@ -211,6 +211,9 @@ void tst_hollin_status::ftbPulsesWhileTheStatusSaysOn()
     QVERIFY(w->pulseTimer()->isActive());
     // The direct windows' pulse beats once a second.
     QCOMPARE(w->pulseTimer()->interval(), 1000);
+    // Never a pulse before its second: a coarse timer may fire a twentieth
+    // of its period early.
+    QCOMPARE(runningCoarseTimerPeriods(w), QList<int>());
     // The running beat starts anew on a shorter period.
     w->setPulsePeriod(pulseMs);
     QVERIFY(waitPastPeriod(pulseMs));

@@ -274,6 +274,9 @@ void tst_ivrel::stillPulseStopsWithTheStatus()
     reply(on.build());
     QCOMPARE(face("btn_still"), red);
     QVERIFY(window->pulseTimer()->isActive());
+    // Never a pulse before its second: a coarse timer may fire a twentieth
+    // of its period early.
+    QCOMPARE(runningCoarseTimerPeriods(window), QList<int>());
     window->setPulsePeriod(pulseMs);
     // Each pulse flashes the face red and back.
     StyleChangeCounter changes(find<QWidget>("btn_still"));

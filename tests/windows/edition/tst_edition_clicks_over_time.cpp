@@ -1,8 +1,10 @@
 // What clicks on the edition windows do over time: a click's side effects,
 // a click during another button's held face, the lever's strokes, the FTB
-// blink, and a window closed while one of its faces is held.
+// blink and when its first red face comes, and a window closed while one of
+// its faces is held.
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include "audio_page.h"
+#include "blink.h"
 #include "editionfixture.h"
 #include "lastturnclose.h"
 #include "periods.h"
@@ -157,6 +160,34 @@ private slots:
         // Past a blink tick, no face changed.
         QVERIFY(waitPastPeriod(shortPeriodMs));
         QCOMPARE(fx.timeline().filter(QStringLiteral("face")), QStringList());
+    }
+
+    void ftbFirstRedFaceNoSooner_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("4K") << "4K";
+        QTest::newRow("Kel") << "Kel";
+    }
+
+    // The first FTB click after the window opened shows the red face two
+    // blink periods later at the earliest, however busy the machine: the
+    // blink runs on a precise timer, as do the heartbeat and the watchdog.
+    void ftbFirstRedFaceNoSooner()
+    {
+        QFETCH(QString, which);
+        EditionWindow *w = openWindow(which);
+        QElapsedTimer sinceClick;
+        qint64 redAfterMs = -1;
+        // After the window's own tick, which sets the face.
+        connect(w->ftbBlink.timer(), &QTimer::timeout, w, [&] {
+            if (redAfterMs < 0 && fx.faceOf(QStringLiteral("btn_ftb")).contains(QLatin1String("/red/")))
+                redAfterMs = sinceClick.elapsed();
+        });
+        sinceClick.start();
+        click(QStringLiteral("btn_ftb"));
+        QCOMPARE(runningCoarseTimerPeriods(w), QList<int>());
+        QVERIFY(QTest::qWaitFor([&] { return redAfterMs >= 0; }, 30000));
+        QVERIFY2(redAfterMs >= 2 * Blink::periodMs, qPrintable(QStringLiteral("red after %1 ms").arg(redAfterMs)));
     }
 
     // A window closed while a face slot waits is deleted inside that wait;

@@ -4,15 +4,21 @@
 // those values. The menu page reads the stream slots from two seconds after
 // the window was built: a stream reply or a slot change before that shows
 // nothing and asks for nothing, one after it shows the slot and asks for its
-// record.
+// record. The menu page, which takes the window's place, is left by Back and
+// by its title bar's close key alike: the window comes back and the program
+// runs on.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
+
+#include <functional>
 
 #include "audio_page.h"
 #include "cam_page.h"
@@ -23,6 +29,7 @@
 #include "pattern_page.h"
 #include "pip_page.h"
 #include "programwide.h"
+#include "screencentre.h"
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
 
@@ -190,6 +197,52 @@ private slots:
         if (how != QLatin1String("key"))
             QCOMPARE(fx.receivedFrames(), QStringList());
         QCOMPARE(sendSuppressed, 0);
+    }
+
+    void menuPageLeftByEitherKey_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("how");
+        for (const char *which : {"4K", "Kel"}) {
+            for (const char *how : {"title bar close", "Back", "window system close"})
+                QTest::addRow("%s %s", which, how) << QString::fromLatin1(which) << QString::fromLatin1(how);
+        }
+    }
+
+    // In the running event loop, as in the program: while the page is up,
+    // neither the window nor anything else is on screen, and closing the
+    // page must not end the program. The window system closes the page as
+    // its shortcut (Alt+F4) would.
+    void menuPageLeftByEitherKey()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, how);
+        QPointer<EditionWindow> w = fx.openEdition(which);
+        QPointer<MainMenu> menu = w->mainMenu;
+        QTest::mouseClick(fx.find<QPushButton>(QStringLiteral("btnSet")), Qt::LeftButton);
+        QVERIFY(w->isHidden());
+        QVERIFY(menu->isVisible());
+        const QStringList sentBefore = fx.framesBeforeMarker();
+
+        std::function<void()> leave = [menu] { menu->windowHandle()->close(); };
+        if (how != QLatin1String("window system close")) {
+            QPushButton *key = how == QLatin1String("Back") ? menu->findChild<QPushButton *>(QStringLiteral("btn_back"))
+                                                            : PageRig::menuCloseKey(menu);
+            QVERIFY(key);
+            leave = [key] { QTest::mouseClick(key, Qt::LeftButton); };
+        }
+        QCOMPARE(PageRig::exitCodeOfLoopDoing(leave), -1);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(menu);
+        QVERIFY(menu->isHidden());
+        QCOMPARE(w->pos(), screenCentreFor(w->size()));
+        QCOMPARE(fx.framesBeforeMarker(), sentBefore);
+
+        // The way back leads to the page again.
+        QTest::mouseClick(fx.find<QPushButton>(QStringLiteral("btnSet")), Qt::LeftButton);
+        QVERIFY(w->isHidden());
+        QVERIFY(menu->isVisible());
     }
 
     // A stream reply within the wait shows nothing; past it, the menu page

@@ -6,6 +6,7 @@
 
 #include "faceswhilerepeated.h"
 #include "hubmodelfixture.h"
+#include "periods.h"
 
 class TestHubModelBlinks : public QObject
 {
@@ -18,7 +19,9 @@ private slots:
     void cleanup() { fx.closeWindow(); }
 
     // A key the switcher reports on more often than it blinks keeps its
-    // beat: FTB in every window, and Orvane's three preset keys.
+    // beat: FTB in every window, and Orvane's three preset keys. Like the
+    // heartbeat and the watchdog, it beats on a precise timer (a coarse one
+    // may fire a twentieth of its period early).
     void blinksThroughRepeatedStatuses_data()
     {
         QTest::addColumn<QString>("window");
@@ -36,9 +39,11 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, key);
         QFETCH(Bytes, on);
-        fx.openHubModel(window)->setBlinkPeriod(repeatedBlinkMs);
+        HubModelWindow *w = fx.openHubModel(window);
+        w->setBlinkPeriod(repeatedBlinkMs);
         const QStringList faces = facesWhileRepeated([&] { fx.reply(status(on)); }, [&] { return fx.faceOf(key); });
         QVERIFY2(keptBlinking(faces), qPrintable(faces.join(QLatin1Char(','))));
+        QCOMPARE(runningCoarseTimerPeriods(w), QList<int>());
         QCOMPARE(fx.framesBeforeMarker(), QStringList());
     }
 };

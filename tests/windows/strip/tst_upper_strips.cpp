@@ -283,6 +283,9 @@ void tst_upper_strips::ftbBlinksUntilTurnedOff()
     strip->setBlinkPeriod(shortPeriodMs);
     FaceLog log(strip->ftbKey());
     QTest::mouseClick(strip->ftbKey(), Qt::LeftButton);
+    // Never a tick before its period: a coarse timer may fire a twentieth of
+    // its period early.
+    QCOMPARE(runningCoarseTimerPeriods(strip.get()), QList<int>());
     QTRY_VERIFY2(log.faces.size() >= 4, qPrintable(log.faces.join(',')));
     QCOMPARE(log.faces.mid(0, 4), (QStringList{"white", "red", "white", "red"}));
     QTest::mouseClick(strip->ftbKey(), Qt::LeftButton);
