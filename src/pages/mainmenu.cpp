@@ -174,6 +174,9 @@ MainMenu::MainMenu(QWidget *parent, onlyFun *fun)
 
     connectToHub();
     streamSlotTimer->setSingleShot(true);
+    // The slot box stays dead for the whole delay: a coarse timer may end it
+    // a twentieth early.
+    streamSlotTimer->setTimerType(Qt::PreciseTimer);
     connect(streamSlotTimer, &QTimer::timeout, this, &MainMenu::connectStreamSlots);
     streamSlotTimer->start(streamSlotConnectDelayMs);
 }

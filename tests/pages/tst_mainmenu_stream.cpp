@@ -62,12 +62,15 @@ private slots:
     void pageGoneBeforeDeferredConnection();
 };
 
-// Built, the page runs one timer: its stream slots' connection, 2 s later.
+// Built, the page runs one timer: its stream slots' connection, 2 s later,
+// on a precise timer.
 void tst_MainMenuStream::deferredConnectionTwoSecondsAfterBuild()
 {
     MenuHarness h(0x28);
     MainMenu page(nullptr, h.hub);
     QCOMPARE(runningTimerPeriods(&page), QList<int>{2000});
+    // Never before its two seconds.
+    QCOMPARE(runningCoarseTimerPeriods(&page), QList<int>());
     QVERIFY(!page.streamSlotsConnected());
 }
 
