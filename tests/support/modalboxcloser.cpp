@@ -21,11 +21,20 @@ ModalBoxCloser::~ModalBoxCloser()
     qApp->removeEventFilter(this);
 }
 
-bool ModalBoxCloser::claims(const QWidget *window) const
+bool ModalBoxCloser::claims(QWidget *window)
 {
-    const auto *box = qobject_cast<const QMessageBox *>(window);
-    return box && std::any_of(expected.cbegin(), expected.cend(),
-                              [box](const QString &text) { return box->text().startsWith(text); });
+    auto *box = qobject_cast<QMessageBox *>(window);
+    if (!box)
+        return false;
+    if (tookOne)
+        return box == leftOpen;
+    const bool named = std::any_of(expected.cbegin(), expected.cend(),
+                                   [box](const QString &text) { return box->text().startsWith(text); });
+    if (named && handling == Handling::LeaveOpen) {
+        leftOpen = box;
+        tookOne = true;
+    }
+    return named;
 }
 
 QStringList ModalBoxCloser::texts() const
@@ -44,7 +53,7 @@ bool ModalBoxCloser::waitForBoxes(int count, int timeoutMs)
 bool ModalBoxCloser::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = event->type() == QEvent::Show ? qobject_cast<QMessageBox *>(watched) : nullptr;
-    if (!box || !claims(box))
+    if (!box || claimant(box) != this)
         return QObject::eventFilter(watched, event);
     if (handling == Handling::LeaveOpen) {
         m_boxes.append({box->windowTitle(), box->text()});

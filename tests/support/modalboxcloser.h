@@ -3,6 +3,7 @@
 #include "modalexpectation.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -12,9 +13,11 @@ class QMessageBox;
 // The message boxes a test expects, named by their texts: while the closer
 // lives, it closes each the moment it is shown, pressing its accepting
 // button, and remembers title and text, so a test can run code that warns
-// the user and then assert what was said. Told to leave the boxes open, it
-// only remembers them: the test closes them itself, as a user reading one
-// would. Any other box is one no test expects (UnexpectedBoxGuard).
+// the user and then assert what was said. Told to leave the box open, it
+// takes only the first it names and remembers it: the test closes it
+// itself, as a user reading it would, and a second one would wait for a
+// click no one makes. Any other box is one no test expects
+// (UnexpectedBoxGuard).
 class ModalBoxCloser : public QObject, public ModalExpectation
 {
     Q_OBJECT
@@ -43,11 +46,13 @@ public:
     bool waitForBoxes(int count = 1, int timeoutMs = 3000);
 
 protected:
-    bool claims(const QWidget *window) const override;
+    bool claims(QWidget *window) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QStringList expected;
     Handling handling;
     QVector<Box> m_boxes;
+    bool tookOne = false;
+    QPointer<QMessageBox> leftOpen;
 };

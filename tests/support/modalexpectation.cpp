@@ -1,8 +1,10 @@
 #include "modalexpectation.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
-QVector<const ModalExpectation *> ModalExpectation::living;
+QVector<ModalExpectation *> ModalExpectation::living;
 
 ModalExpectation::ModalExpectation()
 {
@@ -14,8 +16,15 @@ ModalExpectation::~ModalExpectation()
     living.removeOne(this);
 }
 
-bool ModalExpectation::anyClaims(const QWidget *window)
+ModalExpectation *ModalExpectation::claimant(QWidget *window)
 {
-    return std::any_of(living.cbegin(), living.cend(),
-                       [window](const ModalExpectation *expectation) { return expectation->claims(window); });
+    const auto found = std::find_if(living.cbegin(), living.cend(),
+                                    [window](ModalExpectation *expectation) { return expectation->claims(window); });
+    return found == living.cend() ? nullptr : *found;
+}
+
+QString ModalExpectation::nameOf(const QWidget *window)
+{
+    return QStringLiteral("%1 named \"%2\" titled \"%3\"")
+        .arg(QLatin1String(window->metaObject()->className()), window->objectName(), window->windowTitle());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QVector>
 
 class QWidget;
@@ -13,15 +14,22 @@ public:
     ModalExpectation(const ModalExpectation &) = delete;
     ModalExpectation &operator=(const ModalExpectation &) = delete;
 
-    // Whether a living expectation claims the window.
-    static bool anyClaims(const QWidget *window);
+    // The living expectation that claims the window, the oldest asked
+    // first, or null. One that takes a single window takes it here, the
+    // first time it is asked, so a second of the kind goes to the next.
+    static ModalExpectation *claimant(QWidget *window);
+    static bool anyClaims(QWidget *window) { return claimant(window); }
+
+    // How a failure names a window: class, object name and title, for a
+    // dialog may carry no title at all.
+    static QString nameOf(const QWidget *window);
 
 protected:
     ModalExpectation();
     virtual ~ModalExpectation();
 
-    virtual bool claims(const QWidget *window) const = 0;
+    virtual bool claims(QWidget *window) = 0;
 
 private:
-    static QVector<const ModalExpectation *> living;
+    static QVector<ModalExpectation *> living;
 };

@@ -71,8 +71,7 @@ void UnexpectedBoxGuard::refuseIfItWaits(QDialog *dialog)
     QTimer::singleShot(0, this, [guarded, shownAt] {
         if (!guarded || !guarded->isVisible() || !guarded->isModal() || loopLevel() <= shownAt)
             return;
-        fail(QStringLiteral("a dialog no test expects: %1 \"%2\"")
-                 .arg(QLatin1String(guarded->metaObject()->className()), guarded->windowTitle()));
+        fail(QStringLiteral("a dialog no test expects: %1").arg(ModalExpectation::nameOf(guarded)));
         guarded->reject();
     });
 }

@@ -13,9 +13,9 @@ class QMessageBox;
 //  - a message box, the moment it is shown: named by its title and text,
 //    closed by its accepting button;
 //  - any other dialog that runs its own event loop (QDialog::exec(),
-//    application- or window-modal), once that loop runs: named by its class
-//    and title, rejected. The loop level tells it: the first turn after
-//    exec() shows the dialog runs one level below the show.
+//    application- or window-modal), once that loop runs: named by its class,
+//    object name and title, rejected. The loop level tells it: the first
+//    turn after exec() shows the dialog runs one level below the show.
 // A modal window shown with show() or QDialog::open(), a plain QWidget
 // among them, waits for no one: the test goes on and may look at it, as it
 // does at the menu page, a modal widget of every control window. The guard

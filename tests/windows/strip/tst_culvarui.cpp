@@ -40,27 +40,6 @@ QStringList lever(int direction, int from, int to)
     return frames;
 }
 
-// Runs `inside` once a visible widget of type T exists, while the caller's
-// modal run goes on. The poll goes with `context`: made in the caller's
-// scope, it cannot outlive what `inside` refers to when nothing shows.
-template <class T>
-void whenShown(QObject *context, const std::function<void(T *)> &inside)
-{
-    auto *poll = new QTimer(context);
-    QObject::connect(poll, &QTimer::timeout, context, [poll, inside] {
-        for (QWidget *widget : QApplication::allWidgets()) {
-            auto *found = qobject_cast<T *>(widget);
-            if (found && found->isVisible()) {
-                poll->stop();
-                poll->deleteLater();
-                inside(found);
-                return;
-            }
-        }
-    });
-    poll->start(20);
-}
-
 } // namespace
 
 class tst_culvarui : public QObject, private LinkBench
@@ -100,7 +79,8 @@ private:
     // The lit source of each bus as "PGM,PVW".
     QString lit() const;
     // Presses the set key and runs `inside` while the address dialog is open,
-    // then closes it with its close key.
+    // then closes it with its close key; should a check fail, the dialog is
+    // closed all the same and the caller ends the test.
     void withIpDialog(const std::function<void(IPDialog *)> &inside);
     void ipText(IPDialog *ip, const QString &text);
 
@@ -353,16 +333,14 @@ void tst_culvarui::deviceDataChangesNothing()
 
 void tst_culvarui::withIpDialog(const std::function<void(IPDialog *)> &inside)
 {
-    ExpectedDialog expected(IPDialog::staticMetaObject);
-    QObject scope;
-    bool ran = false;
-    whenShown<IPDialog>(&scope, [&](IPDialog *ip) {
+    // The address dialog carries neither object name nor title.
+    ExpectedDialog expected(IPDialog::staticMetaObject, QString(), [&](QDialog *shown) {
+        auto *ip = static_cast<IPDialog *>(shown);
         inside(ip);
-        ran = true;
         QTest::mouseClick(ip->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
     });
     click("btnSet");
-    QVERIFY(ran);
+    QVERIFY(expected.checked());
     QVERIFY(!dialog->findChild<IPDialog *>());
 }
 
@@ -404,6 +382,8 @@ void tst_culvarui::ipDialog()
         deliverPosted();
         QVERIFY(ip->isVisible());
     });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(boxes.texts(), warnings);
     for (const ModalBoxCloser::Box &box : boxes.boxes())
         QCOMPARE(box.title, QStringLiteral("Warning"));
@@ -436,6 +416,8 @@ void tst_culvarui::newAddressTakesTheNextCommands()
         ipText(ip, QStringLiteral("127.0.0.3"));
         QVERIFY(moved.waitForFrames(1));
     });
+    if (QTest::currentTestFailed())
+        return;
     click("btnCut");
     clickSource("pvwBox", 2);
     QVERIFY(moved.waitForFrames(3));
@@ -472,6 +454,8 @@ void tst_culvarui::returnLeavesTheAddressDialogOpen()
         deliverPosted();
         QVERIFY(ip->isVisible());
     });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(settledFrames(), QStringList());
     QCOMPARE(link->mainTargetIp(), QStringLiteral("127.0.0.2"));
 }
@@ -483,11 +467,8 @@ void tst_culvarui::openCulvarUIRunsTheDialogModally()
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     switcher->clear();
-    ExpectedDialog expected(CulvarUI::staticMetaObject);
-    QObject scope;
-    bool ran = false;
-    whenShown<CulvarUI>(&scope, [&](CulvarUI *shown) {
-        dialog = shown;
+    ExpectedDialog expected(CulvarUI::staticMetaObject, QStringLiteral("Velk"), [&](QDialog *shown) {
+        dialog = static_cast<CulvarUI *>(shown);
         QVERIFY(!list.isVisible());
         QVERIFY(shown->isModal());
         QVERIFY(!shown->parentWidget());
@@ -496,11 +477,10 @@ void tst_culvarui::openCulvarUIRunsTheDialogModally()
         clickSource("pgmBox", 2);
         QVERIFY(switcher->waitForFrames(1));
         QCOMPARE(switcher->frames().first().bytes.mid(4, 2).toHex(' '), QByteArray("a5 ff"));
-        ran = true;
         click("btnReturn");
     });
     list.openCulvarUI(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
-    QVERIFY(ran);
+    QVERIFY(expected.checked());
     QVERIFY(list.isVisible());
     QVERIFY(dialog.isNull());
     QCOMPARE(received(*switcher), QStringList{"80 02"});
@@ -521,20 +501,15 @@ void tst_culvarui::escapeEndsTheModalRun()
     QFETCH(QString, focus);
     delete dialog.data();
     showsearch list;
-    ExpectedDialog expected(CulvarUI::staticMetaObject);
-    QObject scope;
-    bool endedByEscape = false;
-    whenShown<CulvarUI>(&scope, [&](CulvarUI *shown) {
-        dialog = shown;
+    ExpectedDialog expected(CulvarUI::staticMetaObject, QStringLiteral("Velk"), [&](QDialog *shown) {
+        dialog = static_cast<CulvarUI *>(shown);
         QWidget *target = focus.isEmpty() ? shown : find<QWidget>(qPrintable(focus));
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Escape);
-        endedByEscape = !shown->isVisible();
-        if (!endedByEscape)
-            click("btnReturn");
+        QVERIFY(!shown->isVisible());
     });
     list.openCulvarUI(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
-    QVERIFY(endedByEscape);
+    QVERIFY(expected.checked());
     QVERIFY(list.isVisible());
     QVERIFY(dialog.isNull());
 }

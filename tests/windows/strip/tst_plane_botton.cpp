@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -64,7 +63,8 @@ private slots:
 
 private:
     // Presses SET and runs `inside` while the dialog is open, then closes it
-    // with its close key.
+    // with its close key; should a check fail, the dialog is closed all the
+    // same and the caller ends the test.
     void withDialog(const std::function<void(QDialog *)> &inside);
 
     Plane_Botton *bar = nullptr;
@@ -87,19 +87,13 @@ void tst_plane_botton::cleanup()
 
 void tst_plane_botton::withDialog(const std::function<void(QDialog *)> &inside)
 {
-    ExpectedDialog expected(QDialog::staticMetaObject);
-    // The timer goes with the call, should no dialog show.
-    QObject scope;
-    bool ran = false;
-    QTimer::singleShot(50, &scope, [&] {
-        QDialog *dialog = bar->switcherDialog();
-        QVERIFY(dialog && dialog->isVisible());
+    ExpectedDialog expected(QDialog::staticMetaObject, QStringLiteral("_dlog"), [&](QDialog *dialog) {
+        QCOMPARE(bar->switcherDialog(), dialog);
         inside(dialog);
-        ran = true;
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btn_close")), Qt::LeftButton);
     });
     QTest::mouseClick(bar->setKey(), Qt::LeftButton);
-    QVERIFY(ran);
+    QVERIFY(expected.checked());
 }
 
 void tst_plane_botton::barAsConstructed()
@@ -168,6 +162,8 @@ void tst_plane_botton::dialogOpensInsideTheScreenAndIsDeletedOnClose()
                      qPrintable(QStringLiteral("%1,%2 %3x%4").arg(dialog->x()).arg(dialog->y())
                                     .arg(dialog->width()).arg(dialog->height())));
         });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(first.isNull());
         QVERIFY(!bar->switcherDialog());
     }
@@ -197,6 +193,8 @@ void tst_plane_botton::setIp()
         dialog->findChild<QLineEdit *>()->setText(text);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btn_set_ip")), Qt::LeftButton);
     });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(boxes.texts(), warnings);
     for (const ModalBoxCloser::Box &box : boxes.boxes())
         QCOMPARE(box.title, QStringLiteral("Warning"));
@@ -245,6 +243,8 @@ void tst_plane_botton::returnLeavesTheDialogOpenAndSendsNothing()
         QVERIFY(dialog->isVisible());
         QCOMPARE(bar->switcherDialog(), dialog);
     });
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(switcher->nothingSent());
     QCOMPARE(link->mainTargetIp(), QStringLiteral("127.0.0.2"));
 }

@@ -32,7 +32,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -520,18 +519,14 @@ void tst_strip_dialogs::popUpsFollowTheWindowState()
                                      : Upper_Widget::formatDialogPosition(ScreenFit::desktopSize(), !maximise);
     const QRect available = dialog->screen()->availableGeometry();
     QRect shownAt;
-    ExpectedDialog expected(QDialog::staticMetaObject);
-    // The timer goes with the call, should no dialog show.
-    QObject scope;
-    QTimer::singleShot(50, &scope, [&] {
-        QDialog *popUp = setDialog ? dialog->bottomBar()->switcherDialog() : dialog->upperStrip()->formatDialog();
-        QVERIFY(popUp);
+    ExpectedDialog expected(QDialog::staticMetaObject, QStringLiteral("_dlog"), [&](QDialog *popUp) {
+        QCOMPARE(popUp, setDialog ? dialog->bottomBar()->switcherDialog() : dialog->upperStrip()->formatDialog());
         shownAt = popUp->frameGeometry();
         QTest::mouseClick(popUp->findChild<QPushButton *>(QStringLiteral("btn_close")), Qt::LeftButton);
     });
     QTest::mouseClick(setDialog ? dialog->bottomBar()->setKey() : dialog->upperStrip()->functionKey(1),
                       Qt::LeftButton);
-    QVERIFY(shownAt.isValid());
+    QVERIFY(expected.checked());
     QCOMPARE(shownAt.topLeft(), ScreenFit::keptInside(formula, shownAt.size(), available));
     QVERIFY(available.contains(shownAt));
 }

@@ -89,7 +89,8 @@ private slots:
 
 private:
     // Presses F1 and runs `inside` while the format dialog is open, then
-    // closes it with its close key.
+    // closes it with its close key; should a check fail, the dialog is
+    // closed all the same and the caller ends the test.
     void withFormatDialog(const std::function<void(QDialog *, QComboBox *)> &inside);
     using Fixture = StripFixture<Upper_Widget, Dravon_Upper_Widget>;
     // The Dravon strip's full-state poll held from the start: no test
@@ -200,18 +201,16 @@ void tst_upper_strips::f2HoldsItsFaceFor200ms()
 
 void tst_upper_strips::withFormatDialog(const std::function<void(QDialog *, QComboBox *)> &inside)
 {
-    ExpectedDialog expected(QDialog::staticMetaObject);
-    // The timer goes with the call, should no dialog show.
-    QObject scope;
     QPointer<QDialog> seen;
-    QTimer::singleShot(50, &scope, [&] {
-        seen = strip->formatDialog();
-        QVERIFY(seen);
+    ExpectedDialog expected(QDialog::staticMetaObject, QStringLiteral("_dlog"), [&](QDialog *dialog) {
+        seen = dialog;
+        QCOMPARE(strip->formatDialog(), dialog);
         QCOMPARE(face(strip->functionKey(1)), QStringLiteral("green"));
-        inside(seen, seen->findChild<QComboBox *>(QStringLiteral("combo_pgm_out")));
-        QTest::mouseClick(seen->findChild<QPushButton *>(QStringLiteral("btn_close")), Qt::LeftButton);
+        inside(dialog, dialog->findChild<QComboBox *>(QStringLiteral("combo_pgm_out")));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btn_close")), Qt::LeftButton);
     });
     QTest::mouseClick(strip->functionKey(1), Qt::LeftButton);
+    QVERIFY(expected.checked());
     QVERIFY(seen.isNull());
     QCOMPARE(face(strip->functionKey(1)), QStringLiteral("white"));
 }
@@ -232,6 +231,8 @@ void tst_upper_strips::formatDialogSendsPicksOnly()
         combo->setCurrentIndex(5);
         combo->setCurrentIndex(0);
     });
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(switcher->waitForFrames(3));
     QCOMPARE(settledCodes(), (QStringList{"A3 02", "A3 05", "A3 00"}));
 
@@ -239,6 +240,8 @@ void tst_upper_strips::formatDialogSendsPicksOnly()
     strip->setFormatFromDevice(9);
     strip->setFormatFromDevice(2);
     withFormatDialog([&](QDialog *, QComboBox *combo) { QCOMPARE(combo->currentText(), QStringLiteral("1080I60")); });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(settledCodes(), QStringList());
 }
 
@@ -273,6 +276,8 @@ void tst_upper_strips::returnLeavesTheFormatDialogOpen()
         QCOMPARE(strip->formatDialog(), dialog);
         QCOMPARE(combo->currentIndex(), 3);
     });
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(switcher->waitForFrames(1));
     QCOMPARE(settledCodes(), QStringList{"A3 03"});
 }
