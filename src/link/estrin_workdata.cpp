@@ -558,6 +558,12 @@ void Estrin_workdata::readArrivedReplies()
         readReplies(ArrivedReadMost, ReadEnd::AfterHeartbeatReply);
 }
 
+void Estrin_workdata::readQueuedReplies()
+{
+    if (!inSocketEmission())
+        readReplies(ArrivedReadMost, ReadEnd::AfterMost);
+}
+
 void Estrin_workdata::readReplies(int most, ReadEnd end)
 {
     // Every datagram read is logged; what fails a test is dropped, the rest

@@ -12,6 +12,7 @@
 
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QUdpSocket>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -42,6 +43,25 @@ struct SwitcherProgram
     QProcess process;
 };
 
+// How many statuses a receive queue of the link's size holds here: the
+// system counts each datagram's own record against it too, so it is found
+// by filling one.
+int statusesAQueueHolds()
+{
+    QUdpSocket queue;
+    if (!queue.bind(QHostAddress(QHostAddress::LocalHost), 0))
+        return -1;
+    queue.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, Estrin_workdata::ReceiveBufferBytes);
+    QUdpSocket sender;
+    const QByteArray status = TestSwitcher::statusReply();
+    for (int i = 0; i < Estrin_workdata::ArrivedReadMost; ++i)
+        sender.writeDatagram(status, QHostAddress::LocalHost, queue.localPort());
+    int held = 0;
+    for (char byte; queue.hasPendingDatagrams() && queue.readDatagram(&byte, 1) >= 0;)
+        ++held;
+    return held;
+}
+
 } // namespace
 
 class tst_onlyfun_watchdog_flood : public QObject
@@ -53,6 +73,7 @@ private slots:
     void silentSwitcherGivenUpThroughAFlood();
     void answerBehindAFloodOfStatuses_data();
     void answerBehindAFloodOfStatuses();
+    void heartbeatIntoAFullQueueIsNotHeldAgainstTheSwitcher();
 };
 
 // A flood from the switcher's address, or from another, that holds no
@@ -177,6 +198,61 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
     QVERIFY(window.hub->watchdogTimer->isActive());
     QVERIFY2(stage == Stage::Judged, "the answer was read before the check");
     QVERIFY(answerFoundByTheCheck);
+}
+
+// A flood keeps the receive queue full while the program is held up between
+// heartbeats, and the switcher answers each request at once. A request
+// that went out into that full queue would have its answer dropped by the
+// system: the program reads what waits before each request, so the answer
+// finds room, and the device is kept check after check.
+void tst_onlyfun_watchdog_flood::heartbeatIntoAFullQueueIsNotHeldAgainstTheSwitcher()
+{
+    const int holds = statusesAQueueHolds();
+    QVERIFY2(holds > 0 && holds < Estrin_workdata::ArrivedReadMost, qPrintable(QString::number(holds)));
+    const QuietFrameLog quiet;
+    TestSwitcher switcher;
+    switcher.setAnswersHeartbeat(false);
+    switcher.setAnswersFullState(false);
+    ModalBoxCloser closer({QStringLiteral("Device offline")});
+    WatchedHub window;
+    const QHostAddress link = QHostAddress::LocalHost;
+    const QByteArray status = TestSwitcher::statusReply();
+
+    bool flooding = false;
+    int answersRead = 0, checksBeforeFlood = -1, answersBeforeFlood = 0, floodedRequests = 0;
+    QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner, [&] { ++answersRead; });
+    QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
+        if (!flooding && answersRead > 0) {
+            flooding = true;
+            checksBeforeFlood = window.checks();
+            answersBeforeFlood = answersRead;
+        }
+    });
+    // Runs once the request is out. Flooding, the statuses that come first
+    // fill all but a little of the queue, whatever the program read of them
+    // before; the answer comes next; and the program is held up past the
+    // next request, the queue as full as the program left it.
+    QObject::connect(window.hub->watchdog, &HeartbeatWatchdog::beat, &window.owner, [&] {
+        if (flooding) {
+            ++floodedRequests;
+            for (int i = 0; i < holds - 64; ++i)
+                switcher.sendReply(status, link, 7000);
+        }
+        switcher.sendReply(TestSwitcher::heartbeatReply(), link, 7000);
+        if (flooding)
+            QThread::msleep(ulong(window.hub->heartbeatTimer->remainingTime() + ms(100)));
+    });
+
+    QVERIFY(QTest::qWaitFor([&] { return (flooding && window.checks() >= checksBeforeFlood + 3) || window.exits() > 0; },
+                            120000));
+    QCOMPARE(closer.texts(), QStringList());
+    QCOMPARE(window.exits(), 0);
+    QVERIFY(window.hub->watchdogTimer->isActive());
+    // Every answer but the last one's was read: none was dropped.
+    QVERIFY2(answersRead - answersBeforeFlood >= floodedRequests - 1,
+             qPrintable(QStringLiteral("%1 answers read of %2 requests")
+                            .arg(answersRead - answersBeforeFlood)
+                            .arg(floodedRequests)));
 }
 
 QTEST_MAIN(tst_onlyfun_watchdog_flood)
