@@ -74,6 +74,7 @@ private slots:
     void answerBehindAFloodOfStatuses_data();
     void answerBehindAFloodOfStatuses();
     void heartbeatIntoAFullQueueIsNotHeldAgainstTheSwitcher();
+    void windowClosedByAReplyReadBeforeARequest();
 };
 
 // A flood from the switcher's address, or from another, that holds no
@@ -133,11 +134,13 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses_data()
 
 // The program is held up in a check, every request answered and read, as
 // the switcher starts to flood it with full statuses, five thousand a
-// second. The statuses pile up; the next request goes out behind them, and
-// the program is held up again until past the next check. That check finds
-// no answer read since the one before, and one waiting behind more statuses
-// than the readyRead before it took in. The flood ends before the window
-// could fall behind it for good on a busy machine.
+// second. The statuses pile up; the next request goes out once they are
+// read, and the program is held up again until past the next check, the
+// flood going on. By the time that check is done, the answer has been read,
+// wherever it lay in the queue: at its head when the switcher answered at
+// once, behind more statuses than a readyRead takes in when it answered
+// once the program was back. The flood ends before the window could fall
+// behind it for good on a busy machine.
 void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
 {
     QFETCH(bool, ownProcess);
@@ -162,9 +165,13 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
     enum class Stage { Answering, PilingUp, Behind, Judged };
     Stage stage = Stage::Answering;
     int requests = 0, answers = 0, checksBeforeJudged = -1, answersBehind = -1;
-    bool answerFoundByTheCheck = false;
+    bool answerReadByTheCheck = false;
     QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner, [&] { ++answers; });
     QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
+        if (stage == Stage::Behind && window.checks() == checksBeforeJudged + 1) {
+            stage = Stage::Judged;
+            answerReadByTheCheck = answers > answersBehind;
+        }
         if (stage != Stage::Answering || answers == 0 || answers != requests)
             return;
         stage = Stage::PilingUp;
@@ -182,13 +189,6 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
         QThread::msleep(ulong(std::max(ms(HeartbeatWatchdog::HeartbeatMs),
                                        window.hub->watchdogTimer->remainingTime() + ms(200))));
     });
-    // Reached once the check has read what arrived.
-    QObject::connect(window.hub->watchdog, &HeartbeatWatchdog::checking, &window.owner, [&] {
-        if (stage != Stage::Behind || window.checks() != checksBeforeJudged)
-            return;
-        stage = Stage::Judged;
-        answerFoundByTheCheck = answers > answersBehind;
-    });
 
     // The check that judges, and the next.
     QVERIFY(QTest::qWaitFor(
@@ -196,8 +196,8 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
         60000));
     QCOMPARE(window.exits(), 0);
     QVERIFY(window.hub->watchdogTimer->isActive());
-    QVERIFY2(stage == Stage::Judged, "the answer was read before the check");
-    QVERIFY(answerFoundByTheCheck);
+    QCOMPARE(int(stage), int(Stage::Judged));
+    QVERIFY(answerReadByTheCheck);
 }
 
 // A flood keeps the receive queue full while the program is held up between
@@ -253,6 +253,46 @@ void tst_onlyfun_watchdog_flood::heartbeatIntoAFullQueueIsNotHeldAgainstTheSwitc
              qPrintable(QStringLiteral("%1 answers read of %2 requests")
                             .arg(answersRead - answersBeforeFlood)
                             .arg(floodedRequests)));
+}
+
+// The replies read before a heartbeat request include a status whose reader
+// closes the window: the request is not sent, and nothing of the window is
+// touched after.
+void tst_onlyfun_watchdog_flood::windowClosedByAReplyReadBeforeARequest()
+{
+    const QuietFrameLog quiet;
+    TestSwitcher switcher;
+    switcher.setAnswersFullState(false);
+    TestSwitcher stranger(QHostAddress(QStringLiteral("127.0.0.4")));
+    QVERIFY(stranger.isBound());
+    auto *window = new WatchedHub;
+    QPointer<onlyFun> hub(window->hub);
+    // Long periods: the request after the hold is due long before the next.
+    window->hub->watchdog->setIntervals(ms(4 * HeartbeatWatchdog::HeartbeatMs), 24 * 3600 * 1000);
+    bool heldUp = false;
+    int requestDueInMs = -1;
+    QObject::connect(window->hub->watchdog, &HeartbeatWatchdog::beat, &window->owner, [&] {
+        if (std::exchange(heldUp, true))
+            return;
+        // More than the readyRead after the hold reads, from a host that is
+        // not the switcher, then a status from the switcher; the program is
+        // held up past the next request.
+        for (int i = 0; i < 3 * Estrin_workdata::ReplyReadBatchSize; ++i)
+            stranger.sendReply(TestSwitcher::heartbeatReply(), QHostAddress::LocalHost, 7000);
+        switcher.sendReply(TestSwitcher::statusReply(), QHostAddress::LocalHost, 7000);
+        QThread::msleep(ulong(window->hub->heartbeatTimer->remainingTime() + ms(400)));
+    });
+    QObject::connect(window->hub, &onlyFun::getDateSignals, &window->owner, [&] {
+        // The request's timer has started its next period once it fired.
+        requestDueInMs = window->hub->heartbeatTimer->remainingTime();
+        delete window;
+    });
+
+    QVERIFY(QTest::qWaitFor([&] { return hub.isNull(); }, 60000));
+    QVERIFY(heldUp);
+    QVERIFY2(requestDueInMs > 0, "the status was read before the request came due");
+    QVERIFY(switcher.receiveAllSent());
+    QCOMPARE(switcher.framesWithCode(TestSwitcher::codeHeartbeat).size(), 1);
 }
 
 QTEST_MAIN(tst_onlyfun_watchdog_flood)
