@@ -21,7 +21,8 @@
 #include <ctime>
 
 namespace {
-// The send path logs every frame; the log sink is not what is measured.
+// The send path logs every frame; the log sink is not what is measured
+// (unless main is told to keep Qt's own).
 void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QByteArray fullStatus()
@@ -199,7 +200,10 @@ BENCHMARK(BM_DecodeStatusBlock);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler(silence);
+    // KX_BENCH_QT_LOG_HANDLER=1 keeps Qt's own handler, which writes each
+    // line to standard error, as an operator's program does.
+    if (qEnvironmentVariableIntValue("KX_BENCH_QT_LOG_HANDLER") != 1)
+        qInstallMessageHandler(silence);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -8,10 +8,16 @@ set -e
 bench=$(realpath "$1")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-for log in true false; do
+# The lines go to a silent handler, then to Qt's own, which writes them to
+# standard error (here /dev/null).
+run() {
     unshare --net sh -c 'ip link set lo up && exec valgrind --tool=callgrind --collect-atstart=no \
-        --callgrind-out-file="$1/$2.cg" "$3" --benchmark_filter="^BM_ReadQueuedStatuses<$2>/1000/"' \
-        sh "$out" "$log" "$bench" >/dev/null 2>"$out/$log.log" || { cat "$out/$log.log"; exit 1; }
-    total=$(grep '^summary:' "$out/$log.cg" | cut -d' ' -f2)
-    echo "frame log $log: $total instructions, $((total / 1001)) a datagram"
-done
+        --log-file="$1/$2.log" --callgrind-out-file="$1/$2.cg" "$3" \
+        --benchmark_filter="^BM_ReadQueuedStatuses<$4>/1000/"' \
+        sh "$out" "$1" "$bench" "$2" >/dev/null 2>&1 || { cat "$out/$1.log"; exit 1; }
+    total=$(grep '^summary:' "$out/$1.cg" | cut -d' ' -f2)
+    echo "$3: $total instructions, $((total / 1001)) a datagram"
+}
+run on true "frame log on"
+run off false "frame log off"
+KX_BENCH_QT_LOG_HANDLER=1 run qt true "frame log on, Qt's handler to /dev/null"
