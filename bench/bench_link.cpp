@@ -1,17 +1,28 @@
 // The link's hot paths: one command out, one full status in, a burst of
-// replies read from the socket, one status block read. CUT frames go to
-// 127.0.0.2 only (loopback). The reading benchmark binds port 7000: run it
-// inside a private network namespace with loopback up.
+// replies read from the socket, statuses read from a full queue with the
+// frame log on and off, one status block read. CUT frames go to 127.0.0.2
+// only (loopback). The reading benchmarks bind port 7000: run them inside a
+// private network namespace with loopback up.
+//
+// Under callgrind (bench/callgrind_receive.sh) only the reading of the queue
+// is collected, so the total over the datagrams read is the reading's cost:
+//   valgrind --tool=callgrind --collect-atstart=no bench_link
+//       --benchmark_filter='BM_ReadQueuedStatuses<true>/1000$'
 
 #include "estrin_workdata.h"
 #include "statusframe.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QUdpSocket>
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
+
+#include <ctime>
 
 namespace {
-// The send path logs every frame; the log sink is not what is measured.
+// The send path logs every frame; the log sink is not what is measured
+// (unless main is told to keep Qt's own).
 void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 QByteArray fullStatus()
@@ -94,6 +105,84 @@ void BM_ReceiveReplyBurst(benchmark::State &state)
 }
 BENCHMARK(BM_ReceiveReplyBurst);
 
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// The frame log on or off for one benchmark; on, the lines reach the
+// message handler (the silent one below), as they reach an operator's.
+struct FrameLogSwitch
+{
+    explicit FrameLogSwitch(bool on)
+    {
+        QLoggingCategory::setFilterRules(on ? QStringLiteral("kx.link.debug=true")
+                                            : QStringLiteral("kx.link.debug=false"));
+    }
+    ~FrameLogSwitch() { QLoggingCategory::setFilterRules(QString()); }
+};
+
+// state.range(0) full statuses from the main board wait in the link's
+// receive queue, as they do behind a hold in a flood; one iteration reads
+// them all at once, as the watchdog's check does. Counters: instructions
+// are callgrind's; here the time and processor time a datagram, and the
+// whole read's processor time.
+template <bool logOn>
+void BM_ReadQueuedStatuses(benchmark::State &state)
+{
+    const int queued = int(state.range(0));
+    const FrameLogSwitch log(logOn);
+    Estrin_workdata link;
+    link.setMainTarget(QStringLiteral("127.0.0.2"), 0xA5, 0xFF);
+    link.setStreamBoardTarget(QStringLiteral("0.0.0.0"), 0, 0);
+    int applied = 0, heard = 0;
+    QObject::connect(&link, &Estrin_workdata::on_signals_allData, [&applied] { ++applied; });
+    QObject::connect(&link, &Estrin_workdata::on_signals_heartData, [&heard] { ++heard; });
+    QUdpSocket board;
+    if (!board.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0)) {
+        state.SkipWithError("cannot bind 127.0.0.2 (loopback down?)");
+        return;
+    }
+    const QByteArray status = fullStatus();
+    const QByteArray heartbeat = heartbeatReply();
+    const QHostAddress to(QStringLiteral("127.0.0.1"));
+    qint64 cpuNs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < queued; ++i)
+            board.writeDatagram(status, to, 7000);
+        // Behind them, the mark that every one found room: the queue drops
+        // only what comes once it is full.
+        board.writeDatagram(heartbeat, to, 7000);
+        applied = heard = 0;
+        state.ResumeTiming();
+        const qint64 cpuBefore = threadCpuNs();
+        CALLGRIND_TOGGLE_COLLECT;
+        link.readArrivedReplies();
+        CALLGRIND_TOGGLE_COLLECT;
+        cpuNs += threadCpuNs() - cpuBefore;
+        if (applied != 1 || heard != 1) {
+            state.SkipWithError("the receive queue holds fewer statuses (rmem_max?)");
+            return;
+        }
+    }
+    const double datagrams = double(state.iterations()) * queued;
+    state.SetItemsProcessed(int64_t(datagrams));
+    state.counters["cpu_ns_per_datagram"] = double(cpuNs) / datagrams;
+    state.counters["cpu_ms_per_read"] = double(cpuNs) / 1e6 / double(state.iterations());
+}
+// Under valgrind one read is the whole run.
+void oneReadUnderValgrind(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+    if (RUNNING_ON_VALGRIND)
+        b->Iterations(1);
+}
+BENCHMARK_TEMPLATE(BM_ReadQueuedStatuses, true)->Apply(oneReadUnderValgrind);
+BENCHMARK_TEMPLATE(BM_ReadQueuedStatuses, false)->Apply(oneReadUnderValgrind);
+
 void BM_DecodeStatusBlock(benchmark::State &state)
 {
     const QByteArray datagram = fullStatus();
@@ -111,7 +200,10 @@ BENCHMARK(BM_DecodeStatusBlock);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler(silence);
+    // KX_BENCH_QT_LOG_HANDLER=1 keeps Qt's own handler, which writes each
+    // line to standard error, as an operator's program does.
+    if (qEnvironmentVariableIntValue("KX_BENCH_QT_LOG_HANDLER") != 1)
+        qInstallMessageHandler(silence);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

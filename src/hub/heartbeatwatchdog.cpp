@@ -33,6 +33,11 @@ void HeartbeatWatchdog::answered()
 
 void HeartbeatWatchdog::onBeat()
 {
+    // A reply read here may close the window.
+    QPointer<HeartbeatWatchdog> self(this);
+    emit beatDue();
+    if (!self)
+        return;
     if (!unansweredSince.isValid())
         unansweredSince.start();
     emit beat();

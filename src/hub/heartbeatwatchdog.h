@@ -1,9 +1,10 @@
 #pragma once
 // The heartbeat and offline watchdog of one hub: a heartbeat request every
-// beat period, and a check every watchdog period that gives the device up
-// when no heartbeat reply came since the check before, none waits to be read
-// and the oldest unanswered request went out a beat period or more before the
-// check began. Both timers are children of the hub; tests shorten the periods.
+// beat period, each one once the replies that arrived are read, and a check
+// every watchdog period that gives the device up when no heartbeat reply came
+// since the check before, none waits to be read and the oldest unanswered
+// request went out a beat period or more before the check began. Both timers
+// are children of the hub; tests shorten the periods.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -32,6 +33,10 @@ public:
     QTimer *watchdogTimer() const { return checkTimer; }
 
 signals:
+    // A heartbeat request is due: every reply that arrived is to be read
+    // first. Behind a flood the receive queue may be full, and the system
+    // would drop the answer to a request sent into it.
+    void beatDue();
     // Time for a heartbeat request.
     void beat();
     // A check found no reply read since the one before: the replies that

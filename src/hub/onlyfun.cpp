@@ -100,6 +100,7 @@ void onlyFun::initWorkdataAndTimers()
     watchdog = new HeartbeatWatchdog(this, deviceAlive);
     heartbeatTimer = watchdog->heartbeatTimer();
     watchdogTimer = watchdog->watchdogTimer();
+    connect(watchdog, &HeartbeatWatchdog::beatDue, link, &Estrin_workdata::readQueuedReplies);
     connect(watchdog, &HeartbeatWatchdog::beat, this, &onlyFun::m_on_SendCMD_HEART);
     connect(watchdog, &HeartbeatWatchdog::checking, link, &Estrin_workdata::readArrivedReplies);
     connect(watchdog, &HeartbeatWatchdog::silent, this, &onlyFun::onWatchdogTimeout);

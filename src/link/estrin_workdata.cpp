@@ -129,6 +129,16 @@ const ReplyKind *replyKindOf(const QByteArray &datagram)
     return nullptr;
 }
 
+// The line qCDebug(kxLink) << "接收到buf的数据" << FrameLog::receivedText
+// would write, to the same message handler, without a QDebug stream of its
+// own for each datagram of a flood.
+void logReceived(const QByteArray &datagram)
+{
+    const QMessageLogContext context(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC,
+                                     kxLink().categoryName());
+    qt_message_output(QtDebugMsg, context, FrameLog::receivedLine(datagram));
+}
+
 // What a reply of at least 20 bytes and of the kind given is to the replies
 // after it in one read.
 ReplyBatch::Kind batchKind(const ReplyKind *kind, const QByteArray &reply)
@@ -548,6 +558,12 @@ void Estrin_workdata::readArrivedReplies()
         readReplies(ArrivedReadMost, ReadEnd::AfterHeartbeatReply);
 }
 
+void Estrin_workdata::readQueuedReplies()
+{
+    if (!inSocketEmission())
+        readReplies(ArrivedReadMost, ReadEnd::AfterMost);
+}
+
 void Estrin_workdata::readReplies(int most, ReadEnd end)
 {
     // Every datagram read is logged; what fails a test is dropped, the rest
@@ -555,7 +571,8 @@ void Estrin_workdata::readReplies(int most, ReadEnd end)
     const SocketEmission emission(*this);
     ReplyBatch batch;
     readEveryDatagram(emission, commandSocket, most, [&](const QHostAddress &sender, const QByteArray &datagram) {
-        qCDebug(kxLink) << "接收到buf的数据" << FrameLog::receivedText(datagram);
+        if (kxLink().isDebugEnabled())
+            logReceived(datagram);
         if (!isTargetSender(sender) || !hasReplySize(datagram))
             return true;
         const ReplyKind *kind = replyKindOf(datagram);

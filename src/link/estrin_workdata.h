@@ -32,11 +32,12 @@ public:
     // (ReplyBatch), so one read takes in what a flood brought while the last
     // status was applied: a tenth of a second at five thousand a second.
     static constexpr int ReplyReadBatchSize = 512;
-    // The most replies readArrivedReplies reads in one go: more than the
-    // receive queue can hold, as the system counts over 512 bytes against it
-    // for every datagram, its own record of it included, and grants at most
-    // twice ReceiveBufferBytes. So it reads whatever was waiting, and a flood
-    // faster than the reading holds the window no longer than that.
+    // The most replies readArrivedReplies and readQueuedReplies read in one
+    // go: more than the receive queue can hold, as the system counts over
+    // 512 bytes against it for every datagram, its own record of it
+    // included, and grants at most twice ReceiveBufferBytes. So each reads
+    // whatever was waiting, and a flood faster than the reading holds the
+    // window no longer than that.
     static constexpr int ArrivedReadMost = 2 * ReceiveBufferBytes / 512;
 
     explicit Estrin_workdata(QObject *parent = nullptr);
@@ -206,6 +207,10 @@ public:
     // it (at most ArrivedReadMost datagrams). Nothing while a slot of that
     // readyRead runs: its batch is not done, and replies keep their order.
     void readArrivedReplies();
+    // As readArrivedReplies, but on to the last reply that waits, heartbeat
+    // replies or not: the receive queue is left empty, so the answer to a
+    // request sent next finds room in it.
+    void readQueuedReplies();
 
 signals:
     void on_signals_allData(const QByteArray &by);

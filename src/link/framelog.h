@@ -21,4 +21,7 @@ public:
     static QString sentText(const QByteArray &frame);
     // A datagram read from a command socket.
     static QString receivedText(const QByteArray &datagram);
+    // Its whole debug line, as qDebug() << "接收到buf的数据" << receivedText
+    // writes it, built in one buffer: the log line of every datagram read.
+    static QString receivedLine(const QByteArray &datagram);
 };

@@ -18,6 +18,8 @@ constexpr uint8_t ReplyAddress2 = 0xFF;
 constexpr int ModelIdOffset = 14;
 constexpr int NameOffset = 18;
 constexpr char BrandPrefix[] = "KX";
+// Room for any UDP datagram.
+constexpr int LargestDatagram = 65536;
 
 uint8_t bcd(int value)
 {
@@ -158,15 +160,15 @@ void SWITCHER_DATA::readEveryDatagram(
     // An empty datagram is read like any other, so none can stay at the head
     // of the queue and wake the loop again and again. A slot that handles a
     // reply may close the window and with it this link: then stop reading.
+    // Each datagram is read into room for the largest: the read gives its
+    // size, and asking the system for it first would cost a call of its own.
+    QByteArray buffer(LargestDatagram, Qt::Uninitialized);
+    QHostAddress sender;
     for (int n = 0; n < most && emission.linkAlive() && socket->hasPendingDatagrams(); ++n) {
-        QByteArray datagram(int(std::max<qint64>(socket->pendingDatagramSize(), 0)),
-                            Qt::Uninitialized);
-        QHostAddress sender;
-        const qint64 read = socket->readDatagram(datagram.data(), datagram.size(), &sender);
+        const qint64 read = socket->readDatagram(buffer.data(), buffer.size(), &sender);
         if (read < 0)
             break;
-        datagram.resize(int(read));
-        if (!handle(sender, datagram))
+        if (!handle(sender, QByteArray(buffer.constData(), int(read))))
             break;
     }
 }

@@ -33,6 +33,8 @@ private slots:
     void heldUpProgramIsNoSilence_data();
     void heldUpProgramIsNoSilence();
     void windowClosedByAReplyTheCheckReads();
+    void lateOrSparseAnswersKeepTheDevice_data();
+    void lateOrSparseAnswersKeepTheDevice();
 };
 
 // A heartbeat request every second, a check every five, both running from
@@ -265,6 +267,56 @@ void tst_onlyfun_watchdog::windowClosedByAReplyTheCheckReads()
 
     QVERIFY(QTest::qWaitFor([&] { return hub.isNull(); }, 60000));
     QVERIFY(heldUp);
+}
+
+void tst_onlyfun_watchdog::lateOrSparseAnswersKeepTheDevice_data()
+{
+    // How late the switcher answers, in heartbeat periods.
+    QTest::addColumn<double>("lateInBeats");
+    // Whether it answers only the first request after each check.
+    QTest::addColumn<bool>("onlyFirstAfterACheck");
+    // The answer to each request comes after the next request went out.
+    QTest::newRow("each request answered 1.2 periods late") << 1.2 << false;
+    // A reply read since the check before keeps the device, however long
+    // ago: the requests after it are left unanswered for many periods.
+    QTest::newRow("one request answered a watchdog period") << 0.0 << true;
+}
+
+void tst_onlyfun_watchdog::lateOrSparseAnswersKeepTheDevice()
+{
+    QFETCH(double, lateInBeats);
+    QFETCH(bool, onlyFirstAfterACheck);
+    TestSwitcher switcher;
+    switcher.setAnswersHeartbeat(false);
+    switcher.setAnswersFullState(false);
+    ModalBoxCloser closer({QStringLiteral("Device offline")});
+    WatchedHub window;
+    // Ten requests a check.
+    window.hub->watchdog->setIntervals(ms(HeartbeatWatchdog::HeartbeatMs), ms(10 * HeartbeatWatchdog::HeartbeatMs));
+
+    bool answerNext = true;
+    int requests = 0, answersSent = 0, answersRead = 0;
+    QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] { answerNext = true; });
+    QObject::connect(&switcher, &TestSwitcher::frameReceived, [&](const ReceivedFrame &frame) {
+        if (frame.code() != TestSwitcher::codeHeartbeat)
+            return;
+        ++requests;
+        if (onlyFirstAfterACheck && !std::exchange(answerNext, false))
+            return;
+        QTimer::singleShot(int(lateInBeats * ms(HeartbeatWatchdog::HeartbeatMs)), &switcher, [&, frame] {
+            ++answersSent;
+            switcher.sendReply(TestSwitcher::heartbeatReply(), frame.sender, frame.senderPort);
+        });
+    });
+    QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner, [&] { ++answersRead; });
+
+    QVERIFY(QTest::qWaitFor([&] { return window.checks() >= 4 || window.exits() > 0; }, 120000));
+    QCOMPARE(closer.texts(), QStringList());
+    QCOMPARE(window.exits(), 0);
+    QVERIFY(answersRead > 0);
+    QVERIFY(answersRead <= answersSent);
+    if (onlyFirstAfterACheck)
+        QVERIFY2(answersSent * 2 < requests, qPrintable(QStringLiteral("%1 of %2").arg(answersSent).arg(requests)));
 }
 
 QTEST_MAIN(tst_onlyfun_watchdog)

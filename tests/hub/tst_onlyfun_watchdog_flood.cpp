@@ -12,6 +12,7 @@
 
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QUdpSocket>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -42,6 +43,25 @@ struct SwitcherProgram
     QProcess process;
 };
 
+// How many statuses a receive queue of the link's size holds here: the
+// system counts each datagram's own record against it too, so it is found
+// by filling one.
+int statusesAQueueHolds()
+{
+    QUdpSocket queue;
+    if (!queue.bind(QHostAddress(QHostAddress::LocalHost), 0))
+        return -1;
+    queue.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, Estrin_workdata::ReceiveBufferBytes);
+    QUdpSocket sender;
+    const QByteArray status = TestSwitcher::statusReply();
+    for (int i = 0; i < Estrin_workdata::ArrivedReadMost; ++i)
+        sender.writeDatagram(status, QHostAddress::LocalHost, queue.localPort());
+    int held = 0;
+    for (char byte; queue.hasPendingDatagrams() && queue.readDatagram(&byte, 1) >= 0;)
+        ++held;
+    return held;
+}
+
 } // namespace
 
 class tst_onlyfun_watchdog_flood : public QObject
@@ -53,6 +73,8 @@ private slots:
     void silentSwitcherGivenUpThroughAFlood();
     void answerBehindAFloodOfStatuses_data();
     void answerBehindAFloodOfStatuses();
+    void heartbeatIntoAFullQueueIsNotHeldAgainstTheSwitcher();
+    void windowClosedByAReplyReadBeforeARequest();
 };
 
 // A flood from the switcher's address, or from another, that holds no
@@ -112,11 +134,13 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses_data()
 
 // The program is held up in a check, every request answered and read, as
 // the switcher starts to flood it with full statuses, five thousand a
-// second. The statuses pile up; the next request goes out behind them, and
-// the program is held up again until past the next check. That check finds
-// no answer read since the one before, and one waiting behind more statuses
-// than the readyRead before it took in. The flood ends before the window
-// could fall behind it for good on a busy machine.
+// second. The statuses pile up; the next request goes out once they are
+// read, and the program is held up again until past the next check, the
+// flood going on. By the time that check is done, the answer has been read,
+// wherever it lay in the queue: at its head when the switcher answered at
+// once, behind more statuses than a readyRead takes in when it answered
+// once the program was back. The flood ends before the window could fall
+// behind it for good on a busy machine.
 void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
 {
     QFETCH(bool, ownProcess);
@@ -141,9 +165,13 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
     enum class Stage { Answering, PilingUp, Behind, Judged };
     Stage stage = Stage::Answering;
     int requests = 0, answers = 0, checksBeforeJudged = -1, answersBehind = -1;
-    bool answerFoundByTheCheck = false;
+    bool answerReadByTheCheck = false;
     QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner, [&] { ++answers; });
     QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
+        if (stage == Stage::Behind && window.checks() == checksBeforeJudged + 1) {
+            stage = Stage::Judged;
+            answerReadByTheCheck = answers > answersBehind;
+        }
         if (stage != Stage::Answering || answers == 0 || answers != requests)
             return;
         stage = Stage::PilingUp;
@@ -161,13 +189,6 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
         QThread::msleep(ulong(std::max(ms(HeartbeatWatchdog::HeartbeatMs),
                                        window.hub->watchdogTimer->remainingTime() + ms(200))));
     });
-    // Reached once the check has read what arrived.
-    QObject::connect(window.hub->watchdog, &HeartbeatWatchdog::checking, &window.owner, [&] {
-        if (stage != Stage::Behind || window.checks() != checksBeforeJudged)
-            return;
-        stage = Stage::Judged;
-        answerFoundByTheCheck = answers > answersBehind;
-    });
 
     // The check that judges, and the next.
     QVERIFY(QTest::qWaitFor(
@@ -175,8 +196,103 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
         60000));
     QCOMPARE(window.exits(), 0);
     QVERIFY(window.hub->watchdogTimer->isActive());
-    QVERIFY2(stage == Stage::Judged, "the answer was read before the check");
-    QVERIFY(answerFoundByTheCheck);
+    QCOMPARE(int(stage), int(Stage::Judged));
+    QVERIFY(answerReadByTheCheck);
+}
+
+// A flood keeps the receive queue full while the program is held up between
+// heartbeats, and the switcher answers each request at once. A request
+// that went out into that full queue would have its answer dropped by the
+// system: the program reads what waits before each request, so the answer
+// finds room, and the device is kept check after check.
+void tst_onlyfun_watchdog_flood::heartbeatIntoAFullQueueIsNotHeldAgainstTheSwitcher()
+{
+    const int holds = statusesAQueueHolds();
+    QVERIFY2(holds > 0 && holds < Estrin_workdata::ArrivedReadMost, qPrintable(QString::number(holds)));
+    const QuietFrameLog quiet;
+    TestSwitcher switcher;
+    switcher.setAnswersHeartbeat(false);
+    switcher.setAnswersFullState(false);
+    ModalBoxCloser closer({QStringLiteral("Device offline")});
+    WatchedHub window;
+    const QHostAddress link = QHostAddress::LocalHost;
+    const QByteArray status = TestSwitcher::statusReply();
+
+    bool flooding = false;
+    int answersRead = 0, checksBeforeFlood = -1, answersBeforeFlood = 0, floodedRequests = 0;
+    QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner, [&] { ++answersRead; });
+    QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
+        if (!flooding && answersRead > 0) {
+            flooding = true;
+            checksBeforeFlood = window.checks();
+            answersBeforeFlood = answersRead;
+        }
+    });
+    // Runs once the request is out. Flooding, the statuses that come first
+    // fill all but a little of the queue, whatever the program read of them
+    // before; the answer comes next; and the program is held up past the
+    // next request, the queue as full as the program left it.
+    QObject::connect(window.hub->watchdog, &HeartbeatWatchdog::beat, &window.owner, [&] {
+        if (flooding) {
+            ++floodedRequests;
+            for (int i = 0; i < holds - 64; ++i)
+                switcher.sendReply(status, link, 7000);
+        }
+        switcher.sendReply(TestSwitcher::heartbeatReply(), link, 7000);
+        if (flooding)
+            QThread::msleep(ulong(window.hub->heartbeatTimer->remainingTime() + ms(100)));
+    });
+
+    QVERIFY(QTest::qWaitFor([&] { return (flooding && window.checks() >= checksBeforeFlood + 3) || window.exits() > 0; },
+                            120000));
+    QCOMPARE(closer.texts(), QStringList());
+    QCOMPARE(window.exits(), 0);
+    QVERIFY(window.hub->watchdogTimer->isActive());
+    // Every answer but the last one's was read: none was dropped.
+    QVERIFY2(answersRead - answersBeforeFlood >= floodedRequests - 1,
+             qPrintable(QStringLiteral("%1 answers read of %2 requests")
+                            .arg(answersRead - answersBeforeFlood)
+                            .arg(floodedRequests)));
+}
+
+// The replies read before a heartbeat request include a status whose reader
+// closes the window: the request is not sent, and nothing of the window is
+// touched after.
+void tst_onlyfun_watchdog_flood::windowClosedByAReplyReadBeforeARequest()
+{
+    const QuietFrameLog quiet;
+    TestSwitcher switcher;
+    switcher.setAnswersFullState(false);
+    TestSwitcher stranger(QHostAddress(QStringLiteral("127.0.0.4")));
+    QVERIFY(stranger.isBound());
+    auto *window = new WatchedHub;
+    QPointer<onlyFun> hub(window->hub);
+    // Long periods: the request after the hold is due long before the next.
+    window->hub->watchdog->setIntervals(ms(4 * HeartbeatWatchdog::HeartbeatMs), 24 * 3600 * 1000);
+    bool heldUp = false;
+    int requestDueInMs = -1;
+    QObject::connect(window->hub->watchdog, &HeartbeatWatchdog::beat, &window->owner, [&] {
+        if (std::exchange(heldUp, true))
+            return;
+        // More than the readyRead after the hold reads, from a host that is
+        // not the switcher, then a status from the switcher; the program is
+        // held up past the next request.
+        for (int i = 0; i < 3 * Estrin_workdata::ReplyReadBatchSize; ++i)
+            stranger.sendReply(TestSwitcher::heartbeatReply(), QHostAddress::LocalHost, 7000);
+        switcher.sendReply(TestSwitcher::statusReply(), QHostAddress::LocalHost, 7000);
+        QThread::msleep(ulong(window->hub->heartbeatTimer->remainingTime() + ms(400)));
+    });
+    QObject::connect(window->hub, &onlyFun::getDateSignals, &window->owner, [&] {
+        // The request's timer has started its next period once it fired.
+        requestDueInMs = window->hub->heartbeatTimer->remainingTime();
+        delete window;
+    });
+
+    QVERIFY(QTest::qWaitFor([&] { return hub.isNull(); }, 60000));
+    QVERIFY(heldUp);
+    QVERIFY2(requestDueInMs > 0, "the status was read before the request came due");
+    QVERIFY(switcher.receiveAllSent());
+    QCOMPARE(switcher.framesWithCode(TestSwitcher::codeHeartbeat).size(), 1);
 }
 
 QTEST_MAIN(tst_onlyfun_watchdog_flood)

@@ -4,6 +4,8 @@
 #include "commandframe.h"
 #include "estrin_workdata.h"
 #include "framelog.h"
+#include "linklog.h"
+#include "logcapture.h"
 #include "streamrecord.h"
 #include "switcher_data.h"
 
@@ -59,6 +61,8 @@ private slots:
     void logTextMasksStreamRecords();
     void logTextStopsAfter1056Bytes_data();
     void logTextStopsAfter1056Bytes();
+    void receivedLineIsTheDebugStreamsLine_data();
+    void receivedLineIsTheDebugStreamsLine();
 };
 
 void TestFrames::clockFrame()
@@ -315,6 +319,10 @@ void TestFrames::logTextStopsAfter1056Bytes_data()
     status[5] = char(0xFF);
     status[16] = 0x0A;
     QTest::newRow("1056 bytes whole") << 0 << status.left(1056) << hex(status.left(1056));
+    QByteArray everyByte(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        everyByte[i] = char(i);
+    QTest::newRow("every byte value received") << 2 << everyByte << hex(everyByte);
     QTest::newRow("1057 bytes") << 0 << status.left(1057) << hex(status.left(1056)) + " ... (1057 bytes)";
     QTest::newRow("largest datagram received") << 2 << status
                                                << hex(status.left(1056)) + " ... (65507 bytes)";
@@ -340,6 +348,60 @@ void TestFrames::logTextStopsAfter1056Bytes()
                          : kind == 1 ? FrameLog::sentText(frame)
                                      : FrameLog::receivedText(frame);
     QCOMPARE(text, expected);
+}
+
+// The receive log line is built in one buffer; what reaches the message
+// handler is what the debug stream wrote of the datagram's text.
+void TestFrames::receivedLineIsTheDebugStreamsLine_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+
+    const StreamRecord record = StreamRecord::fromBytes(3, "key!", 4, "rtmp://x/secret", 15);
+    std::vector<uint8_t> b808(808, 0), b809(809, 0);
+    SWITCHER_DATA::buildStreamUrlFrame(b808.data(), 0xE0, 0xFF, 0x67, record);
+    Estrin_workdata::buildStreamBoardUrlFrame(b809.data(), 0xA5, 0xFF, record);
+    QByteArray slotReply = toArray(b809, 809);
+    slotReply[4] = char(0xE0);
+    slotReply[16] = char(0x6A);
+    QByteArray everyByte(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        everyByte[i] = char(i);
+    QByteArray status(153, '\0');
+    status.replace(0, 19, hexBytes("a56c9900a5ff010000000000000000000a0002"));
+    status[152] = char(0xAE);
+    QByteArray largest(65507, '\x5a');
+    largest.replace(0, 20, hexBytes("a56ce3ffa5ff010000000000000000000a000102"));
+    QByteArray slotFlood(4000, 's');
+    slotFlood.replace(0, 18, slotReply.left(18));
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("one byte") << hexBytes("a5");
+    QTest::newRow("19 bytes") << status.left(19);
+    QTest::newRow("heartbeat reply") << hexBytes("a56c1400a5ff01000000000000000000" "06c502ae");
+    QTest::newRow("full status") << status;
+    QTest::newRow("every byte value") << everyByte;
+    QTest::newRow("stream slot reply") << slotReply;
+    QTest::newRow("slot reply cut in the name") << slotReply.left(25);
+    QTest::newRow("slot reply cut in the URL") << slotReply.left(45);
+    QTest::newRow("slot reply cut after the name") << slotReply.left(36);
+    QTest::newRow("0x67 frame of 808 bytes") << toArray(b808, 808);
+    QTest::newRow("0x67 frame of 809 bytes") << toArray(b809, 809);
+    QTest::newRow("short 0x67 frame") << toArray(b809, 809).left(30);
+    QTest::newRow("1056 bytes") << largest.left(1056);
+    QTest::newRow("1057 bytes") << largest.left(1057);
+    QTest::newRow("largest datagram") << largest;
+    QTest::newRow("oversized slot reply") << slotFlood;
+}
+
+void TestFrames::receivedLineIsTheDebugStreamsLine()
+{
+    QFETCH(QByteArray, datagram);
+    QLoggingCategory::setFilterRules(QStringLiteral("kx.link.debug=true"));
+    LogCapture log;
+    qCDebug(kxLink) << "接收到buf的数据" << FrameLog::receivedText(datagram);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(log.lines().size(), 1);
+    QCOMPARE(FrameLog::receivedLine(datagram), log.lines().first());
 }
 
 QTEST_GUILESS_MAIN(TestFrames)
