@@ -24,6 +24,15 @@ QByteArray toArray(const std::vector<uint8_t> &buffer, int length)
     return QByteArray(reinterpret_cast<const char *>(buffer.data()), length);
 }
 
+// 0x00 to 0xff, each once.
+QByteArray everyByteValue()
+{
+    QByteArray bytes(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        bytes[i] = char(i);
+    return bytes;
+}
+
 // A heap buffer of exactly the frame's size, so a write past the end is
 // caught by the address sanitizer.
 using Builder = std::function<uint16_t(uint8_t *buffer, uint8_t a1)>;
@@ -319,10 +328,7 @@ void TestFrames::logTextStopsAfter1056Bytes_data()
     status[5] = char(0xFF);
     status[16] = 0x0A;
     QTest::newRow("1056 bytes whole") << 0 << status.left(1056) << hex(status.left(1056));
-    QByteArray everyByte(256, '\0');
-    for (int i = 0; i < 256; ++i)
-        everyByte[i] = char(i);
-    QTest::newRow("every byte value received") << 2 << everyByte << hex(everyByte);
+    QTest::newRow("every byte value received") << 2 << everyByteValue() << hex(everyByteValue());
     QTest::newRow("1057 bytes") << 0 << status.left(1057) << hex(status.left(1056)) + " ... (1057 bytes)";
     QTest::newRow("largest datagram received") << 2 << status
                                                << hex(status.left(1056)) + " ... (65507 bytes)";
@@ -363,9 +369,6 @@ void TestFrames::receivedLineIsTheDebugStreamsLine_data()
     QByteArray slotReply = toArray(b809, 809);
     slotReply[4] = char(0xE0);
     slotReply[16] = char(0x6A);
-    QByteArray everyByte(256, '\0');
-    for (int i = 0; i < 256; ++i)
-        everyByte[i] = char(i);
     QByteArray status(153, '\0');
     status.replace(0, 19, hexBytes("a56c9900a5ff010000000000000000000a0002"));
     status[152] = char(0xAE);
@@ -379,7 +382,7 @@ void TestFrames::receivedLineIsTheDebugStreamsLine_data()
     QTest::newRow("19 bytes") << status.left(19);
     QTest::newRow("heartbeat reply") << hexBytes("a56c1400a5ff01000000000000000000" "06c502ae");
     QTest::newRow("full status") << status;
-    QTest::newRow("every byte value") << everyByte;
+    QTest::newRow("every byte value") << everyByteValue();
     QTest::newRow("stream slot reply") << slotReply;
     QTest::newRow("slot reply cut in the name") << slotReply.left(25);
     QTest::newRow("slot reply cut in the URL") << slotReply.left(45);
