@@ -126,7 +126,7 @@ struct FrameLogSwitch
 
 // state.range(0) full statuses from the main board wait in the link's
 // receive queue, as they do behind a hold in a flood; one iteration reads
-// them all at once, as the watchdog's check does. Counters: instructions
+// them all, slice after slice, each in a turn of the event loop. Counters: instructions
 // are callgrind's; here the time and processor time a datagram, and the
 // whole read's processor time.
 template <bool logOn>
@@ -160,10 +160,11 @@ void BM_ReadQueuedStatuses(benchmark::State &state)
         state.ResumeTiming();
         const qint64 cpuBefore = threadCpuNs();
         CALLGRIND_TOGGLE_COLLECT;
-        link.readArrivedReplies();
+        while (heard == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         CALLGRIND_TOGGLE_COLLECT;
         cpuNs += threadCpuNs() - cpuBefore;
-        if (applied != 1 || heard != 1) {
+        if (applied == 0 || heard != 1) {
             state.SkipWithError("the receive queue holds fewer statuses (rmem_max?)");
             return;
         }
@@ -172,6 +173,7 @@ void BM_ReadQueuedStatuses(benchmark::State &state)
     state.SetItemsProcessed(int64_t(datagrams));
     state.counters["cpu_ns_per_datagram"] = double(cpuNs) / datagrams;
     state.counters["cpu_ms_per_read"] = double(cpuNs) / 1e6 / double(state.iterations());
+    state.counters["statuses_applied_per_read"] = double(applied);
 }
 // Under valgrind one read is the whole run.
 void oneReadUnderValgrind(benchmark::internal::Benchmark *b)

@@ -28,39 +28,39 @@ void HeartbeatWatchdog::setIntervals(int beatMs, int watchdogMs)
 void HeartbeatWatchdog::answered()
 {
     alive = true;
-    unansweredSince.invalidate();
+    unansweredRequests = 0;
+}
+
+void HeartbeatWatchdog::sliceEnded(bool queueEmptied)
+{
+    // While the reading was behind, the queue may have dropped the answers to
+    // the requests so far: the silence counts from the next request.
+    if (!queueEmptied)
+        unansweredRequests = 0;
 }
 
 void HeartbeatWatchdog::onBeat()
 {
-    // A reply read here may close the window.
-    QPointer<HeartbeatWatchdog> self(this);
-    emit beatDue();
-    if (!self)
-        return;
-    if (!unansweredSince.isValid())
-        unansweredSince.start();
+    ++unansweredRequests;
     emit beat();
 }
 
 void HeartbeatWatchdog::onCheck()
 {
-    if (std::exchange(alive, false))
-        return;
-    // Taken before the read below, which can itself take long (a status
-    // applied on a busy machine): what counts is whether an answer could have
-    // arrived before the check began. After the program was held up (a slow
-    // start, a busy machine) both timers fire in one pass: the request that
-    // just went out has had no chance of an answer yet, so the device is
-    // judged at the next check.
-    const bool hadTimeToAnswer = unansweredSince.isValid()
-                                 && unansweredSince.elapsed() >= beatTimer->interval();
-    // When the program was held up, an answer can have arrived after the loop
-    // last looked at the socket, behind many statuses: it counts as much as
-    // one read.
+    // A reply read here may close the window.
     QPointer<HeartbeatWatchdog> self(this);
     emit checking();
-    if (!self || std::exchange(alive, false) || !hadTimeToAnswer)
+    if (!self)
+        return;
+    if (std::exchange(alive, false)) {
+        silentChecks = 0;
+        return;
+    }
+    // Two requests unanswered since the reading was last behind: the answer
+    // to the older had a beat period to come before the later went out, and
+    // the check's own slice has read to the queue's end.
+    ++silentChecks;
+    if (unansweredRequests < 2 && silentChecks < SilentChecksMost)
         return;
     beatTimer->stop();
     checkTimer->stop();

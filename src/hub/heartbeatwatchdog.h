@@ -1,12 +1,18 @@
 #pragma once
 // The heartbeat and offline watchdog of one hub: a heartbeat request every
-// beat period, each one once the replies that arrived are read, and a check
-// every watchdog period that gives the device up when no heartbeat reply came
-// since the check before, none waits to be read and the oldest unanswered
-// request went out a beat period or more before the check began. Both timers
-// are children of the hub; tests shorten the periods.
+// beat period and a check every watchdog period. A check first has a slice
+// of what waits in the receive queue read, as the socket's readyRead would
+// (a program held up in a timer's slot meets its other due timers before the
+// socket). It keeps the switcher when a heartbeat reply was read since the
+// check before. Otherwise it gives the switcher up only for a silence it
+// could have heard: two requests had gone out since the last answer and
+// since a slice, that one included, last ended behind the queue. A queue
+// read behind may have been full, and the system drops what comes to a
+// full queue, an answer as readily as a status. A flood that keeps the
+// reading behind holds a switcher that stopped answering no longer than
+// SilentChecksMost checks. Both timers are children of the hub; tests
+// shorten the periods.
 
-#include <QElapsedTimer>
 #include <QObject>
 
 class QTimer;
@@ -18,6 +24,9 @@ class HeartbeatWatchdog : public QObject
 public:
     static constexpr int HeartbeatMs = 1000;
     static constexpr int WatchdogMs = 5000;
+    // Checks in a row without an answer after which the switcher is given
+    // up whatever the reading did: at most 25 s after its last answer.
+    static constexpr int SilentChecksMost = 4;
 
     // alive is the hub's flag: set by answered(), taken back at each check.
     HeartbeatWatchdog(QObject *hub, bool &alive);
@@ -28,22 +37,20 @@ public:
 
     // A heartbeat reply came from the device.
     void answered();
+    // A slice of the reading ended at the queue's end, or at its bounds
+    // with datagrams still waiting.
+    void sliceEnded(bool queueEmptied);
 
     QTimer *heartbeatTimer() const { return beatTimer; }
     QTimer *watchdogTimer() const { return checkTimer; }
 
 signals:
-    // A heartbeat request is due: every reply that arrived is to be read
-    // first. Behind a flood the receive queue may be full, and the system
-    // would drop the answer to a request sent into it.
-    void beatDue();
     // Time for a heartbeat request.
     void beat();
-    // A check found no reply read since the one before: the replies that
-    // arrived meanwhile are to be read now, up to a heartbeat reply if one
-    // came.
+    // A check begins: a slice of what waits in the receive queue is to be
+    // read now, its end told to sliceEnded().
     void checking();
-    // No reply since the previous check; both timers are stopped.
+    // The device is given up; both timers are stopped.
     void silent();
 
 private:
@@ -53,6 +60,8 @@ private:
     bool &alive;
     QTimer *beatTimer;
     QTimer *checkTimer;
-    // Runs from the first heartbeat request that is still unanswered.
-    QElapsedTimer unansweredSince;
+    // Requests sent since the last answer and since a slice last ended
+    // behind the queue.
+    int unansweredRequests = 0;
+    int silentChecks = 0;
 };

@@ -100,9 +100,9 @@ void onlyFun::initWorkdataAndTimers()
     watchdog = new HeartbeatWatchdog(this, deviceAlive);
     heartbeatTimer = watchdog->heartbeatTimer();
     watchdogTimer = watchdog->watchdogTimer();
-    connect(watchdog, &HeartbeatWatchdog::beatDue, link, &Estrin_workdata::readQueuedReplies);
     connect(watchdog, &HeartbeatWatchdog::beat, this, &onlyFun::m_on_SendCMD_HEART);
-    connect(watchdog, &HeartbeatWatchdog::checking, link, &Estrin_workdata::readArrivedReplies);
+    connect(watchdog, &HeartbeatWatchdog::checking, link, &Estrin_workdata::readSlice);
+    link->setSliceEndHandler([this](bool queueEmptied) { watchdog->sliceEnded(queueEmptied); });
     connect(watchdog, &HeartbeatWatchdog::silent, this, &onlyFun::onWatchdogTimeout);
 
     // Precise, so the read never goes out sooner than the switcher expects.

@@ -111,7 +111,6 @@ const ReplyKind ReplyKinds[] = {
     {0xE0, 0xFF, 0x6A, &Estrin_workdata::on_signals_StreamData},
 };
 const ReplyKind &FullStatusKind = ReplyKinds[0];
-const ReplyKind &HeartbeatKind = ReplyKinds[4];
 
 // The row of the datagram's kind, chosen by bytes 4, 5 and 16; none when no
 // row matches.
@@ -549,36 +548,40 @@ void Estrin_workdata::sendReset() { send(Command::Reset, {}); }
 
 void Estrin_workdata::ReceiveData()
 {
-    readReplies(ReplyReadBatchSize, ReadEnd::AfterMost);
+    readReplies();
 }
 
-void Estrin_workdata::readArrivedReplies()
+void Estrin_workdata::readSlice()
 {
     if (!inSocketEmission())
-        readReplies(ArrivedReadMost, ReadEnd::AfterHeartbeatReply);
+        readReplies();
+    else if (sliceEnded)
+        sliceEnded(!commandSocket->hasPendingDatagrams());
 }
 
-void Estrin_workdata::readQueuedReplies()
+void Estrin_workdata::setSliceEndHandler(std::function<void(bool queueEmptied)> handler)
 {
-    if (!inSocketEmission())
-        readReplies(ArrivedReadMost, ReadEnd::AfterMost);
+    sliceEnded = std::move(handler);
 }
 
-void Estrin_workdata::readReplies(int most, ReadEnd end)
+void Estrin_workdata::readReplies()
 {
     // Every datagram read is logged; what fails a test is dropped, the rest
-    // is passed on once the read is done, superseded statuses left out.
+    // is passed on once the slice is read, superseded statuses left out.
     const SocketEmission emission(*this);
     ReplyBatch batch;
-    readEveryDatagram(emission, commandSocket, most, [&](const QHostAddress &sender, const QByteArray &datagram) {
+    const bool queueEmptied = readEveryDatagram(emission, commandSocket, ReplyReadBatchSize, [&](const QHostAddress &sender, const QByteArray &datagram) {
         if (kxLink().isDebugEnabled())
             logReceived(datagram);
         if (!isTargetSender(sender) || !hasReplySize(datagram))
-            return true;
+            return;
         const ReplyKind *kind = replyKindOf(datagram);
         batch.add(datagram, batchKind(kind, datagram));
-        return end != ReadEnd::AfterHeartbeatReply || kind != &HeartbeatKind;
     });
+    if (!emission.linkAlive())
+        return;
+    if (sliceEnded)
+        sliceEnded(queueEmptied);
     passOn(batch, emission);
 }
 

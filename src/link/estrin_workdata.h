@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 class QUdpSocket;
@@ -27,18 +28,12 @@ public:
     // or more of full statuses at a thousand a second; the system may grant
     // less.
     static constexpr int ReceiveBufferBytes = 4 << 20;
-    // The most replies read in one turn of the event loop. Reading one is
-    // cheap, and a read applies the newest of the full statuses it holds
-    // (ReplyBatch), so one read takes in what a flood brought while the last
-    // status was applied: a tenth of a second at five thousand a second.
+    // The most replies read in one slice, one turn of the event loop, which
+    // ReadSliceMs also bounds. Reading one is cheap, and a slice applies the
+    // newest of the full statuses it holds (ReplyBatch), so one slice takes
+    // in what a flood brought while the last status was applied: a tenth of
+    // a second at five thousand a second.
     static constexpr int ReplyReadBatchSize = 512;
-    // The most replies readArrivedReplies and readQueuedReplies read in one
-    // go: more than the receive queue can hold, as the system counts over
-    // 512 bytes against it for every datagram, its own record of it
-    // included, and grants at most twice ReceiveBufferBytes. So each reads
-    // whatever was waiting, and a flood faster than the reading holds the
-    // window no longer than that.
-    static constexpr int ArrivedReadMost = 2 * ReceiveBufferBytes / 512;
 
     explicit Estrin_workdata(QObject *parent = nullptr);
     ~Estrin_workdata() override;
@@ -201,16 +196,16 @@ public:
     // Emits at most one of the six signals, chosen by bytes 4, 5 and 16.
     void dispatchReply(const QByteArray &datagram);
 
-    // Reads the replies that have arrived, as the socket's readyRead does,
-    // for a caller that must see them now: in one batch, until none is left
-    // or a heartbeat reply has been read, however many statuses lie before
-    // it (at most ArrivedReadMost datagrams). Nothing while a slot of that
-    // readyRead runs: its batch is not done, and replies keep their order.
-    void readArrivedReplies();
-    // As readArrivedReplies, but on to the last reply that waits, heartbeat
-    // replies or not: the receive queue is left empty, so the answer to a
-    // request sent next finds room in it.
-    void readQueuedReplies();
+    // Reads one slice of the replies that wait, as the socket's readyRead
+    // does, for a caller that must see them now. Nothing while a slot of that
+    // readyRead runs: its slice is not done, and replies keep their order.
+    void readSlice();
+    // Told at the end of every slice of the receive queue, before its
+    // replies are passed on, whether it ended at the queue's end, or at its
+    // bounds with datagrams still waiting, the reading behind the queue; by
+    // readSlice while a slot of readyRead runs, whether datagrams wait. Not
+    // a signal: the six signals below are all a window connects to by name.
+    void setSliceEndHandler(std::function<void(bool queueEmptied)> handler);
 
 signals:
     void on_signals_allData(const QByteArray &by);
@@ -229,10 +224,8 @@ private:
     void openCommandSocket();
     bool isTargetSender(const QHostAddress &sender) const;
     static bool hasReplySize(const QByteArray &datagram);
-    // Where a read ends, unless the socket has nothing more first.
-    enum class ReadEnd { AfterMost, AfterHeartbeatReply };
-    // One batch of at most `most` datagrams, then its replies passed on.
-    void readReplies(int most, ReadEnd end);
+    // One slice of the queue, then its replies passed on.
+    void readReplies();
     // Emits the batch's replies in order; stops when a slot deleted the link.
     void passOn(const ReplyBatch &batch, const SocketEmission &emission);
 
@@ -266,5 +259,6 @@ private:
     uint8_t mainAddressPayload[13] = {};
     uint8_t hisAddressPayload[13] = {};
     StreamRecord streamRecord;
+    std::function<void(bool queueEmptied)> sliceEnded;
     uint8_t mainAddressDnsPayload[17] = {};
 };

@@ -5,6 +5,7 @@
 #include "linklog.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QUdpSocket>
 #include <algorithm>
 #include <cstring>
@@ -154,8 +155,8 @@ void SWITCHER_DATA::sendScan()
     }
 }
 
-void SWITCHER_DATA::readEveryDatagram(
-    const SocketEmission &emission, QUdpSocket *socket, int most, const std::function<bool(const QHostAddress &, const QByteArray &)> &handle)
+bool SWITCHER_DATA::readEveryDatagram(
+    const SocketEmission &emission, QUdpSocket *socket, int most, const std::function<void(const QHostAddress &, const QByteArray &)> &handle)
 {
     // An empty datagram is read like any other, so none can stay at the head
     // of the queue and wake the loop again and again. A slot that handles a
@@ -164,13 +165,19 @@ void SWITCHER_DATA::readEveryDatagram(
     // size, and asking the system for it first would cost a call of its own.
     QByteArray buffer(LargestDatagram, Qt::Uninitialized);
     QHostAddress sender;
-    for (int n = 0; n < most && emission.linkAlive() && socket->hasPendingDatagrams(); ++n) {
+    QElapsedTimer slice;
+    slice.start();
+    for (int n = 0; emission.linkAlive(); ++n) {
+        if (!socket->hasPendingDatagrams())
+            return true;
+        if (n == most || slice.hasExpired(ReadSliceMs))
+            return false;
         const qint64 read = socket->readDatagram(buffer.data(), buffer.size(), &sender);
         if (read < 0)
-            break;
-        if (!handle(sender, QByteArray(buffer.constData(), int(read))))
-            break;
+            return !socket->hasPendingDatagrams();
+        handle(sender, QByteArray(buffer.constData(), int(read)));
     }
+    return true;
 }
 
 void SWITCHER_DATA::ReceiveDatagram()
@@ -178,7 +185,6 @@ void SWITCHER_DATA::ReceiveDatagram()
     const SocketEmission emission(*this);
     readEveryDatagram(emission, discoverySocket, ReadBatchSize, [this](const QHostAddress &sender, const QByteArray &datagram) {
         handleDatagram(sender, datagram);
-        return true;
     });
 }
 

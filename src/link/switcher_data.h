@@ -29,6 +29,10 @@ public:
     // The most discovery replies read in one turn of the event loop: each
     // one may rebuild the device list.
     static constexpr int ReadBatchSize = 64;
+    // The longest a read of a socket holds the event loop, however much
+    // waits: a slow machine, or a log written to a slow terminal, reads fewer
+    // datagrams in it, not for longer.
+    static constexpr int ReadSliceMs = 10;
 
     explicit SWITCHER_DATA(QObject *parent = nullptr);
     ~SWITCHER_DATA() override;
@@ -98,18 +102,19 @@ protected:
         QPointer<SWITCHER_DATA> link;
     };
 
-    // Reads the socket's pending datagrams, empty ones included, at most
-    // `most` of them, and hands each with its sender to handle, which
-    // returns whether to read on; a failed read ends the turn, and so does
-    // the deletion of the emission's link by a slot reached from handle.
-    // Read while any were pending, a flood faster than the reading would
-    // keep the event loop from every timer, redraw, click and heartbeat
-    // until it stopped. What is left is read on the socket's next readyRead,
-    // which comes in the loop's next turn while datagrams are pending, so the
-    // order stays the arrival order.
-    static void readEveryDatagram(
+    // Reads one slice of the socket's pending datagrams, empty ones
+    // included: at most `most` of them, for at most ReadSliceMs, and hands
+    // each with its sender to handle; a failed read ends the slice, and so
+    // does the deletion of the emission's link by a slot reached from
+    // handle. Read while any were pending, a flood faster than the reading
+    // would keep the event loop from every timer, redraw, click and
+    // heartbeat until it stopped. What is left is read on the socket's next
+    // readyRead, which comes in the loop's next turn while datagrams are
+    // pending, so the order stays the arrival order. Returns whether the
+    // slice ended for want of datagrams, not at its bounds with more waiting.
+    static bool readEveryDatagram(
         const SocketEmission &emission, QUdpSocket *socket, int most,
-        const std::function<bool(const QHostAddress &sender, const QByteArray &datagram)> &handle);
+        const std::function<void(const QHostAddress &sender, const QByteArray &datagram)> &handle);
 
     // Whether a slot of one of the link's readyRead signals runs now.
     bool inSocketEmission() const { return socketEmissions > 0; }

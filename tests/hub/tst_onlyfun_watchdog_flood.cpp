@@ -1,5 +1,7 @@
-// The watchdog under a flood of datagrams: the check reads through what
-// came, however much, and finds a heartbeat reply wherever it lies.
+// The watchdog under a flood of datagrams: the reading hands the event loop
+// back slice after slice, however much waits; a check while the reading is
+// behind the queue does not hold the silence against the switcher, and a
+// switcher that stops answering is given up all the same.
 
 #include "estrin_workdata.h"
 #include "heartbeatwatchdog.h"
@@ -54,7 +56,9 @@ int statusesAQueueHolds()
     queue.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, Estrin_workdata::ReceiveBufferBytes);
     QUdpSocket sender;
     const QByteArray status = TestSwitcher::statusReply();
-    for (int i = 0; i < Estrin_workdata::ArrivedReadMost; ++i)
+    // More than the system grants: twice what is asked, at over 512 bytes a
+    // datagram.
+    for (int i = 0; i < 2 * Estrin_workdata::ReceiveBufferBytes / 512; ++i)
         sender.writeDatagram(status, QHostAddress::LocalHost, queue.localPort());
     int held = 0;
     for (char byte; queue.hasPendingDatagrams() && queue.readDatagram(&byte, 1) >= 0;)
@@ -73,8 +77,9 @@ private slots:
     void silentSwitcherGivenUpThroughAFlood();
     void answerBehindAFloodOfStatuses_data();
     void answerBehindAFloodOfStatuses();
-    void heartbeatIntoAFullQueueIsNotHeldAgainstTheSwitcher();
-    void windowClosedByAReplyReadBeforeARequest();
+    void readingHandsTheLoopBackBetweenSlices();
+    void answersDroppedByAFullQueueAreNotHeldAgainstTheSwitcher();
+    void readingKeptBehindGivesASilentSwitcherUpAfterFourChecks();
 };
 
 // A flood from the switcher's address, or from another, that holds no
@@ -136,11 +141,12 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses_data()
 // the switcher starts to flood it with full statuses, five thousand a
 // second. The statuses pile up; the next request goes out once they are
 // read, and the program is held up again until past the next check, the
-// flood going on. By the time that check is done, the answer has been read,
-// wherever it lay in the queue: at its head when the switcher answered at
-// once, behind more statuses than a readyRead takes in when it answered
-// once the program was back. The flood ends before the window could fall
-// behind it for good on a busy machine.
+// flood going on. That check keeps the switcher, whether its slice reached
+// the answer or not, and by the next the answer has been read, wherever it
+// lay in the queue: at its head when the switcher answered at once, behind
+// more statuses than a slice takes in when it answered once the program was
+// back. The flood ends before the window could fall behind it for good on a
+// busy machine.
 void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
 {
     QFETCH(bool, ownProcess);
@@ -165,13 +171,10 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
     enum class Stage { Answering, PilingUp, Behind, Judged };
     Stage stage = Stage::Answering;
     int requests = 0, answers = 0, checksBeforeJudged = -1, answersBehind = -1;
-    bool answerReadByTheCheck = false;
     QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner, [&] { ++answers; });
     QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
-        if (stage == Stage::Behind && window.checks() == checksBeforeJudged + 1) {
+        if (stage == Stage::Behind && window.checks() == checksBeforeJudged + 1)
             stage = Stage::Judged;
-            answerReadByTheCheck = answers > answersBehind;
-        }
         if (stage != Stage::Answering || answers == 0 || answers != requests)
             return;
         stage = Stage::PilingUp;
@@ -197,102 +200,113 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
     QCOMPARE(window.exits(), 0);
     QVERIFY(window.hub->watchdogTimer->isActive());
     QCOMPARE(int(stage), int(Stage::Judged));
-    QVERIFY(answerReadByTheCheck);
+    QVERIFY(answers > answersBehind);
 }
 
-// A flood keeps the receive queue full while the program is held up between
-// heartbeats, and the switcher answers each request at once. A request
-// that went out into that full queue would have its answer dropped by the
-// system: the program reads what waits before each request, so the answer
-// finds room, and the device is kept check after check.
-void tst_onlyfun_watchdog_flood::heartbeatIntoAFullQueueIsNotHeldAgainstTheSwitcher()
+// Eight slices of lever replies (which no later reply of a read supersedes)
+// wait as the program comes back from a hold, both timers due: the heartbeat
+// request, the check and the socket each read at most a slice in a turn of
+// the event loop, so a zero timer turns between any two slices.
+void tst_onlyfun_watchdog_flood::readingHandsTheLoopBackBetweenSlices()
+{
+    const QuietFrameLog quiet;
+    TestSwitcher switcher;
+    switcher.setAnswersFullState(false);
+    WatchedHub window;
+    QVERIFY(switcher.waitForFrames(1)); // the full-state request: the link is there
+    const int queued = 8 * Estrin_workdata::ReplyReadBatchSize;
+    int read = 0, readThisTurn = 0, mostInATurn = 0;
+    QObject::connect(window.hub, &onlyFun::getTXSliderDateSignals, &window.owner, [&] {
+        ++read;
+        mostInATurn = std::max(mostInATurn, ++readThisTurn);
+    });
+    QTimer turn;
+    QObject::connect(&turn, &QTimer::timeout, [&] { readThisTurn = 0; });
+    turn.start(0);
+    for (int i = 0; i < queued; ++i)
+        switcher.sendReply(TestSwitcher::leverReply(0, quint8(i)), QHostAddress::LocalHost, 7000);
+    QThread::msleep(ulong(window.hub->watchdogTimer->remainingTime() + ms(100)));
+
+    QVERIFY(QTest::qWaitFor([&] { return read == queued; }, 30000));
+    QVERIFY2(mostInATurn <= 2 * Estrin_workdata::ReplyReadBatchSize,
+             qPrintable(QStringLiteral("%1 replies read in one turn").arg(mostInATurn)));
+}
+
+// The switcher answers every request, but in every other check period a
+// flood, more than the receive queue holds, comes just before each answer:
+// the system drops the answer, and the reading falls behind and catches up
+// again before the check. Those requests are not held against the switcher,
+// check after check.
+void tst_onlyfun_watchdog_flood::answersDroppedByAFullQueueAreNotHeldAgainstTheSwitcher()
 {
     const int holds = statusesAQueueHolds();
-    QVERIFY2(holds > 0 && holds < Estrin_workdata::ArrivedReadMost, qPrintable(QString::number(holds)));
+    QVERIFY2(holds > 0, qPrintable(QString::number(holds)));
     const QuietFrameLog quiet;
     TestSwitcher switcher;
     switcher.setAnswersHeartbeat(false);
     switcher.setAnswersFullState(false);
     ModalBoxCloser closer({QStringLiteral("Device offline")});
     WatchedHub window;
-    const QHostAddress link = QHostAddress::LocalHost;
     const QByteArray status = TestSwitcher::statusReply();
 
-    bool flooding = false;
-    int answersRead = 0, checksBeforeFlood = -1, answersBeforeFlood = 0, floodedRequests = 0;
-    QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner, [&] { ++answersRead; });
-    QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
-        if (!flooding && answersRead > 0) {
-            flooding = true;
-            checksBeforeFlood = window.checks();
-            answersBeforeFlood = answersRead;
-        }
+    bool dropping = false;
+    int droppingChecks = 0, answersRead = 0, answersReadWhileDropping = 0, droppedRequests = 0;
+    QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner, [&] {
+        ++answersRead;
+        answersReadWhileDropping += dropping;
     });
-    // Runs once the request is out. Flooding, the statuses that come first
-    // fill all but a little of the queue, whatever the program read of them
-    // before; the answer comes next; and the program is held up past the
-    // next request, the queue as full as the program left it.
+    QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
+        droppingChecks += dropping;
+        // The first period answered, to show the switcher there.
+        if (answersRead > 0)
+            dropping = !dropping;
+    });
     QObject::connect(window.hub->watchdog, &HeartbeatWatchdog::beat, &window.owner, [&] {
-        if (flooding) {
-            ++floodedRequests;
-            for (int i = 0; i < holds - 64; ++i)
-                switcher.sendReply(status, link, 7000);
+        if (dropping) {
+            ++droppedRequests;
+            for (int i = 0; i < holds + 64; ++i)
+                switcher.sendReply(status, QHostAddress::LocalHost, 7000);
         }
-        switcher.sendReply(TestSwitcher::heartbeatReply(), link, 7000);
-        if (flooding)
-            QThread::msleep(ulong(window.hub->heartbeatTimer->remainingTime() + ms(100)));
+        switcher.sendReply(TestSwitcher::heartbeatReply(), QHostAddress::LocalHost, 7000);
     });
 
-    QVERIFY(QTest::qWaitFor([&] { return (flooding && window.checks() >= checksBeforeFlood + 3) || window.exits() > 0; },
-                            120000));
+    QVERIFY(QTest::qWaitFor([&] { return droppingChecks >= 3 || window.exits() > 0; }, 120000));
     QCOMPARE(closer.texts(), QStringList());
     QCOMPARE(window.exits(), 0);
     QVERIFY(window.hub->watchdogTimer->isActive());
-    // Every answer but the last one's was read: none was dropped.
-    QVERIFY2(answersRead - answersBeforeFlood >= floodedRequests - 1,
-             qPrintable(QStringLiteral("%1 answers read of %2 requests")
-                            .arg(answersRead - answersBeforeFlood)
-                            .arg(floodedRequests)));
+    // Each period with floods had two requests or more, and none of their
+    // answers found room.
+    QVERIFY2(droppedRequests >= 2 * droppingChecks, qPrintable(QString::number(droppedRequests)));
+    QCOMPARE(answersReadWhileDropping, 0);
 }
 
-// The replies read before a heartbeat request include a status whose reader
-// closes the window: the request is not sent, and nothing of the window is
-// touched after.
-void tst_onlyfun_watchdog_flood::windowClosedByAReplyReadBeforeARequest()
+// Every status the window applies brings more than a slice of statuses
+// behind it, so the reading stays behind the queue; the switcher has stopped
+// answering. No check holds that silence against it until the fourth in a
+// row, which gives it up.
+void tst_onlyfun_watchdog_flood::readingKeptBehindGivesASilentSwitcherUpAfterFourChecks()
 {
     const QuietFrameLog quiet;
     TestSwitcher switcher;
+    switcher.setAnswersHeartbeat(false);
     switcher.setAnswersFullState(false);
-    TestSwitcher stranger(QHostAddress(QStringLiteral("127.0.0.4")));
-    QVERIFY(stranger.isBound());
-    auto *window = new WatchedHub;
-    QPointer<onlyFun> hub(window->hub);
-    // Long periods: the request after the hold is due long before the next.
-    window->hub->watchdog->setIntervals(ms(4 * HeartbeatWatchdog::HeartbeatMs), 24 * 3600 * 1000);
-    bool heldUp = false;
-    int requestDueInMs = -1;
-    QObject::connect(window->hub->watchdog, &HeartbeatWatchdog::beat, &window->owner, [&] {
-        if (std::exchange(heldUp, true))
-            return;
-        // More than the readyRead after the hold reads, from a host that is
-        // not the switcher, then a status from the switcher; the program is
-        // held up past the next request.
-        for (int i = 0; i < 3 * Estrin_workdata::ReplyReadBatchSize; ++i)
-            stranger.sendReply(TestSwitcher::heartbeatReply(), QHostAddress::LocalHost, 7000);
-        switcher.sendReply(TestSwitcher::statusReply(), QHostAddress::LocalHost, 7000);
-        QThread::msleep(ulong(window->hub->heartbeatTimer->remainingTime() + ms(400)));
-    });
-    QObject::connect(window->hub, &onlyFun::getDateSignals, &window->owner, [&] {
-        // The request's timer has started its next period once it fired.
-        requestDueInMs = window->hub->heartbeatTimer->remainingTime();
-        delete window;
-    });
+    ModalBoxCloser closer({QStringLiteral("Device offline")});
+    WatchedHub window;
+    const QByteArray status = TestSwitcher::statusReply();
+    const auto flood = [&] {
+        for (int i = 0; i < Estrin_workdata::ReplyReadBatchSize + 64; ++i)
+            switcher.sendReply(status, QHostAddress::LocalHost, 7000);
+    };
+    QObject::connect(window.hub, &onlyFun::getDateSignals, &window.owner, flood);
+    int checksBeforeBox = -1;
+    QObject::connect(window.hub, &onlyFun::ExitSignals, &window.owner, [&] { checksBeforeBox = window.checks(); });
+    flood();
+    flood();
 
-    QVERIFY(QTest::qWaitFor([&] { return hub.isNull(); }, 60000));
-    QVERIFY(heldUp);
-    QVERIFY2(requestDueInMs > 0, "the status was read before the request came due");
-    QVERIFY(switcher.receiveAllSent());
-    QCOMPARE(switcher.framesWithCode(TestSwitcher::codeHeartbeat).size(), 1);
+    QVERIFY(closer.waitForBoxes(1, 120000));
+    QVERIFY(QTest::qWaitFor([&] { return window.exits() == 1; }, 10000));
+    QCOMPARE(closer.texts(), QStringList{QStringLiteral("Device offline")});
+    QCOMPARE(checksBeforeBox, HeartbeatWatchdog::SilentChecksMost - 1);
 }
 
 QTEST_MAIN(tst_onlyfun_watchdog_flood)

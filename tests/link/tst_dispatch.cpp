@@ -290,24 +290,34 @@ void TestDispatch::aFloodLeavesTheEventLoopTurns()
 void TestDispatch::aBurstIsReadWhole()
 {
     // Half a second of the largest statuses at a thousand a second, all come
-    // while the window is busy: they wait in the queue and are read in one
-    // go, every one logged; the newest is passed on, and the heartbeat reply
-    // behind them right after it.
+    // while the window is busy: they wait in the queue and are read in
+    // slices, every one logged; of each slice only the newest status is
+    // passed on, so the statuses passed on are fewer and in their order, the
+    // newest of all last, and the heartbeat reply behind them right after it.
     QFile limit(QStringLiteral("/proc/sys/net/core/rmem_max"));
     if (!limit.open(QIODevice::ReadOnly) || limit.readAll().trimmed().toInt() < Estrin_workdata::ReceiveBufferBytes)
         QSKIP("this system grants a socket less room than the link asks for");
     constexpr int count = 500;
     LogCapture log;
-    QByteArray newest;
+    QVector<QByteArray> statuses;
     for (int i = 0; i < count; ++i) {
-        newest = StatusReplyBuilder(CommandFrame::MaximumReplySize).setWord(121, quint16(i)).build();
-        QVERIFY(mainBoard->sendReply(newest, LinkAddress, 7000));
+        statuses << StatusReplyBuilder(CommandFrame::MaximumReplySize).setWord(121, quint16(i)).build();
+        QVERIFY(mainBoard->sendReply(statuses.last(), LinkAddress, 7000));
     }
     const QByteArray heartbeat = TestSwitcher::heartbeatReply();
     QVERIFY(mainBoard->sendReply(heartbeat, LinkAddress, 7000));
-    QTRY_COMPARE_WITH_TIMEOUT(emitted.size(), 2, 20000);
-    QCOMPARE(emitted[0], qMakePair(int(AllData), newest));
-    QCOMPARE(emitted[1], qMakePair(int(Heart), heartbeat));
+    QTRY_VERIFY_WITH_TIMEOUT(!emitted.isEmpty() && emitted.last().first == Heart, 20000);
+    QVERIFY2(emitted.size() >= 2 && emitted.size() <= count,
+             qPrintable(QStringLiteral("%1 replies passed on").arg(emitted.size())));
+    QCOMPARE(emitted.last(), qMakePair(int(Heart), heartbeat));
+    QCOMPARE(emitted[emitted.size() - 2], qMakePair(int(AllData), statuses.last()));
+    int after = -1;
+    for (int i = 0; i < emitted.size() - 1; ++i) {
+        QCOMPARE(emitted[i].first, int(AllData));
+        const int at = statuses.indexOf(emitted[i].second, after + 1);
+        QVERIFY2(at > after, qPrintable(QStringLiteral("status %1 passed on out of order").arg(i)));
+        after = at;
+    }
     if (kxLink().isDebugEnabled())
         QCOMPARE(log.lines().size(), count + 1);
 }

@@ -1,0 +1,162 @@
+// The watchdog's rule, its timers' ticks and the link's reads given by hand:
+// scripts of what happened, and random mixes of the same events, each from
+// a generator of its own number, set against the rule worked out afresh
+// from the whole history.
+
+#include "heartbeatwatchdog.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <random>
+
+namespace {
+
+// B a heartbeat request, A its answer read, r a slice of the reading that
+// ended at the queue's end, b one that ended behind it; C a check whose own
+// slice ends at the queue's end, c one whose slice ends behind it.
+struct Event
+{
+    char kind;
+    bool isCheck() const { return kind == 'C' || kind == 'c'; }
+    bool endsBehind() const { return kind == 'b' || kind == 'c'; }
+};
+
+// Runs a script on a watchdog whose own timers never come due; returns the
+// number of the check (from 0) at which the switcher was given up, or -1.
+int givenUpAt(const QString &script)
+{
+    QObject hub;
+    bool alive = false;
+    HeartbeatWatchdog watchdog(&hub, alive);
+    watchdog.setIntervals(24 * 3600 * 1000, 24 * 3600 * 1000);
+    int checks = 0, givenUp = -1;
+    bool checkSliceEmpties = true;
+    QObject::connect(&watchdog, &HeartbeatWatchdog::checking, [&] { watchdog.sliceEnded(checkSliceEmpties); });
+    QObject::connect(&watchdog, &HeartbeatWatchdog::silent, [&] { givenUp = checks; });
+    for (int i = 0; i < script.size() && givenUp < 0; ++i) {
+        switch (script[i].toLatin1()) {
+        case 'B':
+            QMetaObject::invokeMethod(watchdog.heartbeatTimer(), "timeout");
+            break;
+        case 'A':
+            watchdog.answered();
+            break;
+        case 'r':
+        case 'b':
+            watchdog.sliceEnded(script[i] == QLatin1Char('r'));
+            break;
+        case 'C':
+        case 'c':
+            checkSliceEmpties = script[i] == QLatin1Char('C');
+            QMetaObject::invokeMethod(watchdog.watchdogTimer(), "timeout");
+            if (givenUp < 0)
+                ++checks;
+            break;
+        default:
+            break;
+        }
+    }
+    return givenUp;
+}
+
+// The rule, from the whole history up to the check at `at`: kept when an
+// answer came since the check before; given up when the check's own slice
+// ended at the queue's end and two requests went out since the last answer
+// and the last slice that ended behind, or when this is the fourth check in
+// a row with no answer since the one before.
+bool ruleGivesUp(const QVector<Event> &history, int at)
+{
+    int silentInARow = 0;
+    bool answeredSinceCheck = false;
+    for (int i = 0; i <= at; ++i) {
+        if (history[i].kind == 'A')
+            answeredSinceCheck = true;
+        if (history[i].isCheck()) {
+            silentInARow = answeredSinceCheck ? 0 : silentInARow + 1;
+            answeredSinceCheck = false;
+        }
+    }
+    if (silentInARow == 0)
+        return false;
+    if (silentInARow >= HeartbeatWatchdog::SilentChecksMost)
+        return true;
+    if (history[at].endsBehind())
+        return false;
+    int requests = 0;
+    for (int i = at - 1; i >= 0 && history[i].kind != 'A' && !history[i].endsBehind(); --i)
+        requests += history[i].kind == 'B';
+    return requests >= 2;
+}
+
+} // namespace
+
+class tst_heartbeatwatchdog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rule_data();
+    void rule();
+    void randomMixesFollowTheRule();
+};
+
+void tst_heartbeatwatchdog::rule_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("givenUpAtCheck");
+    QTest::newRow("never answered, requests before the first check") << "BBBBC" << 0;
+    QTest::newRow("one request out at the check") << "BC" << -1;
+    QTest::newRow("one request, then two") << "BCBC" << 1;
+    QTest::newRow("an answer since the check before") << "BBABBC" << -1;
+    QTest::newRow("the answer counts at the next check only") << "BABBCBBC" << 1;
+    QTest::newRow("two requests since the answer") << "BACBBC" << 1;
+    QTest::newRow("the check's slice ends behind the queue") << "BBBBc" << -1;
+    QTest::newRow("behind, and the check's slice catches up") << "BBbBBC" << 0;
+    QTest::newRow("behind, then caught up with one request since") << "BBbBrC" << -1;
+    QTest::newRow("behind, then caught up two requests later") << "BBbBBrC" << 0;
+    QTest::newRow("fell behind after the requests, caught up by the check") << "BBBbrC" << -1;
+    QTest::newRow("a slice at the queue's end forgives nothing") << "BrBC" << 0;
+    QTest::newRow("behind at four checks in a row") << "BBcBBcBBcBBc" << 3;
+    QTest::newRow("behind at three checks, then answered") << "BcBcBcBAc" << -1;
+    QTest::newRow("an answer starts the four anew") << "BcBcBACBcBcBcBc" << 6;
+    QTest::newRow("checks with no request at all") << "CCCC" << 3;
+}
+
+void tst_heartbeatwatchdog::rule()
+{
+    QFETCH(QString, script);
+    QFETCH(int, givenUpAtCheck);
+    QCOMPARE(givenUpAt(script), givenUpAtCheck);
+}
+
+void tst_heartbeatwatchdog::randomMixesFollowTheRule()
+{
+    const QVector<QPair<char, int>> weights{{'B', 6}, {'A', 2}, {'r', 2}, {'b', 2}, {'C', 2}, {'c', 1}};
+    std::vector<int> odds;
+    for (const auto &w : weights)
+        odds.push_back(w.second);
+    for (uint32_t mix = 1; mix <= 400; ++mix) {
+        std::mt19937 rng(mix);
+        std::discrete_distribution<int> pick(odds.begin(), odds.end());
+        QVector<Event> history;
+        QString script;
+        int expected = -1, checks = 0;
+        while (history.size() < 60 && expected < 0) {
+            const Event event{weights[pick(rng)].first};
+            history.append(event);
+            script.append(QLatin1Char(event.kind));
+            if (!event.isCheck())
+                continue;
+            if (ruleGivesUp(history, history.size() - 1))
+                expected = checks;
+            ++checks;
+        }
+        QVERIFY2(givenUpAt(script) == expected,
+                 qPrintable(QStringLiteral("mix %1, %2: given up at check %3, the rule says %4")
+                                .arg(mix).arg(script).arg(givenUpAt(script)).arg(expected)));
+    }
+}
+
+QTEST_MAIN(tst_heartbeatwatchdog)
+#include "tst_heartbeatwatchdog.moc"
