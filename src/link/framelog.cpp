@@ -4,6 +4,7 @@
 #include "streamrecord.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace {
@@ -81,10 +82,15 @@ public:
         if (out != text.constData() + start)
             put(' ');
     }
-    // At least one byte. Each byte's move writes one character beyond its
-    // text, which the next one overwrites; the room for words covers the last.
+    // At least one byte, or the step back below takes the character before.
+    // Each byte's move writes one character beyond its text, which the next
+    // one overwrites; the room for words covers the last. Both are checked
+    // where NDEBUG is off (Q_ASSERT would be gone: QT_NO_DEBUG is set in
+    // every build but Debug).
     void hexPairs(const char *bytes, int count)
     {
+        assert(count >= 1);
+        assert(3 * count + 1 <= roomEnd() - out);
         QChar *at = out;
         for (int i = 0; i < count; ++i, at += 3)
             std::memcpy(at, HexPairs.text[uint8_t(bytes[i])], sizeof HexPairs.text[0]);
@@ -109,6 +115,8 @@ public:
     void put(char c) { *out++ = QLatin1Char(c); }
 
 private:
+    const QChar *roomEnd() const { return text.constData() + text.size(); }
+
     QString &text;
     const int start;
     QChar *out = nullptr;
