@@ -8,6 +8,12 @@
 // - BM_SilentSwitcherInAFlood/<statuses a second>/<rounds>: the switcher
 //   answers a while, then stops (SIGSTOP): how long after the last answer
 //   read, and after the stop, the window gives it up.
+// - BM_FloodedWindow/<from>/<datagrams a second>/<seconds>: the window runs
+//   free through a flood, the switcher answering every heartbeat; from 0,
+//   the switcher's address (full statuses), or 1, a stranger's, 127.0.0.4
+//   (junk: statuses, heartbeat replies and garbage that the link drops,
+//   sent in batches by JunkBlast); 0 a second is as fast as it can. Counters: the
+//   longest stall of the event loop, and each "Device offline", a false one.
 // The frame log is on, as an operator has it: run with stderr to /dev/null.
 // The program moves itself into a private network namespace before anything
 // else; run it as root. bench/watchdog_busy.sh runs it with a busy loop on
@@ -17,7 +23,9 @@
 #include "benchstatus.h"
 #include "estrin_workdata.h"
 #include "heartbeatwatchdog.h"
+#include "junkblast.h"
 #include "kestiv.h"
+#include "loopstallmeter.h"
 #include "onlyfun.h"
 #include "programwide.h"
 #include "statusflood.h"
@@ -35,11 +43,13 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <sched.h>
 #include <signal.h>
 
 namespace {
 
 const QHostAddress switcherAddress(QStringLiteral("127.0.0.2"));
+const QHostAddress strangerAddress(QStringLiteral("127.0.0.4"));
 constexpr double floodSeconds = 24 * 3600; // ended with the benchmark
 
 // kx-test-switcher on 127.0.0.2, ended with the benchmark.
@@ -50,6 +60,13 @@ struct SwitcherProcess
         process.setStandardOutputFile(QProcess::nullDevice());
         process.start(TestSwitcher::programPath(), {QStringLiteral("--bind"), switcherAddress.toString()});
         listening = SwitcherOutput(&process).waitUntilListening();
+        // It stands for another machine: no share of a processor the
+        // benchmark is pinned to.
+        cpu_set_t everyCpu;
+        CPU_ZERO(&everyCpu);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            CPU_SET(cpu, &everyCpu);
+        sched_setaffinity(pid_t(process.processId()), sizeof everyCpu, &everyCpu);
     }
     ~SwitcherProcess()
     {
@@ -192,6 +209,70 @@ BENCHMARK(BM_SilentSwitcherInAFlood)
     ->Args({0, 8})
     ->Args({5000, 8})
     ->Args({20000, 8})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// What a stranger sends: nothing the link passes on.
+QVector<QByteArray> junk()
+{
+    QByteArray garbage(153, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = char(i * 37 + 11);
+    return {TestSwitcher::statusReply(), TestSwitcher::heartbeatReply(), garbage};
+}
+
+void BM_FloodedWindow(benchmark::State &state)
+{
+    const bool fromStranger = state.range(0) == 1;
+    const int perSecond = int(state.range(1));
+    const int seconds = int(state.range(2));
+    SwitcherProcess switcher;
+    StatusFlood statuses(BenchStatus::random(1000), switcherAddress, QHostAddress::LocalHost,
+                         perSecond, floodSeconds);
+    JunkBlast junkFlood(junk(), strangerAddress, QHostAddress::LocalHost, perSecond);
+    int offline = 0, answers = 0;
+    qint64 longestStallMs = 0;
+    QElapsedTimer wall;
+    for (auto _ : state) {
+        if (!switcher.listening) {
+            state.SkipWithError("kx-test-switcher does not listen on 127.0.0.2:7000");
+            return;
+        }
+        if (fromStranger)
+            junkFlood.start();
+        else
+            statuses.start();
+        wall.start();
+        auto watched = std::make_unique<WatchedWindow>(wall);
+        LoopStallMeter meter;
+        meter.start();
+        while (wall.elapsed() < seconds * 1000LL) {
+            QTest::qWait(100);
+            if (!watched->givenUp)
+                continue;
+            // A new window takes the place of the one given up; its opening
+            // is no stall of the flood's.
+            ++offline;
+            answers += watched->answers;
+            longestStallMs = std::max(longestStallMs, meter.longestGapMs());
+            watched = std::make_unique<WatchedWindow>(wall);
+            meter.start();
+        }
+        longestStallMs = std::max(longestStallMs, meter.longestGapMs());
+        answers += watched->answers;
+    }
+    const qint64 sent = fromStranger ? junkFlood.sent() : statuses.sent();
+    state.counters["seconds"] = seconds;
+    state.counters["longest_stall_ms"] = double(longestStallMs);
+    state.counters["false_offline"] = offline;
+    state.counters["answers_read"] = answers;
+    state.counters["sent_per_s"] = double(sent) / (wall.elapsed() / 1000.0);
+}
+BENCHMARK(BM_FloodedWindow)
+    ->Args({0, 20000, 20})
+    ->Args({0, 100000, 20})
+    ->Args({1, 300000, 20})
+    ->Args({1, 0, 40})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
