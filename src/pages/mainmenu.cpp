@@ -14,7 +14,6 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QListView>
-#include <QMetaMethod>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -151,7 +150,7 @@ MainMenu::MainMenu(QWidget *parent, onlyFun *fun)
     // The page stands in for its window or lies over it: closing it never
     // ends the program, even while the window is hidden behind it.
     setAttribute(Qt::WA_QuitOnClose, false);
-    ui->widget->setCloseAction([this] { leaveByCloseKey(); });
+    ui->widget->setCloseAction([this] { leave(); });
 
     // The pop-up views go in under the form's own sheet, which the form sets
     // before it builds the controls (set after them, it would restyle every
@@ -342,29 +341,26 @@ void MainMenu::on_btn_back_clicked()
     emit goBack();
 }
 
-// Where a window takes the way back, the close key takes it as Back does (a
-// window that hid itself for the page shows again); elsewhere it only closes
-// the page.
-void MainMenu::leaveByCloseKey()
+// The close key and the window system's close: the page closes, then asks
+// its window to go back (one that hid itself for the page shows again).
+// Nothing touches the page after the signal, as a slot may delete it.
+void MainMenu::leave()
 {
-    if (wayBackTaken())
-        emit goBack();
-    else
-        close();
+    close();
+    emit goBack();
 }
 
 void MainMenu::closeEvent(QCloseEvent *event)
 {
-    QWidget::closeEvent(event);
-    // The close under way makes the window's own close of the page a no-op;
-    // the page goes as this close ends.
-    if (event->spontaneous() && wayBackTaken())
-        emit goBack();
-}
-
-bool MainMenu::wayBackTaken() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&MainMenu::goBack));
+    if (!event->spontaneous()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    // The window system's close is refused and the page leaves as by its
+    // close key once this event is over: no slot of goBack runs inside the
+    // close, where a page deleted by it would be used again.
+    event->ignore();
+    QMetaObject::invokeMethod(this, &MainMenu::leave, Qt::QueuedConnection);
 }
 
 void MainMenu::on_btn_help_clicked()

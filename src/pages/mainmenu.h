@@ -72,6 +72,9 @@ signals:
                         uint8_t static_dynamic);
     void saveIP_DNS_Signals(QString strIP, QString strSubnet, QString strGateway,
                             QString strNDS, uint8_t static_dynamic);
+    // Every way out asks the window to go back: Back, which leaves the page
+    // to the window, and the close key and the window system's close, which
+    // close the page first.
     void goBack();
     void setStreamData(uint8_t index, uint8_t name_len, char *name, uint16_t url_len,
                        char *rtmp_url);
@@ -79,7 +82,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Closed by the window system (its close key or shortcut), the page
-    // leaves as by its own close key.
+    // leaves as by its own close key, just after.
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
@@ -92,8 +95,7 @@ private slots:
     void readStreamData(QByteArray data);
 
 private:
-    void leaveByCloseKey();
-    bool wayBackTaken() const;
+    void leave();
     void applyEditionLook();
     void installWheelFilter();
     void applyCapabilities(const ModelCapability &row);

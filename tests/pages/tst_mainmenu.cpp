@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -21,6 +22,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 using PageAction = std::function<void(MenuHarness &)>;
 Q_DECLARE_METATYPE(PageAction)
@@ -129,6 +131,8 @@ private slots:
     void backLeavesPageToWindow();
     void closedOnlyClosesPageNoWindowTakesBack_data();
     void closedOnlyClosesPageNoWindowTakesBack();
+    void wayBackMayDeleteThePage_data();
+    void wayBackMayDeleteThePage();
 };
 
 void tst_MainMenu::modelLayout_data()
@@ -605,15 +609,24 @@ void tst_MainMenu::backLeavesPageToWindow()
 void tst_MainMenu::closedOnlyClosesPageNoWindowTakesBack_data()
 {
     QTest::addColumn<bool>("byWindowSystem");
-    QTest::newRow("title bar close key") << false;
-    QTest::newRow("window system") << true;
+    QTest::addColumn<bool>("spied");
+    QTest::newRow("title bar close key") << false << false;
+    QTest::newRow("window system") << true << false;
+    // A listener that is no window changes nothing: the page closes all the
+    // same, and asks once to go back.
+    QTest::newRow("title bar close key, goBack spied") << false << true;
+    QTest::newRow("window system, goBack spied") << true << true;
 }
 
 void tst_MainMenu::closedOnlyClosesPageNoWindowTakesBack()
 {
     QFETCH(bool, byWindowSystem);
-    // Nothing takes the way back here, not even a spy.
+    QFETCH(bool, spied);
+    // No window takes the way back here.
     MenuHarness h(0x28);
+    std::unique_ptr<QSignalSpy> back;
+    if (spied)
+        back = std::make_unique<QSignalSpy>(h.page.get(), &MainMenu::goBack);
     QPushButton *close = PageRig::menuCloseKey(h.page.get());
     QVERIFY(close);
     MainMenu *page = h.page.get();
@@ -624,6 +637,35 @@ void tst_MainMenu::closedOnlyClosesPageNoWindowTakesBack()
     else
         QCOMPARE(PageRig::exitCodeOfClickInLoop(close), -1);
     QVERIFY(h.page->isHidden());
+    if (back)
+        QCOMPARE(back->count(), 1);
+    QVERIFY(h.allSettingFrames().isEmpty());
+}
+
+void tst_MainMenu::wayBackMayDeleteThePage_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("title bar close key") << "close key";
+    QTest::newRow("Back") << "Back";
+    QTest::newRow("window system") << "window system";
+}
+
+// Each way out has done with the page when it asks to go back, so a slot
+// may delete the page there: the program runs on, and nothing is sent.
+void tst_MainMenu::wayBackMayDeleteThePage()
+{
+    QFETCH(QString, how);
+    MenuHarness h(0x28);
+    QPointer<MainMenu> page = h.page.get();
+    connect(page, &MainMenu::goBack, [&h] { h.page.reset(); });
+    std::function<void()> leave = [page] { page->windowHandle()->close(); };
+    if (how != QLatin1String("window system")) {
+        QPushButton *key = how == QLatin1String("Back") ? h.child<QPushButton>("btn_back") : PageRig::menuCloseKey(page);
+        QVERIFY(key);
+        leave = [key] { QTest::mouseClick(key, Qt::LeftButton); };
+    }
+    QCOMPARE(PageRig::exitCodeOfLoopDoing(leave), -1);
+    QVERIFY(page.isNull());
     QVERIFY(h.allSettingFrames().isEmpty());
 }
 

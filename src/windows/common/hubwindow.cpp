@@ -126,6 +126,7 @@ void HubWindow::createPages(const PageSet &pages)
     if (pages.audio)
         audioPage = new AUDIO_PAGE(pages.parent, hub);
     mainMenu = new MainMenu(nullptr, hub);
+    connect(mainMenu, &MainMenu::goBack, this, &HubWindow::do_btnBack_clicked);
     if (pages.source)
         sourcePage = new SOURCE_PAGE(pages.parent, hub);
 }
@@ -492,6 +493,15 @@ void HubWindow::on_btnSet_clicked()
         ScreenFit::centreOnPrimaryScreen(mainMenu);
     }
     mainMenu->show();
+}
+
+void HubWindow::do_btnBack_clicked()
+{
+    if (!menuPageReplacesWindow)
+        return;
+    mainMenu->close();
+    ScreenFit::centreOnPrimaryScreen(this);
+    show();
 }
 
 // ---- audio mode and recording ------------------------------------------------------

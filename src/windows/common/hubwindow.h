@@ -5,12 +5,13 @@
 //
 // It owns the hub and the settings pages, the button groups and the faces,
 // runs the press feedback of every key (pressfeedback.h), blinks FTB, opens
-// the menu page, holds back its own deletion while one of its slots waits,
-// and reads the four kinds of device reply. Each family describes its
-// windows (a Description each, with the window's Tables) and builds them
-// from the blocks below in one order; the rows every window shares are
-// here and apply where the window's form has their widget. What a window
-// does that no row says, it does in the few virtual functions.
+// the menu page and takes its way back, holds back its own deletion while
+// one of its slots waits, and reads the four kinds of device reply. Each
+// family describes its windows (a Description each, with the window's
+// Tables) and builds them from the blocks below in one order; the rows
+// every window shares are here and apply where the window's form has their
+// widget. What a window does that no row says, it does in the few virtual
+// functions.
 
 #include <QButtonGroup>
 #include <QByteArray>
@@ -201,6 +202,10 @@ public slots:
     // A window whose keys name the functions otherwise says so here.
     virtual void set_Function_Enable(uint8_t idx, bool pip_e, bool pop_e, bool key1_e,
                                      bool key2_e, bool key3_e);
+    // The menu page's way back, taken by every window: one whose page took
+    // its place closes the page and shows itself again in the middle of the
+    // screen; one the page lies over leaves the page as it is.
+    void do_btnBack_clicked();
 
 protected:
     HubWindow(QWidget *parent, Qt::WindowFlags flags, const ReaderProfile &profile);
@@ -278,7 +283,8 @@ protected:
     QString stillKey = QStringLiteral("btn_still");
     // SET closes the menu page when it is the active window and shows it
     // otherwise; with this set, the page takes the window's place in the
-    // middle of the screen (the window comes back by the page's way back).
+    // middle of the screen, and the window comes back whichever way the
+    // page is left.
     bool menuPageReplacesWindow = false;
     // The lever reply written to the link's log before it is applied.
     bool leverReplyLogged = false;

@@ -6,9 +6,7 @@
 #include "audio_page.h"
 #include "leverreply.h"
 #include "leverstroke.h"
-#include "mainmenu.h"
 #include "onlyfun.h"
-#include "screenfit.h"
 
 namespace {
 
@@ -126,7 +124,6 @@ void EditionWindow::connectAll()
     });
     connect(this, &HubWindow::show_lnge_cfg, audioPage, &AUDIO_PAGE::setLineControlsEnabled);
     connect(this, &HubWindow::show_mic_cfg, audioPage, &AUDIO_PAGE::setMicControlsEnabled);
-    connect(mainMenu, &MainMenu::goBack, this, &EditionWindow::do_btnBack_clicked);
     if (description.recording.rec)
         connectRecordingFaces(description.recording);
     connectTransitionsAndFunctions();
@@ -141,15 +138,6 @@ void EditionWindow::setF7Style(bool lit) { showFace(QStringLiteral("btn_F7"), li
 void EditionWindow::setF8Style(bool lit) { showFace(QStringLiteral("btn_F8"), lit); }
 void EditionWindow::setLightUPStyle(bool lit) { showFace(QStringLiteral("label_lightUP"), lit); }
 void EditionWindow::setLightDownStyle(bool lit) { showFace(QStringLiteral("label_lightDown"), lit); }
-
-// ---- the way back from the menu page -------------------------------------------
-
-void EditionWindow::do_btnBack_clicked()
-{
-    mainMenu->close();
-    ScreenFit::centreOnPrimaryScreen(this);
-    show();
-}
 
 // ---- lever reader ---------------------------------------------------------------
 

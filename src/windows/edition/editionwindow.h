@@ -31,9 +31,6 @@ public:
 
     bool muteOn = false; // the 4K mute key, the Kel F3 key
 
-public slots:
-    void do_btnBack_clicked();
-
 protected:
     struct Description {
         const char *folder = nullptr;     // "4k" or "Kel": faces, faders and lever

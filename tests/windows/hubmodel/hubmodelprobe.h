@@ -26,6 +26,8 @@ public:
     static void setAfvMixEnable(HubModelWindow *w, bool bl) { w->setAfvMixEnable(bl); }
     static void set_Rec_Enable(HubModelWindow *w, bool bl) { w->set_Rec_Enable(bl); }
     static void setPauseStyle(HubModelWindow *w, bool bl) { w->setPauseStyle(bl); }
+    // As the edition windows are: SET hides the window for its menu page.
+    static void letMenuPageReplaceWindow(HubModelWindow *w) { w->menuPageReplacesWindow = true; }
 
     static bool muteOn(const Garvik *w) { return w->muteOn; }
     static bool pvwStillOn(const Nolvix *w) { return w->pvwStillOn; }

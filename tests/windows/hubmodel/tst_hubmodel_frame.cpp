@@ -1,19 +1,27 @@
 // What every hub model window has from the frame, one row per window: the
 // window as built, its bottom bar, what it sends before and after it is
-// given its device, and SET, SYNC. STATUS and EXIT. The CUT pulse and the
-// FTB blink, and the replies every window takes, are tests of their own.
+// given its device, SET, SYNC. STATUS and EXIT; and, on one window, the
+// ways out of the menu page. The CUT pulse and the FTB blink, and the
+// replies every window takes, are tests of their own.
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
+
+#include <functional>
 
 #include "heartbeatwatchdog.h"
 #include "hubmodelfixture.h"
 #include "key_page.h"
 #include "mainmenu.h"
 #include "onlyfun.h"
+#include "pagerig.h"
+#include "screencentre.h"
 #include "testswitcher.h"
 
 class TestHubModelFrame : public QObject
@@ -169,6 +177,52 @@ private slots:
         QTest::mouseClick(fx.widget(QStringLiteral("btn_exit")), Qt::LeftButton);
         QCOMPARE(exits.count(), 1);
         QVERIFY(fx.window);
+    }
+
+    // The way back is the frame's, taken by every window: one whose menu
+    // page takes its place (SET hides it) comes back to the middle of the
+    // screen whichever way the page is left; one the page lies over stays
+    // where it was, and Back leaves the page open over it. A spy on the way
+    // back changes none of it, and leaving sends nothing.
+    void menuPageWaysOut_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("how");
+        for (const bool replaced : {false, true}) {
+            for (const char *how : {"title bar close", "Back", "window system close"})
+                QTest::addRow("%s, %s", replaced ? "page in its place" : "page over it", how)
+                    << replaced << QString::fromLatin1(how);
+        }
+    }
+    void menuPageWaysOut()
+    {
+        QFETCH(bool, replaced);
+        QFETCH(QString, how);
+        HubModelWindow *w = fx.openHubModel(QStringLiteral("Lornak"));
+        if (replaced)
+            HubModelProbe::letMenuPageReplaceWindow(w);
+        QPointer<MainMenu> menu = w->mainMenu;
+        QSignalSpy back(menu.data(), &MainMenu::goBack);
+        const QPoint windowPos = w->pos();
+        QTest::mouseClick(fx.widget(QStringLiteral("btnSet")), Qt::LeftButton);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(w->isHidden(), replaced);
+        QVERIFY(fx.waitForSent(1));
+        const QStringList sentBefore = fx.framesBeforeMarker();
+
+        std::function<void()> leave = [menu] { menu->windowHandle()->close(); };
+        if (how != QLatin1String("window system close")) {
+            QPushButton *key = how == QLatin1String("Back") ? menu->findChild<QPushButton *>(QStringLiteral("btn_back"))
+                                                            : PageRig::menuCloseKey(menu);
+            QVERIFY(key);
+            leave = [key] { QTest::mouseClick(key, Qt::LeftButton); };
+        }
+        QCOMPARE(PageRig::exitCodeOfLoopDoing(leave), -1);
+        QCOMPARE(back.count(), 1);
+        QVERIFY(w->isVisible());
+        QCOMPARE(menu->isVisible(), !replaced && how == QLatin1String("Back"));
+        QCOMPARE(w->pos(), replaced ? screenCentreFor(w->size()) : windowPos);
+        QCOMPARE(fx.framesBeforeMarker(), sentBefore);
     }
 };
 
