@@ -231,7 +231,7 @@ void BM_FloodedWindow(benchmark::State &state)
                          perSecond, floodSeconds);
     JunkBlast junkFlood(junk(), strangerAddress, QHostAddress::LocalHost, perSecond);
     int offline = 0, answers = 0;
-    qint64 longestStallMs = 0;
+    qint64 longestStallMs = 0, longestStallEndMs = 0;
     QElapsedTimer wall;
     for (auto _ : state) {
         if (!switcher.listening) {
@@ -245,6 +245,13 @@ void BM_FloodedWindow(benchmark::State &state)
         wall.start();
         auto watched = std::make_unique<WatchedWindow>(wall);
         LoopStallMeter meter;
+        qint64 meterStartMs = wall.elapsed();
+        const auto noteStall = [&] {
+            if (meter.longestGapMs() <= longestStallMs)
+                return;
+            longestStallMs = meter.longestGapMs();
+            longestStallEndMs = meterStartMs + meter.longestGapEndMs();
+        };
         meter.start();
         while (wall.elapsed() < seconds * 1000LL) {
             QTest::qWait(100);
@@ -254,23 +261,25 @@ void BM_FloodedWindow(benchmark::State &state)
             // is no stall of the flood's.
             ++offline;
             answers += watched->answers;
-            longestStallMs = std::max(longestStallMs, meter.longestGapMs());
+            noteStall();
             watched = std::make_unique<WatchedWindow>(wall);
+            meterStartMs = wall.elapsed();
             meter.start();
         }
-        longestStallMs = std::max(longestStallMs, meter.longestGapMs());
+        noteStall();
         answers += watched->answers;
     }
     const qint64 sent = fromStranger ? junkFlood.sent() : statuses.sent();
     state.counters["seconds"] = seconds;
     state.counters["longest_stall_ms"] = double(longestStallMs);
+    state.counters["longest_stall_end_s"] = double(longestStallEndMs) / 1000.0;
     state.counters["false_offline"] = offline;
     state.counters["answers_read"] = answers;
     state.counters["sent_per_s"] = double(sent) / (wall.elapsed() / 1000.0);
 }
 BENCHMARK(BM_FloodedWindow)
     ->Args({0, 20000, 20})
-    ->Args({0, 100000, 20})
+    ->Args({0, 100000, 60})
     ->Args({1, 300000, 20})
     ->Args({1, 0, 40})
     ->Iterations(1)

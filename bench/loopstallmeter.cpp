@@ -12,6 +12,7 @@ LoopStallMeter::LoopStallMeter(int intervalMs)
 void LoopStallMeter::start()
 {
     m_longestNs = 0;
+    m_longestEndNs = 0;
     m_clock.start();
     m_lastNs = 0;
     m_timer.start();
@@ -20,6 +21,9 @@ void LoopStallMeter::start()
 void LoopStallMeter::tick()
 {
     const qint64 now = m_clock.nsecsElapsed();
-    m_longestNs = std::max(m_longestNs, now - m_lastNs);
+    if (now - m_lastNs > m_longestNs) {
+        m_longestNs = now - m_lastNs;
+        m_longestEndNs = now;
+    }
     m_lastNs = now;
 }

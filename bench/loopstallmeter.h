@@ -17,6 +17,8 @@ public:
     void start();
     void stop() { m_timer.stop(); }
     qint64 longestGapMs() const { return m_longestNs / 1000000; }
+    // When the longest gap ended, from start().
+    qint64 longestGapEndMs() const { return m_longestEndNs / 1000000; }
 
 private:
     void tick();
@@ -25,4 +27,5 @@ private:
     QElapsedTimer m_clock;
     qint64 m_lastNs = 0;
     qint64 m_longestNs = 0;
+    qint64 m_longestEndNs = 0;
 };

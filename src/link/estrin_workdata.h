@@ -259,6 +259,6 @@ private:
     uint8_t mainAddressPayload[13] = {};
     uint8_t hisAddressPayload[13] = {};
     StreamRecord streamRecord;
-    std::function<void(bool queueEmptied)> sliceEnded;
     uint8_t mainAddressDnsPayload[17] = {};
+    std::function<void(bool queueEmptied)> sliceEnded;
 };

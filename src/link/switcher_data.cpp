@@ -170,7 +170,7 @@ bool SWITCHER_DATA::readEveryDatagram(
     for (int n = 0; emission.linkAlive(); ++n) {
         if (!socket->hasPendingDatagrams())
             return true;
-        if (n == most || slice.hasExpired(ReadSliceMs))
+        if (n == most || (n > 0 && slice.hasExpired(ReadSliceMs)))
             return false;
         const qint64 read = socket->readDatagram(buffer.data(), buffer.size(), &sender);
         if (read < 0)
