@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
 
 #include "mainmenu.h"
 #include "onlyfun.h"
@@ -188,6 +189,17 @@ QPushButton *PageRig::menuCloseKey(MainMenu *menu)
             return key;
     }
     return nullptr;
+}
+
+std::function<void()> PageRig::menuWayOut(MainMenu *menu, const QString &how)
+{
+    if (how == QLatin1String("window system close"))
+        return [menu] { menu->windowHandle()->close(); };
+    QPushButton *key = how == QLatin1String("Back") ? menu->findChild<QPushButton *>(QStringLiteral("btn_back"))
+                                                    : menuCloseKey(menu);
+    if (!key)
+        return {};
+    return [key] { QTest::mouseClick(key, Qt::LeftButton); };
 }
 
 int PageRig::exitCodeOfLoopDoing(const std::function<void()> &what)

@@ -76,6 +76,9 @@ public:
 
     // The close key of the menu page's title bar.
     static QPushButton *menuCloseKey(MainMenu *menu);
+    // One way out of the menu page, by its name: "Back", "title bar close"
+    // or "window system close"; empty where the page lacks the key.
+    static std::function<void()> menuWayOut(MainMenu *menu, const QString &how);
     // Runs the application's event loop, does `what` in it and returns the
     // loop's exit code: -1 when only this ended it, after whatever `what`
     // posted was handled; whatever quit() or exit() gave otherwise.

@@ -645,9 +645,9 @@ void tst_MainMenu::closedOnlyClosesPageNoWindowTakesBack()
 void tst_MainMenu::wayBackMayDeleteThePage_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("title bar close key") << "close key";
+    QTest::newRow("title bar close key") << "title bar close";
     QTest::newRow("Back") << "Back";
-    QTest::newRow("window system") << "window system";
+    QTest::newRow("window system") << "window system close";
 }
 
 // Each way out has done with the page when it asks to go back, so a slot
@@ -658,12 +658,8 @@ void tst_MainMenu::wayBackMayDeleteThePage()
     MenuHarness h(0x28);
     QPointer<MainMenu> page = h.page.get();
     connect(page, &MainMenu::goBack, [&h] { h.page.reset(); });
-    std::function<void()> leave = [page] { page->windowHandle()->close(); };
-    if (how != QLatin1String("window system")) {
-        QPushButton *key = how == QLatin1String("Back") ? h.child<QPushButton>("btn_back") : PageRig::menuCloseKey(page);
-        QVERIFY(key);
-        leave = [key] { QTest::mouseClick(key, Qt::LeftButton); };
-    }
+    const std::function<void()> leave = PageRig::menuWayOut(page, how);
+    QVERIFY(leave);
     QCOMPARE(PageRig::exitCodeOfLoopDoing(leave), -1);
     QVERIFY(page.isNull());
     QVERIFY(h.allSettingFrames().isEmpty());

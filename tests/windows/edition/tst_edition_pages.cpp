@@ -224,13 +224,8 @@ private slots:
         QVERIFY(menu->isVisible());
         const QStringList sentBefore = fx.framesBeforeMarker();
 
-        std::function<void()> leave = [menu] { menu->windowHandle()->close(); };
-        if (how != QLatin1String("window system close")) {
-            QPushButton *key = how == QLatin1String("Back") ? menu->findChild<QPushButton *>(QStringLiteral("btn_back"))
-                                                            : PageRig::menuCloseKey(menu);
-            QVERIFY(key);
-            leave = [key] { QTest::mouseClick(key, Qt::LeftButton); };
-        }
+        const std::function<void()> leave = PageRig::menuWayOut(menu, how);
+        QVERIFY(leave);
         QCOMPARE(PageRig::exitCodeOfLoopDoing(leave), -1);
         QVERIFY(w);
         QVERIFY(w->isVisible());

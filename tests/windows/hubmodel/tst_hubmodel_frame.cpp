@@ -210,13 +210,8 @@ private slots:
         QVERIFY(fx.waitForSent(1));
         const QStringList sentBefore = fx.framesBeforeMarker();
 
-        std::function<void()> leave = [menu] { menu->windowHandle()->close(); };
-        if (how != QLatin1String("window system close")) {
-            QPushButton *key = how == QLatin1String("Back") ? menu->findChild<QPushButton *>(QStringLiteral("btn_back"))
-                                                            : PageRig::menuCloseKey(menu);
-            QVERIFY(key);
-            leave = [key] { QTest::mouseClick(key, Qt::LeftButton); };
-        }
+        const std::function<void()> leave = PageRig::menuWayOut(menu, how);
+        QVERIFY(leave);
         QCOMPARE(PageRig::exitCodeOfLoopDoing(leave), -1);
         QCOMPARE(back.count(), 1);
         QVERIFY(w->isVisible());
