@@ -22,6 +22,7 @@
 #include "benchmain.h"
 #include "benchstatus.h"
 #include "estrin_workdata.h"
+#include "everyprocessor.h"
 #include "heartbeatwatchdog.h"
 #include "junkblast.h"
 #include "kestiv.h"
@@ -43,7 +44,6 @@
 #include <algorithm>
 #include <memory>
 #include <random>
-#include <sched.h>
 #include <signal.h>
 
 namespace {
@@ -60,13 +60,7 @@ struct SwitcherProcess
         process.setStandardOutputFile(QProcess::nullDevice());
         process.start(TestSwitcher::programPath(), {QStringLiteral("--bind"), switcherAddress.toString()});
         listening = SwitcherOutput(&process).waitUntilListening();
-        // It stands for another machine: no share of a processor the
-        // benchmark is pinned to.
-        cpu_set_t everyCpu;
-        CPU_ZERO(&everyCpu);
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-            CPU_SET(cpu, &everyCpu);
-        sched_setaffinity(pid_t(process.processId()), sizeof everyCpu, &everyCpu);
+        allowEveryProcessor(pid_t(process.processId()));
     }
     ~SwitcherProcess()
     {

@@ -1,10 +1,11 @@
 #include "junkblast.h"
 
+#include "everyprocessor.h"
+
 #include <QElapsedTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -37,11 +38,7 @@ JunkBlast::~JunkBlast()
 
 void JunkBlast::run()
 {
-    cpu_set_t everyCpu;
-    CPU_ZERO(&everyCpu);
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-        CPU_SET(cpu, &everyCpu);
-    sched_setaffinity(0, sizeof everyCpu, &everyCpu);
+    allowEveryProcessor();
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in from = socketAddress(m_from, 0);
     if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&from), sizeof from) != 0) {

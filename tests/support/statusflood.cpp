@@ -1,9 +1,9 @@
 #include "statusflood.h"
 
+#include "everyprocessor.h"
+
 #include <QElapsedTimer>
 #include <QUdpSocket>
-
-#include <sched.h>
 
 StatusFlood::StatusFlood(QVector<QByteArray> datagrams, const QHostAddress &from,
                          const QHostAddress &to, int perSecond, double seconds)
@@ -20,13 +20,7 @@ StatusFlood::~StatusFlood()
 
 void StatusFlood::run()
 {
-    // The flood stands for a switcher, another machine: it takes no share of
-    // the processor the window is pinned to, if it is.
-    cpu_set_t everyCpu;
-    CPU_ZERO(&everyCpu);
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-        CPU_SET(cpu, &everyCpu);
-    sched_setaffinity(0, sizeof everyCpu, &everyCpu);
+    allowEveryProcessor();
     QUdpSocket socket;
     if (!socket.bind(m_from, 0))
         return;
