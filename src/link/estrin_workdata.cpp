@@ -139,7 +139,7 @@ void logReceived(const QByteArray &datagram)
 }
 
 // What a reply of at least 20 bytes and of the kind given is to the replies
-// after it in one read.
+// after it in one slice.
 ReplyBatch::Kind batchKind(const ReplyKind *kind, const QByteArray &reply)
 {
     if (kind != &FullStatusKind)

@@ -1,10 +1,10 @@
 #pragma once
-// The replies of one read of the command socket, in arrival order. A full
-// status carries the switcher's whole state, so one that a later full status
-// of the same read supersedes is left out, and however fast statuses come, a
-// read passes on one of each status kind, the newest. Every other reply is
-// passed on, each at its place in the order, so a heartbeat reply never
-// waits behind stale statuses.
+// The replies of one slice of the command socket's reading, in arrival
+// order. A full status carries the switcher's whole state, so one that a
+// later full status of the same slice supersedes is left out, and however
+// fast statuses come, a slice passes on one of each status kind, the newest.
+// Every other reply is passed on, each at its place in the order, so a
+// heartbeat reply never waits behind stale statuses.
 //
 // Leaving the older one out changes nothing an operator sees only where
 // every field of the newer one holds a value its reader knows. A reader
