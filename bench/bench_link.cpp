@@ -126,7 +126,7 @@ struct FrameLogSwitch
 
 // state.range(0) full statuses from the main board wait in the link's
 // receive queue, as they do behind a hold in a flood; one iteration reads
-// them all, slice after slice, each in a turn of the event loop. Counters: instructions
+// them all, batch after batch, each in a turn of the event loop. Counters: instructions
 // are callgrind's; here the time and processor time a datagram, and the
 // whole read's processor time.
 template <bool logOn>

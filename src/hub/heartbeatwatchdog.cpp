@@ -31,12 +31,10 @@ void HeartbeatWatchdog::answered()
     unansweredRequests = 0;
 }
 
-void HeartbeatWatchdog::sliceEnded(bool queueEmptied)
+void HeartbeatWatchdog::batchEnded(bool caughtUp)
 {
-    // While the reading was behind, the queue may have dropped the answers to
-    // the requests so far: the silence counts from the next request.
-    if (!queueEmptied)
-        unansweredRequests = 0;
+    if (!caughtUp)
+        unansweredRequests = 0; // step 3
 }
 
 void HeartbeatWatchdog::onBeat()
@@ -47,20 +45,18 @@ void HeartbeatWatchdog::onBeat()
 
 void HeartbeatWatchdog::onCheck()
 {
-    // A reply read here may close the window.
+    // Step 1 of the rule (heartbeatwatchdog.h); a reply read here may close
+    // the window.
     QPointer<HeartbeatWatchdog> self(this);
     emit checking();
     if (!self)
         return;
-    if (std::exchange(alive, false)) {
+    if (std::exchange(alive, false)) { // step 2
         silentChecks = 0;
         return;
     }
-    // Two requests unanswered since the reading was last behind: the answer
-    // to the older had a beat period to come before the later went out, and
-    // the check's own slice has read to the queue's end.
-    ++silentChecks;
-    if (unansweredRequests < 2 && silentChecks < SilentChecksMost)
+    ++silentChecks; // steps 3 and 4
+    if (unansweredRequests < UnansweredRequestsMost && silentChecks < SilentChecksMost)
         return;
     beatTimer->stop();
     checkTimer->stop();

@@ -101,8 +101,8 @@ void onlyFun::initWorkdataAndTimers()
     heartbeatTimer = watchdog->heartbeatTimer();
     watchdogTimer = watchdog->watchdogTimer();
     connect(watchdog, &HeartbeatWatchdog::beat, this, &onlyFun::m_on_SendCMD_HEART);
-    connect(watchdog, &HeartbeatWatchdog::checking, link, &Estrin_workdata::readSlice);
-    link->setSliceEndHandler([this](bool queueEmptied) { watchdog->sliceEnded(queueEmptied); });
+    connect(watchdog, &HeartbeatWatchdog::checking, link, &Estrin_workdata::readReplyBatch);
+    link->setBatchEndHandler([this](bool caughtUp) { watchdog->batchEnded(caughtUp); });
     connect(watchdog, &HeartbeatWatchdog::silent, this, &onlyFun::onWatchdogTimeout);
 
     // Precise, so the read never goes out sooner than the switcher expects.

@@ -139,7 +139,7 @@ void logReceived(const QByteArray &datagram)
 }
 
 // What a reply of at least 20 bytes and of the kind given is to the replies
-// after it in one slice.
+// after it in one batch.
 ReplyBatch::Kind batchKind(const ReplyKind *kind, const QByteArray &reply)
 {
     if (kind != &FullStatusKind)
@@ -548,29 +548,40 @@ void Estrin_workdata::sendReset() { send(Command::Reset, {}); }
 
 void Estrin_workdata::ReceiveData()
 {
-    readReplies();
+    readBatchAndPassOn();
 }
 
-void Estrin_workdata::readSlice()
+void Estrin_workdata::readReplyBatch()
 {
-    if (!inSocketEmission())
-        readReplies();
-    else if (sliceEnded)
-        sliceEnded(!commandSocket->hasPendingDatagrams());
+    if (!inSocketEmission()) {
+        readBatchAndPassOn();
+        return;
+    }
+    tellBatchEnd(!commandSocket->hasPendingDatagrams());
 }
 
-void Estrin_workdata::setSliceEndHandler(std::function<void(bool queueEmptied)> handler)
+void Estrin_workdata::setBatchEndHandler(std::function<void(bool caughtUp)> handler)
 {
-    sliceEnded = std::move(handler);
+    batchEnded = std::move(handler);
 }
 
-void Estrin_workdata::readReplies()
+void Estrin_workdata::tellBatchEnd(bool caughtUp) const
+{
+    if (!batchEnded)
+        return;
+    // Run from a copy: a handler that deletes the link deletes the link's
+    // own with it.
+    const std::function<void(bool)> handler = batchEnded;
+    handler(caughtUp);
+}
+
+void Estrin_workdata::readBatchAndPassOn()
 {
     // Every datagram read is logged; what fails a test is dropped, the rest
-    // is passed on once the slice is read, superseded statuses left out.
+    // is passed on once the batch is read, superseded statuses left out.
     const SocketEmission emission(*this);
     ReplyBatch batch;
-    const bool queueEmptied = readEveryDatagram(emission, commandSocket, ReplyReadBatchSize, [&](const QHostAddress &sender, const QByteArray &datagram) {
+    const bool caughtUp = readBatch(emission, commandSocket, ReplyReadBatchSize, [&](const QHostAddress &sender, const QByteArray &datagram) {
         if (kxLink().isDebugEnabled())
             logReceived(datagram);
         if (!isTargetSender(sender) || !hasReplySize(datagram))
@@ -580,18 +591,19 @@ void Estrin_workdata::readReplies()
     });
     if (!emission.linkAlive())
         return;
-    if (sliceEnded)
-        sliceEnded(queueEmptied);
-    passOn(batch, emission);
+    tellBatchEnd(caughtUp);
+    // The handler may have closed the window, as a reply's slot may.
+    if (emission.linkAlive())
+        passOn(batch, emission);
 }
 
 void Estrin_workdata::passOn(const ReplyBatch &batch, const SocketEmission &emission)
 {
     // A slot that handles a reply may close the window and with it this link.
     for (const QByteArray &reply : batch.toPassOn()) {
+        dispatchReply(reply);
         if (!emission.linkAlive())
             return;
-        dispatchReply(reply);
     }
 }
 

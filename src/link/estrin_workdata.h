@@ -28,11 +28,10 @@ public:
     // or more of full statuses at a thousand a second; the system may grant
     // less.
     static constexpr int ReceiveBufferBytes = 4 << 20;
-    // The most replies read in one slice, one turn of the event loop, which
-    // ReadSliceMs also bounds. Reading one is cheap, and a slice applies the
-    // newest of the full statuses it holds (ReplyBatch), so one slice takes
-    // in what a flood brought while the last status was applied: a tenth of
-    // a second at five thousand a second.
+    // The batch size of the command socket. Reading one reply is cheap, and
+    // a batch applies the newest of the full statuses it holds (ReplyBatch),
+    // so one batch takes in what a flood brought while the last status was
+    // applied: a tenth of a second at five thousand a second.
     static constexpr int ReplyReadBatchSize = 512;
 
     explicit Estrin_workdata(QObject *parent = nullptr);
@@ -196,16 +195,17 @@ public:
     // Emits at most one of the six signals, chosen by bytes 4, 5 and 16.
     void dispatchReply(const QByteArray &datagram);
 
-    // Reads one slice of the replies that wait, as the socket's readyRead
+    // Reads one batch of the replies that wait, as the socket's readyRead
     // does, for a caller that must see them now. Nothing while a slot of that
-    // readyRead runs: its slice is not done, and replies keep their order.
-    void readSlice();
-    // Told at the end of every slice of the receive queue, before its
-    // replies are passed on, whether it ended at the queue's end, or at its
-    // bounds with datagrams still waiting, the reading behind the queue; by
-    // readSlice while a slot of readyRead runs, whether datagrams wait. Not
-    // a signal: the six signals below are all a window connects to by name.
-    void setSliceEndHandler(std::function<void(bool queueEmptied)> handler);
+    // readyRead runs: its batch is not done, and replies keep their order.
+    void readReplyBatch();
+    // Told at the end of every batch, before its replies are passed on,
+    // whether the reading caught up with the receive queue, or ended at its
+    // bounds with datagrams still waiting, behind the queue; and told by a
+    // readReplyBatch that reads nothing whether datagrams wait. Not a
+    // signal: the six signals below are all a window connects to by name.
+    // It may delete the link; the batch then stops.
+    void setBatchEndHandler(std::function<void(bool caughtUp)> handler);
 
 signals:
     void on_signals_allData(const QByteArray &by);
@@ -224,8 +224,10 @@ private:
     void openCommandSocket();
     bool isTargetSender(const QHostAddress &sender) const;
     static bool hasReplySize(const QByteArray &datagram);
-    // One slice of the queue, then its replies passed on.
-    void readReplies();
+    // One batch of the queue, then its replies passed on.
+    void readBatchAndPassOn();
+    // Tells the batch end handler how the reading ended.
+    void tellBatchEnd(bool caughtUp) const;
     // Emits the batch's replies in order; stops when a slot deleted the link.
     void passOn(const ReplyBatch &batch, const SocketEmission &emission);
 
@@ -260,5 +262,5 @@ private:
     uint8_t hisAddressPayload[13] = {};
     StreamRecord streamRecord;
     uint8_t mainAddressDnsPayload[17] = {};
-    std::function<void(bool queueEmptied)> sliceEnded;
+    std::function<void(bool caughtUp)> batchEnded;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The replies of one slice of the command socket's reading, in arrival
+// The replies of one batch of the command socket's reading, in arrival
 // order. A full status carries the switcher's whole state, so one that a
-// later full status of the same slice supersedes is left out, and however
-// fast statuses come, a slice passes on one of each status kind, the newest.
+// later full status of the same batch supersedes is left out, and however
+// fast statuses come, a batch passes on one of each status kind, the newest.
 // Every other reply is passed on, each at its place in the order, so a
 // heartbeat reply never waits behind stale statuses.
 //

@@ -5,7 +5,7 @@
 #include "linklog.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QUdpSocket>
 #include <algorithm>
 #include <cstring>
@@ -155,8 +155,13 @@ void SWITCHER_DATA::sendScan()
     }
 }
 
-bool SWITCHER_DATA::readEveryDatagram(
-    const SocketEmission &emission, QUdpSocket *socket, int most, const std::function<void(const QHostAddress &, const QByteArray &)> &handle)
+void SWITCHER_DATA::setReadSliceMs(int ms)
+{
+    readSliceMs = ms;
+}
+
+bool SWITCHER_DATA::readBatch(
+    const SocketEmission &emission, QUdpSocket *socket, int most, const std::function<void(const QHostAddress &, const QByteArray &)> &handle) const
 {
     // An empty datagram is read like any other, so none can stay at the head
     // of the queue and wake the loop again and again. A slot that handles a
@@ -165,12 +170,15 @@ bool SWITCHER_DATA::readEveryDatagram(
     // size, and asking the system for it first would cost a call of its own.
     QByteArray buffer(LargestDatagram, Qt::Uninitialized);
     QHostAddress sender;
-    QElapsedTimer slice;
-    slice.start();
+    const QDeadlineTimer slice(readSliceMs, Qt::PreciseTimer);
     for (int n = 0; emission.linkAlive(); ++n) {
         if (!socket->hasPendingDatagrams())
             return true;
-        if (n == most || (n > 0 && slice.hasExpired(ReadSliceMs)))
+        // The first datagram is read however late the batch began: Qt arms
+        // a socket's next readyRead only once a datagram has been read, so a
+        // batch that read none would leave the socket unheard, the discovery
+        // socket for good and the command socket until the next check.
+        if (n == most || (n > 0 && slice.hasExpired()))
             return false;
         const qint64 read = socket->readDatagram(buffer.data(), buffer.size(), &sender);
         if (read < 0)
@@ -183,7 +191,7 @@ bool SWITCHER_DATA::readEveryDatagram(
 void SWITCHER_DATA::ReceiveDatagram()
 {
     const SocketEmission emission(*this);
-    readEveryDatagram(emission, discoverySocket, ReadBatchSize, [this](const QHostAddress &sender, const QByteArray &datagram) {
+    readBatch(emission, discoverySocket, ReadBatchSize, [this](const QHostAddress &sender, const QByteArray &datagram) {
         handleDatagram(sender, datagram);
     });
 }

@@ -26,12 +26,14 @@ public:
     static constexpr quint16 SwitcherPort = 7000;
     static constexpr int ClockFrameSize = 27;
     static constexpr uint8_t DiscoveryCode = 0xFF;
-    // The most discovery replies read in one turn of the event loop: each
-    // one may rebuild the device list.
-    static constexpr int ReadBatchSize = 64;
-    // The longest a read of a socket holds the event loop, however much
+    // A socket is read in batches, each in one turn of the event loop, so a
+    // flood faster than the reading cannot keep the loop from its timers,
+    // redraws, clicks and heartbeats. A batch holds at most a batch size of
+    // datagrams and takes at most a time slice, ReadSliceMs, however much
     // waits: a slow machine, or a log written to a slow terminal, reads fewer
-    // datagrams in it, not for longer.
+    // datagrams in it, not for longer. The discovery socket's batch size is
+    // small, as each reply may rebuild the device list.
+    static constexpr int ReadBatchSize = 64;
     static constexpr int ReadSliceMs = 10;
 
     explicit SWITCHER_DATA(QObject *parent = nullptr);
@@ -46,6 +48,10 @@ public:
     void sendScan();
 
     int deviceCount() const;
+
+    // The time slice of every later batch of this link's sockets, for tests;
+    // at 0 each batch reads its first datagram alone.
+    void setReadSliceMs(int ms);
 
     // Records 0 .. deviceCount()-1 are valid; the rest are zero after a scan.
     std::array<SWITCHER_INFO, TableCapacity> deviceTable;
@@ -102,19 +108,18 @@ protected:
         QPointer<SWITCHER_DATA> link;
     };
 
-    // Reads one slice of the socket's pending datagrams, empty ones
-    // included: at most `most` of them, for at most ReadSliceMs, and hands
-    // each with its sender to handle; a failed read ends the slice, and so
-    // does the deletion of the emission's link by a slot reached from
-    // handle. Read while any were pending, a flood faster than the reading
-    // would keep the event loop from every timer, redraw, click and
-    // heartbeat until it stopped. What is left is read on the socket's next
-    // readyRead, which comes in the loop's next turn while datagrams are
-    // pending, so the order stays the arrival order. Returns whether the
-    // slice ended for want of datagrams, not at its bounds with more waiting.
-    static bool readEveryDatagram(
+    // Reads one batch of the socket's pending datagrams, empty ones
+    // included, and hands each with its sender to handle: at most `most` of
+    // them, within the time slice. A failed read ends the batch, and so does
+    // the deletion of the emission's link by a slot reached from handle.
+    // What is left is read on the socket's next readyRead, which comes in
+    // the loop's next turn while datagrams are pending, so the order stays
+    // the arrival order. Returns whether the reading caught up with the
+    // queue: the batch ended for want of datagrams, not at its bounds with
+    // more waiting.
+    bool readBatch(
         const SocketEmission &emission, QUdpSocket *socket, int most,
-        const std::function<void(const QHostAddress &sender, const QByteArray &datagram)> &handle);
+        const std::function<void(const QHostAddress &sender, const QByteArray &datagram)> &handle) const;
 
     // Whether a slot of one of the link's readyRead signals runs now.
     bool inSocketEmission() const { return socketEmissions > 0; }
@@ -136,6 +141,7 @@ private:
 
     QUdpSocket *discoverySocket = nullptr;
     int socketEmissions = 0; // slots of a readyRead running now
+    int readSliceMs = ReadSliceMs;
     int recordCount = 0;
     QNetworkInterface chosenInterface;
     bool receiverConnected = false;

@@ -12,9 +12,9 @@
 
 namespace {
 
-// B a heartbeat request, A its answer read, r a slice of the reading that
-// ended at the queue's end, b one that ended behind it; C a check whose own
-// slice ends at the queue's end, c one whose slice ends behind it.
+// B a heartbeat request, A its answer read, r a batch of the reading that
+// caught up with the queue, b one that ended behind it; C a check whose own
+// batch catches up, c one whose batch ends behind.
 struct Event
 {
     char kind;
@@ -31,8 +31,8 @@ int givenUpAt(const QString &script)
     HeartbeatWatchdog watchdog(&hub, alive);
     watchdog.setIntervals(24 * 3600 * 1000, 24 * 3600 * 1000);
     int checks = 0, givenUp = -1;
-    bool checkSliceEmpties = true;
-    QObject::connect(&watchdog, &HeartbeatWatchdog::checking, [&] { watchdog.sliceEnded(checkSliceEmpties); });
+    bool checkCatchesUp = true;
+    QObject::connect(&watchdog, &HeartbeatWatchdog::checking, [&] { watchdog.batchEnded(checkCatchesUp); });
     QObject::connect(&watchdog, &HeartbeatWatchdog::silent, [&] { givenUp = checks; });
     for (int i = 0; i < script.size() && givenUp < 0; ++i) {
         switch (script[i].toLatin1()) {
@@ -44,11 +44,11 @@ int givenUpAt(const QString &script)
             break;
         case 'r':
         case 'b':
-            watchdog.sliceEnded(script[i] == QLatin1Char('r'));
+            watchdog.batchEnded(script[i] == QLatin1Char('r'));
             break;
         case 'C':
         case 'c':
-            checkSliceEmpties = script[i] == QLatin1Char('C');
+            checkCatchesUp = script[i] == QLatin1Char('C');
             QMetaObject::invokeMethod(watchdog.watchdogTimer(), "timeout");
             if (givenUp < 0)
                 ++checks;
@@ -60,11 +60,8 @@ int givenUpAt(const QString &script)
     return givenUp;
 }
 
-// The rule, from the whole history up to the check at `at`: kept when an
-// answer came since the check before; given up when the check's own slice
-// ended at the queue's end and two requests went out since the last answer
-// and the last slice that ended behind, or when this is the fourth check in
-// a row with no answer since the one before.
+// The rule of heartbeatwatchdog.h, worked out afresh from the whole history
+// up to the check at `at`.
 bool ruleGivesUp(const QVector<Event> &history, int at)
 {
     int silentInARow = 0;
@@ -86,7 +83,7 @@ bool ruleGivesUp(const QVector<Event> &history, int at)
     int requests = 0;
     for (int i = at - 1; i >= 0 && history[i].kind != 'A' && !history[i].endsBehind(); --i)
         requests += history[i].kind == 'B';
-    return requests >= 2;
+    return requests >= HeartbeatWatchdog::UnansweredRequestsMost;
 }
 
 } // namespace
@@ -111,12 +108,13 @@ void tst_heartbeatwatchdog::rule_data()
     QTest::newRow("an answer since the check before") << "BBABBC" << -1;
     QTest::newRow("the answer counts at the next check only") << "BABBCBBC" << 1;
     QTest::newRow("two requests since the answer") << "BACBBC" << 1;
-    QTest::newRow("the check's slice ends behind the queue") << "BBBBc" << -1;
-    QTest::newRow("behind, and the check's slice catches up") << "BBbBBC" << 0;
+    QTest::newRow("an answer starts the count of requests anew") << "BBACBC" << -1;
+    QTest::newRow("the check's batch ends behind the queue") << "BBBBc" << -1;
+    QTest::newRow("behind, and the check's batch catches up") << "BBbBBC" << 0;
     QTest::newRow("behind, then caught up with one request since") << "BBbBrC" << -1;
     QTest::newRow("behind, then caught up two requests later") << "BBbBBrC" << 0;
     QTest::newRow("fell behind after the requests, caught up by the check") << "BBBbrC" << -1;
-    QTest::newRow("a slice at the queue's end forgives nothing") << "BrBC" << 0;
+    QTest::newRow("a batch that catches up forgives nothing") << "BrBC" << 0;
     QTest::newRow("behind at four checks in a row") << "BBcBBcBBcBBc" << 3;
     QTest::newRow("behind at three checks, then answered") << "BcBcBcBAc" << -1;
     QTest::newRow("an answer starts the four anew") << "BcBcBACBcBcBcBc" << 6;

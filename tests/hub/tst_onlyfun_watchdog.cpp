@@ -12,12 +12,14 @@
 #include "watchedhub.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include <utility>
 
@@ -33,6 +35,8 @@ private slots:
     void heldUpProgramIsNoSilence_data();
     void heldUpProgramIsNoSilence();
     void windowClosedByAReplyTheCheckReads();
+    void theCheckReadsWhatWaits_data();
+    void theCheckReadsWhatWaits();
     void lateOrSparseAnswersKeepTheDevice_data();
     void lateOrSparseAnswersKeepTheDevice();
 };
@@ -267,6 +271,64 @@ void tst_onlyfun_watchdog::windowClosedByAReplyTheCheckReads()
 
     QVERIFY(QTest::qWaitFor([&] { return hub.isNull(); }, 60000));
     QVERIFY(heldUp);
+}
+
+void tst_onlyfun_watchdog::theCheckReadsWhatWaits_data()
+{
+    // B a heartbeat request; a the switcher's answer and s a status of its
+    // own come into the receive queue; C a check. Each batch reads one
+    // datagram (its time runs out at once), so two that wait leave the
+    // reading behind.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("givenUpAtCheck");
+    // The check reads the status and catches up: two requests unanswered.
+    QTest::newRow("a status waiting at the check hides no silence") << "BBsC" << 0;
+    // Behind at the first and third checks, caught up with one request at
+    // the second; the fourth reads the answer the third left waiting.
+    QTest::newRow("an answer waiting at the fourth silent check") << "ssBC" "BC" "saBC" "BC" << -1;
+}
+
+// What waits in the receive queue as a check comes due, unread, as when the
+// program was held up: the check reads a batch of it before it judges. The
+// timers are driven by hand, and no turn of the event loop reads the socket.
+void tst_onlyfun_watchdog::theCheckReadsWhatWaits()
+{
+    QFETCH(QString, script);
+    QFETCH(int, givenUpAtCheck);
+    TestSwitcher switcher;
+    switcher.setAnswersHeartbeat(false);
+    switcher.setAnswersFullState(false);
+    ModalBoxCloser closer({QStringLiteral("Device offline")});
+    WatchedHub window;
+    window.hub->watchdog->setIntervals(24 * 3600 * 1000, 24 * 3600 * 1000);
+    window.hub->link->setReadSliceMs(0);
+    QUdpSocket *queue = nullptr;
+    for (QUdpSocket *socket : window.hub->link->findChildren<QUdpSocket *>())
+        queue = socket->localPort() == 7000 ? socket : queue;
+    QVERIFY(queue);
+    const auto comes = [&](const QByteArray &datagram) {
+        switcher.sendReply(datagram, QHostAddress::LocalHost, 7000);
+        for (QDeadlineTimer deadline(5000); !queue->hasPendingDatagrams() && !deadline.hasExpired();)
+            QThread::usleep(200);
+    };
+    int checks = 0, givenUp = -1;
+    QObject::connect(window.hub->watchdog, &HeartbeatWatchdog::silent, &window.owner, [&] { givenUp = checks; });
+    for (const QChar step : script) {
+        if (step == QLatin1Char('B'))
+            QMetaObject::invokeMethod(window.hub->heartbeatTimer, "timeout");
+        else if (step == QLatin1Char('a'))
+            comes(TestSwitcher::heartbeatReply());
+        else if (step == QLatin1Char('s'))
+            comes(TestSwitcher::statusReply());
+        if (step != QLatin1Char('C'))
+            continue;
+        QMetaObject::invokeMethod(window.hub->watchdogTimer, "timeout");
+        if (givenUp >= 0)
+            break;
+        ++checks;
+    }
+    QCOMPARE(givenUp, givenUpAtCheck);
+    QCOMPARE(window.exits(), givenUp >= 0 ? 1 : 0);
 }
 
 void tst_onlyfun_watchdog::lateOrSparseAnswersKeepTheDevice_data()

@@ -1,5 +1,5 @@
 // The watchdog under a flood of datagrams: the reading hands the event loop
-// back slice after slice, however much waits; a check while the reading is
+// back batch after batch, however much waits; a check while the reading is
 // behind the queue does not hold the silence against the switcher, and a
 // switcher that stops answering is given up all the same.
 
@@ -77,9 +77,9 @@ private slots:
     void silentSwitcherGivenUpThroughAFlood();
     void answerBehindAFloodOfStatuses_data();
     void answerBehindAFloodOfStatuses();
-    void readingHandsTheLoopBackBetweenSlices();
+    void readingHandsTheLoopBackBetweenBatches();
     void answersDroppedByAFullQueueAreNotHeldAgainstTheSwitcher();
-    void readingKeptBehindGivesASilentSwitcherUpAfterFourChecks();
+    void readingKeptBehindGivesASilentSwitcherUpWithin25s();
 };
 
 // A flood from the switcher's address, or from another, that holds no
@@ -122,9 +122,9 @@ void tst_onlyfun_watchdog_flood::silentSwitcherGivenUpThroughAFlood()
     QVERIFY(closer.waitForBoxes(1, 60000));
     QVERIFY(QTest::qWaitFor([&] { return window.exits() == 1; }, 10000));
     QCOMPARE(closer.texts(), QStringList{QStringLiteral("Device offline")});
-    // The first check, or the second where the first came in the same turn
-    // as the first heartbeat.
-    QVERIFY2(checksBeforeBox == 0 || checksBeforeBox == 1, qPrintable(QString::number(checksBeforeBox)));
+    // However fast the reading keeps up with the flood: by the fourth check,
+    // 20 s after opening.
+    QVERIFY2(checksBeforeBox >= 0 && checksBeforeBox <= 3, qPrintable(QString::number(checksBeforeBox)));
     QVERIFY(flood.sent() > 0);
 }
 
@@ -141,10 +141,10 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses_data()
 // the switcher starts to flood it with full statuses, five thousand a
 // second. The statuses pile up; the next request goes out once they are
 // read, and the program is held up again until past the next check, the
-// flood going on. That check keeps the switcher, whether its slice reached
+// flood going on. That check keeps the switcher, whether its batch reached
 // the answer or not, and by the next the answer has been read, wherever it
 // lay in the queue: at its head when the switcher answered at once, behind
-// more statuses than a slice takes in when it answered once the program was
+// more statuses than a batch takes in when it answered once the program was
 // back. The flood ends before the window could fall behind it for good on a
 // busy machine.
 void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
@@ -203,11 +203,11 @@ void tst_onlyfun_watchdog_flood::answerBehindAFloodOfStatuses()
     QVERIFY(answers > answersBehind);
 }
 
-// Eight slices of lever replies (which no later reply of a read supersedes)
-// wait as the program comes back from a hold, both timers due: the heartbeat
-// request, the check and the socket each read at most a slice in a turn of
-// the event loop, so a zero timer turns between any two slices.
-void tst_onlyfun_watchdog_flood::readingHandsTheLoopBackBetweenSlices()
+// Eight batches of lever replies (which no later reply of a batch
+// supersedes) wait as the program comes back from a hold, both timers due:
+// the heartbeat request, the check and the socket each read at most a batch
+// in a turn of the event loop, so a zero timer turns between any two.
+void tst_onlyfun_watchdog_flood::readingHandsTheLoopBackBetweenBatches()
 {
     const QuietFrameLog quiet;
     TestSwitcher switcher;
@@ -280,15 +280,14 @@ void tst_onlyfun_watchdog_flood::answersDroppedByAFullQueueAreNotHeldAgainstTheS
     QCOMPARE(answersReadWhileDropping, 0);
 }
 
-// Every status the window applies brings more than a slice of statuses
-// behind it, so the reading stays behind the queue; the switcher has stopped
-// answering. No check holds that silence against it until the fourth in a
-// row, which gives it up.
-void tst_onlyfun_watchdog_flood::readingKeptBehindGivesASilentSwitcherUpAfterFourChecks()
+// Every status the window applies brings more than a batch of statuses
+// behind it, so the reading stays behind the queue; the switcher answers
+// until the first check that heard it, then falls silent. No check holds
+// that silence against it until the fourth in a row, which gives it up.
+void tst_onlyfun_watchdog_flood::readingKeptBehindGivesASilentSwitcherUpWithin25s()
 {
     const QuietFrameLog quiet;
     TestSwitcher switcher;
-    switcher.setAnswersHeartbeat(false);
     switcher.setAnswersFullState(false);
     ModalBoxCloser closer({QStringLiteral("Device offline")});
     WatchedHub window;
@@ -298,6 +297,15 @@ void tst_onlyfun_watchdog_flood::readingKeptBehindGivesASilentSwitcherUpAfterFou
             switcher.sendReply(status, QHostAddress::LocalHost, 7000);
     };
     QObject::connect(window.hub, &onlyFun::getDateSignals, &window.owner, flood);
+    // The check that heard the last answer read: this one when its own batch
+    // read it, the next one when a batch of the socket's did.
+    int heardBy = -1;
+    QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner,
+                     [&] { heardBy = window.checks(); });
+    QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
+        if (heardBy >= 0)
+            switcher.setAnswersHeartbeat(false);
+    });
     int checksBeforeBox = -1;
     QObject::connect(window.hub, &onlyFun::ExitSignals, &window.owner, [&] { checksBeforeBox = window.checks(); });
     flood();
@@ -306,7 +314,14 @@ void tst_onlyfun_watchdog_flood::readingKeptBehindGivesASilentSwitcherUpAfterFou
     QVERIFY(closer.waitForBoxes(1, 120000));
     QVERIFY(QTest::qWaitFor([&] { return window.exits() == 1; }, 10000));
     QCOMPARE(closer.texts(), QStringList{QStringLiteral("Device offline")});
-    QCOMPARE(checksBeforeBox, HeartbeatWatchdog::SilentChecksMost - 1);
+    QVERIFY(heardBy >= 0);
+    // The check that heard the last answer came within a period of it: four
+    // periods more are 25 s, and the third silent check is too soon.
+    const int silentChecks = checksBeforeBox - heardBy;
+    QVERIFY2(silentChecks > 3 && silentChecks <= 4,
+             qPrintable(QStringLiteral("given up at check %1, the last answer heard by check %2")
+                            .arg(checksBeforeBox)
+                            .arg(heardBy)));
 }
 
 QTEST_MAIN(tst_onlyfun_watchdog_flood)

@@ -66,6 +66,8 @@ private slots:
     void floodFromOneAddressHidesNoOther();
     void fullTableDropsFurtherReplies();
     void socketDrainsEveryDatagram();
+    void aBatchReadsAtMostItsSize_data();
+    void aBatchReadsAtMostItsSize();
     void linkDeletedByTheListsSlot();
     void scanAcrossVethPair();
 };
@@ -299,6 +301,51 @@ void TestDiscovery::socketDrainsEveryDatagram()
     QTRY_COMPARE(link.deviceCount(), 2);
     QTRY_VERIFY(!socket->hasPendingDatagrams());
     QCOMPARE(added.count(), 2);
+}
+
+void TestDiscovery::aBatchReadsAtMostItsSize_data()
+{
+    QTest::addColumn<int>("sliceMs");
+    QTest::addColumn<int>("waiting");
+    QTest::addColumn<QList<int>>("batches");
+    constexpr int size = SWITCHER_DATA::ReadBatchSize;
+    constexpr int hour = 3600 * 1000;
+    QTest::newRow("one less than a batch") << hour << size - 1 << QList<int>{size - 1};
+    QTest::newRow("a batch") << hour << size << QList<int>{size};
+    QTest::newRow("one more than a batch") << hour << size + 1 << QList<int>{size, 1};
+    // As on a machine that descheduled the program: each batch reads one
+    // datagram all the same, or the socket would hear no more.
+    QTest::newRow("batches begun past their time") << 0 << 3 << QList<int>{1, 1, 1};
+}
+
+// Replies that wait for one read: each readyRead of the discovery socket
+// reads one batch, of at most its size and within its time slice, and
+// leaves the rest to the next.
+void TestDiscovery::aBatchReadsAtMostItsSize()
+{
+    QFETCH(int, sliceMs);
+    QFETCH(int, waiting);
+    QFETCH(QList<int>, batches);
+    SWITCHER_DATA link;
+    link.setNetworkInterface(QNetworkInterface());
+    link.setReadSliceMs(sliceMs);
+    QSignalSpy added(&link, &SWITCHER_DATA::sigend_datapack);
+    auto *socket = link.findChild<QUdpSocket *>();
+    QVERIFY(socket);
+    // After the link's own slot: each emission is one batch read.
+    QList<int> seen;
+    int before = 0;
+    connect(socket, &QUdpSocket::readyRead, this, [&] {
+        seen << added.count() - before;
+        before = added.count();
+    });
+    QUdpSocket peer;
+    QVERIFY(peer.bind(QHostAddress("127.0.0.2"), 0));
+    // Every reply changes the record, so each one is signalled.
+    for (int i = 0; i < waiting; ++i)
+        peer.writeDatagram(reply("KX-one", i % 2 ? 0x28 : 0x69), QHostAddress("127.0.0.1"), socket->localPort());
+    QTRY_COMPARE(added.count(), waiting);
+    QCOMPARE(seen, batches);
 }
 
 void TestDiscovery::linkDeletedByTheListsSlot()

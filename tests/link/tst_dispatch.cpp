@@ -10,9 +10,11 @@
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHash>
 #include <QPointer>
+#include <QThread>
 #include <QUdpSocket>
 #include <QtTest>
 #include <algorithm>
@@ -31,6 +33,31 @@ QByteArray sealed(const QByteArray &d)
 {
     return TestSwitcher::sealed(d);
 }
+
+// A heartbeat reply carrying its number in bytes 17 and 18.
+QByteArray numberedHeartbeat(int i)
+{
+    return TestSwitcher::frame(0xA5, 0xFF, TestSwitcher::codeHeartbeat, QByteArray(1, char(i >> 8)) + char(i & 0xFF));
+}
+
+QUdpSocket *commandSocketOf(Estrin_workdata &link)
+{
+    for (QUdpSocket *child : link.findChildren<QUdpSocket *>()) {
+        if (child->localPort() == 7000)
+            return child;
+    }
+    return nullptr;
+}
+
+// Waits, without a turn of the event loop, until a datagram waits.
+bool waitsInQueue(QUdpSocket *socket)
+{
+    for (QDeadlineTimer deadline(5000); !socket->hasPendingDatagrams(); QThread::usleep(200)) {
+        if (deadline.hasExpired())
+            return false;
+    }
+    return true;
+}
 }
 
 class TestDispatch : public QObject
@@ -46,6 +73,9 @@ private slots:
     void aReadPassesOnTheNewestStatus_data();
     void aReadPassesOnTheNewestStatus();
     void aFloodLeavesTheEventLoopTurns();
+    void aBatchReadsAtMostItsSize_data();
+    void aBatchReadsAtMostItsSize();
+    void aBatchBegunPastItsTimeReadsOneDatagram();
     void aBurstIsReadWhole();
     void repliesFollowTheTargetsAsTheyChange();
     void receivedLogMasksStreamSlots();
@@ -54,17 +84,25 @@ private slots:
     void twoLinksShareThePortSilently();
     void linkDeletedByItsOwnReplySlot_data();
     void linkDeletedByItsOwnReplySlot();
+    void linkDeletedByItsBatchEndHandler_data();
+    void linkDeletedByItsBatchEndHandler();
     void signalsCarryTheDatagramAsBy();
 
 private:
-    // Connects the six signals to one recorder of (signal, datagram).
+    // Connects the six signals to one recorder of (signal, datagram), and
+    // the batch end handler to one of how each batch ended.
     void record();
+    // Each batch end as it was told, "caught up" or "behind", each followed
+    // by the number of replies passed on after it, where there were any.
+    QStringList batchesSeen() const;
 
     std::unique_ptr<TestSwitcher> mainBoard;
     std::unique_ptr<TestSwitcher> stranger;
     std::unique_ptr<TestSwitcher> hisBoard;
     std::unique_ptr<Estrin_workdata> link;
     QVector<QPair<int, QByteArray>> emitted;
+    // How each batch ended, and how many replies had been passed on then.
+    QVector<QPair<bool, int>> batchEnds;
 };
 
 void TestDispatch::init()
@@ -77,6 +115,7 @@ void TestDispatch::init()
     link->setMainTarget(MainAddress.toString(), 0xA5, 0xFF);
     link->setStreamBoardTarget(HisAddress.toString(), 0xA5, 0xFF);
     emitted.clear();
+    batchEnds.clear();
     record();
 }
 
@@ -100,6 +139,22 @@ void TestDispatch::record()
         const int kind = s.first;
         connect(link.get(), s.second, this, [this, kind](const QByteArray &by) { emitted.append({kind, by}); });
     }
+    link->setBatchEndHandler([this](bool caughtUp) { batchEnds.append({caughtUp, emitted.size()}); });
+}
+
+QStringList TestDispatch::batchesSeen() const
+{
+    QStringList seen;
+    int from = 0;
+    for (int i = 0; i <= batchEnds.size(); ++i) {
+        const int to = i < batchEnds.size() ? batchEnds[i].second : emitted.size();
+        if (to > from)
+            seen << QString::number(to - from);
+        if (i < batchEnds.size())
+            seen << QString::fromLatin1(batchEnds[i].first ? "caught up" : "behind");
+        from = to;
+    }
+    return seen;
 }
 
 void TestDispatch::replyKinds_data()
@@ -269,11 +324,8 @@ void TestDispatch::aFloodLeavesTheEventLoopTurns()
         if (emitted.size() == 1)
             QTimer::singleShot(0, this, [&] { handledWhenTimerRan = emitted.size(); });
     });
-    for (int i = 0; i < count; ++i) {
-        const QByteArray numbered = TestSwitcher::frame(0xA5, 0xFF, TestSwitcher::codeHeartbeat,
-                                                        QByteArray(1, char(i >> 8)) + char(i & 0xFF));
-        QVERIFY(mainBoard->sendReply(numbered, LinkAddress, 7000));
-    }
+    for (int i = 0; i < count; ++i)
+        QVERIFY(mainBoard->sendReply(numberedHeartbeat(i), LinkAddress, 7000));
     QTRY_COMPARE_WITH_TIMEOUT(emitted.size(), count, 20000);
     QTRY_VERIFY(handledWhenTimerRan >= 0);
     QVERIFY2(handledWhenTimerRan > 0 && handledWhenTimerRan < count,
@@ -287,11 +339,54 @@ void TestDispatch::aFloodLeavesTheEventLoopTurns()
     QTRY_COMPARE(emitted.size(), count + 1);
 }
 
+void TestDispatch::aBatchReadsAtMostItsSize_data()
+{
+    QTest::addColumn<int>("waiting");
+    QTest::addColumn<QStringList>("batches");
+    constexpr int size = Estrin_workdata::ReplyReadBatchSize;
+    QTest::newRow("one less than a batch") << size - 1 << QStringList{"caught up", QString::number(size - 1)};
+    // The queue's end is found with the batch full: nothing is left behind.
+    QTest::newRow("a batch") << size << QStringList{"caught up", QString::number(size)};
+    QTest::newRow("one more than a batch")
+        << size + 1 << QStringList{"behind", QString::number(size), "caught up", "1"};
+}
+
+// Replies that wait for one read, with time enough: a batch reads as many as
+// its size allows, tells how it ended before it passes the first of them
+// on, and leaves the rest to the next.
+void TestDispatch::aBatchReadsAtMostItsSize()
+{
+    QFETCH(int, waiting);
+    QFETCH(QStringList, batches);
+    link->setReadSliceMs(3600 * 1000);
+    for (int i = 0; i < waiting; ++i)
+        QVERIFY(mainBoard->sendReply(numberedHeartbeat(i), LinkAddress, 7000));
+    QTRY_COMPARE_WITH_TIMEOUT(emitted.size(), waiting, 20000);
+    QCOMPARE(batchesSeen(), batches);
+    for (int i = 0; i < waiting; ++i)
+        QCOMPARE(emitted[i].second, numberedHeartbeat(i));
+}
+
+// A batch whose time ran out before it began, as on a machine that
+// descheduled the program, reads one datagram all the same, and the rest
+// follows batch after batch: one that read none would hear no more.
+void TestDispatch::aBatchBegunPastItsTimeReadsOneDatagram()
+{
+    link->setReadSliceMs(0);
+    constexpr int waiting = 4;
+    for (int i = 0; i < waiting; ++i)
+        QVERIFY(mainBoard->sendReply(numberedHeartbeat(i), LinkAddress, 7000));
+    QTRY_COMPARE(emitted.size(), waiting);
+    QCOMPARE(batchesSeen(), (QStringList{"behind", "1", "behind", "1", "behind", "1", "caught up", "1"}));
+    for (int i = 0; i < waiting; ++i)
+        QCOMPARE(emitted[i].second, numberedHeartbeat(i));
+}
+
 void TestDispatch::aBurstIsReadWhole()
 {
     // Half a second of the largest statuses at a thousand a second, all come
     // while the window is busy: they wait in the queue and are read in
-    // slices, every one logged; of each slice only the newest status is
+    // batches, every one logged; of each batch only the newest status is
     // passed on, so the statuses passed on are fewer and in their order, the
     // newest of all last, and the heartbeat reply behind them right after it.
     QFile limit(QStringLiteral("/proc/sys/net/core/rmem_max"));
@@ -425,11 +520,7 @@ void TestDispatch::linkDeletedByItsOwnReplySlot()
     QFETCH(QVector<QByteArray>, replies);
     int handled = 0;
     LogCapture log;
-    QPointer<QUdpSocket> socket;
-    for (QUdpSocket *child : link->findChildren<QUdpSocket *>()) {
-        if (child->localPort() == 7000)
-            socket = child;
-    }
+    QPointer<QUdpSocket> socket = commandSocketOf(*link);
     QVERIFY(socket);
     // Qt goes on using the socket when its readyRead emission returns: it
     // must outlive the link, closed at once, and go once the emission is over.
@@ -451,6 +542,43 @@ void TestDispatch::linkDeletedByItsOwnReplySlot()
     QVERIFY(outlivedTheLink);
     QVERIFY(!socket);
     // Reading on through the freed socket shows up as Qt's complaint about it.
+    for (const QString &line : log.lines())
+        QVERIFY2(!line.contains(QStringLiteral("QUdpSocket")), qPrintable(line));
+}
+
+void TestDispatch::linkDeletedByItsBatchEndHandler_data()
+{
+    QTest::addColumn<bool>("readByACaller");
+    QTest::newRow("a batch of the socket's readyRead") << false;
+    QTest::newRow("a batch a caller has read") << true;
+}
+
+void TestDispatch::linkDeletedByItsBatchEndHandler()
+{
+    // The handler told of a batch's end may close the window, and with it
+    // the link: the batch stops there, its replies not passed on, and what
+    // still waits is not read through the deleted link.
+    QFETCH(bool, readByACaller);
+    LogCapture log;
+    QPointer<QUdpSocket> socket = commandSocketOf(*link);
+    QVERIFY(socket);
+    int told = 0;
+    link->setBatchEndHandler([&](bool) {
+        link.reset();
+        ++told;
+    });
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(mainBoard->sendReply(numberedHeartbeat(i), LinkAddress, 7000));
+    if (readByACaller) {
+        QVERIFY(waitsInQueue(socket));
+        link->readReplyBatch();
+        QVERIFY(!link);
+    }
+    QTRY_VERIFY(!link);
+    deliverPosted();
+    QCOMPARE(told, 1);
+    QVERIFY(emitted.isEmpty());
+    QVERIFY(!socket);
     for (const QString &line : log.lines())
         QVERIFY2(!line.contains(QStringLiteral("QUdpSocket")), qPrintable(line));
 }
