@@ -13,8 +13,13 @@ constexpr uint8_t StreamSlotCode = 0x6A;
 constexpr uint8_t StreamSlotAddress = 0xE0;
 constexpr int NameFromRecord = 2;
 constexpr int UrlFromRecord = 4 + StreamRecord::NameCapacity;
-// Room for the words around the hex pairs: two masks and the total length.
-constexpr int WordsRoom = 80;
+// Room beyond three characters a byte shown: for the total length of a
+// frame cut short, of any size a QByteArray holds. A mask of a field's first
+// few bytes takes more room than their pairs, by 13 characters at most; a
+// frame cut short has its fields whole, their masks shorter than their
+// pairs.
+constexpr char LongestWords[] = " ... (2147483647 bytes)";
+constexpr int WordsRoom = int(sizeof LongestWords) - 1;
 
 uint8_t at(const QByteArray &frame, int offset)
 {
@@ -84,9 +89,9 @@ public:
     }
     // At least one byte, or the step back below takes the character before.
     // Each byte's move writes one character beyond its text, which the next
-    // one overwrites; the room for words covers the last. Both are checked
-    // where NDEBUG is off (Q_ASSERT would be gone: QT_NO_DEBUG is set in
-    // every build but Debug).
+    // one overwrites; the room for words covers the last. These and every
+    // other write are checked where NDEBUG is off (Q_ASSERT would be gone:
+    // QT_NO_DEBUG is set in every build but Debug).
     void hexPairs(const char *bytes, int count)
     {
         assert(count >= 1);
@@ -112,7 +117,11 @@ public:
         while (n > 0)
             put(digits[--n]);
     }
-    void put(char c) { *out++ = QLatin1Char(c); }
+    void put(char c)
+    {
+        assert(out < roomEnd());
+        *out++ = QLatin1Char(c);
+    }
 
 private:
     const QChar *roomEnd() const { return text.constData() + text.size(); }

@@ -72,6 +72,8 @@ private slots:
     void logTextStopsAfter1056Bytes();
     void receivedLineIsTheDebugStreamsLine_data();
     void receivedLineIsTheDebugStreamsLine();
+    void logTextOfEveryLength_data();
+    void logTextOfEveryLength();
 };
 
 void TestFrames::clockFrame()
@@ -405,6 +407,74 @@ void TestFrames::receivedLineIsTheDebugStreamsLine()
     QLoggingCategory::setFilterRules(QString());
     QCOMPARE(log.lines().size(), 1);
     QCOMPARE(FrameLog::receivedLine(datagram), log.lines().first());
+}
+
+namespace {
+// Where a frame's log text takes its stream record from: none, a 0x67 frame
+// (at byte 17 in the 808-byte frame, else at 18), a stream-slot reply.
+enum class Record { None, Settings, Slot };
+
+// The log text of a frame as the debug stream of its hex text would be,
+// with the name and URL fields' pairs replaced by their masks.
+QString maskedHex(const QByteArray &frame, Record kind)
+{
+    const int shown = std::min(frame.size(), 1056);
+    QString text = QString::fromLatin1(frame.left(shown).toHex(' '));
+    const int record = kind == Record::Settings && frame.size() == 808 ? 17 : 18;
+    const std::pair<int, int> fields[] = {{record + 4 + StreamRecord::NameCapacity, StreamRecord::UrlCapacity},
+                                          {record + 2, StreamRecord::NameCapacity}};
+    for (const auto &field : fields) {
+        const int begin = std::min(field.first, shown), end = std::min(field.first + field.second, shown);
+        if (kind != Record::None && end > begin)
+            text.replace(3 * begin, 3 * (end - begin) - 1, QStringLiteral("<masked %1 bytes>").arg(end - begin));
+    }
+    if (frame.size() > 1056)
+        text += QStringLiteral(" ... (%1 bytes)").arg(frame.size());
+    return text;
+}
+}
+
+void TestFrames::logTextOfEveryLength_data()
+{
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<int>("record");
+
+    const StreamRecord record = StreamRecord::fromBytes(3, "key!", 4, "rtmp://x/secret", 15);
+    std::vector<uint8_t> b809(809, 0);
+    Estrin_workdata::buildStreamBoardUrlFrame(b809.data(), 0xA5, 0xFF, record);
+    const QByteArray settings = toArray(b809, 809).leftJustified(1100, 'u');
+    QByteArray slotReply = settings;
+    slotReply[4] = char(0xE0);
+    slotReply[16] = char(0x6A);
+    QByteArray status(1100, '\x5a');
+    status.replace(0, 17, hexBytes("a56c4c04a5ff010000000000000000000a"));
+    QTest::newRow("0x67 frame sent") << true << settings << int(Record::Settings);
+    QTest::newRow("0x67 frame received") << false << settings << int(Record::Settings);
+    QTest::newRow("stream slot reply") << false << slotReply << int(Record::Slot);
+    QTest::newRow("full status") << false << status << int(Record::None);
+}
+
+// Every head of a frame, from no byte to past the 1056 the log shows, and
+// the largest datagram: each byte's pair in its place or masked, and each
+// text written within the room its writer made (its checks abort where
+// NDEBUG is off).
+void TestFrames::logTextOfEveryLength()
+{
+    QFETCH(bool, sent);
+    QFETCH(QByteArray, frame);
+    QFETCH(int, record);
+    QVector<QByteArray> heads;
+    for (int length = 0; length <= frame.size(); ++length)
+        heads << frame.left(length);
+    heads << frame.leftJustified(65507, 'L');
+    for (const QByteArray &head : heads) {
+        const QString text = sent ? FrameLog::sentText(head) : FrameLog::receivedText(head);
+        const QString expected = maskedHex(head, Record(record));
+        QVERIFY2(text == expected, qPrintable(QStringLiteral("%1 bytes: %2").arg(head.size()).arg(text)));
+        if (!sent)
+            QCOMPARE(FrameLog::receivedLine(head), QStringLiteral("接收到buf的数据 \"%1\"").arg(text));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFrames)
