@@ -352,15 +352,12 @@ void MainMenu::leave()
 
 void MainMenu::closeEvent(QCloseEvent *event)
 {
-    if (!event->spontaneous()) {
-        QWidget::closeEvent(event);
-        return;
-    }
-    // The window system's close is refused and the page leaves as by its
-    // close key once this event is over: no slot of goBack runs inside the
-    // close, where a page deleted by it would be used again.
-    event->ignore();
-    QMetaObject::invokeMethod(this, &MainMenu::leave, Qt::QueuedConnection);
+    QWidget::closeEvent(event);
+    // A close of the program's own (the close key's, the window's on its
+    // way back) asks nothing more. Qt lets a slot delete the page inside its
+    // close event.
+    if (event->spontaneous())
+        emit goBack();
 }
 
 void MainMenu::on_btn_help_clicked()

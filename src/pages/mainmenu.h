@@ -82,7 +82,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Closed by the window system (its close key or shortcut), the page
-    // leaves as by its own close key, just after.
+    // closes and asks its window to go back, as by its own close key.
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
