@@ -546,15 +546,10 @@ void Estrin_workdata::sendReset() { send(Command::Reset, {}); }
 
 // ---- replies -------------------------------------------------------------
 
-void Estrin_workdata::ReceiveData()
-{
-    readBatchAndPassOn();
-}
-
 void Estrin_workdata::readReplyBatch()
 {
     if (!inSocketEmission()) {
-        readBatchAndPassOn();
+        ReceiveData();
         return;
     }
     tellBatchEnd(!commandSocket->hasPendingDatagrams());
@@ -575,7 +570,7 @@ void Estrin_workdata::tellBatchEnd(bool caughtUp) const
     handler(caughtUp);
 }
 
-void Estrin_workdata::readBatchAndPassOn()
+void Estrin_workdata::ReceiveData()
 {
     // Every datagram read is logged; what fails a test is dropped, the rest
     // is passed on once the batch is read, superseded statuses left out.

@@ -216,6 +216,7 @@ signals:
     void on_signals_StreamData(const QByteArray &by);
 
 private slots:
+    // One batch of the queue, then its replies passed on.
     void ReceiveData();
 
 private:
@@ -224,8 +225,6 @@ private:
     void openCommandSocket();
     bool isTargetSender(const QHostAddress &sender) const;
     static bool hasReplySize(const QByteArray &datagram);
-    // One batch of the queue, then its replies passed on.
-    void readBatchAndPassOn();
     // Tells the batch end handler how the reading ended.
     void tellBatchEnd(bool caughtUp) const;
     // Emits the batch's replies in order; stops when a slot deleted the link.

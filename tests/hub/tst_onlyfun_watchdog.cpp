@@ -2,6 +2,7 @@
 // quarter of the real ones (WatchedHub). What the tests assert is counted in
 // checks, not in milliseconds.
 
+#include "commandqueue.h"
 #include "estrin_workdata.h"
 #include "heartbeatwatchdog.h"
 #include "logcapture.h"
@@ -12,14 +13,12 @@
 #include "watchedhub.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QUdpSocket>
 
 #include <utility>
 
@@ -302,14 +301,11 @@ void tst_onlyfun_watchdog::theCheckReadsWhatWaits()
     WatchedHub window;
     window.hub->watchdog->setIntervals(24 * 3600 * 1000, 24 * 3600 * 1000);
     window.hub->link->setReadSliceMs(0);
-    QUdpSocket *queue = nullptr;
-    for (QUdpSocket *socket : window.hub->link->findChildren<QUdpSocket *>())
-        queue = socket->localPort() == 7000 ? socket : queue;
+    QUdpSocket *queue = commandSocketOf(window.hub->link);
     QVERIFY(queue);
     const auto comes = [&](const QByteArray &datagram) {
         switcher.sendReply(datagram, QHostAddress::LocalHost, 7000);
-        for (QDeadlineTimer deadline(5000); !queue->hasPendingDatagrams() && !deadline.hasExpired();)
-            QThread::usleep(200);
+        QVERIFY(waitUntilQueued(queue));
     };
     int checks = 0, givenUp = -1;
     QObject::connect(window.hub->watchdog, &HeartbeatWatchdog::silent, &window.owner, [&] { givenUp = checks; });

@@ -2,6 +2,7 @@
 // port 7000, and each reply kind reaches its one signal, or none.
 
 #include "commandframe.h"
+#include "commandqueue.h"
 #include "deliverposted.h"
 #include "estrin_workdata.h"
 #include "framelog.h"
@@ -10,11 +11,9 @@
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QHash>
 #include <QPointer>
-#include <QThread>
 #include <QUdpSocket>
 #include <QtTest>
 #include <algorithm>
@@ -38,25 +37,6 @@ QByteArray sealed(const QByteArray &d)
 QByteArray numberedHeartbeat(int i)
 {
     return TestSwitcher::frame(0xA5, 0xFF, TestSwitcher::codeHeartbeat, QByteArray(1, char(i >> 8)) + char(i & 0xFF));
-}
-
-QUdpSocket *commandSocketOf(Estrin_workdata &link)
-{
-    for (QUdpSocket *child : link.findChildren<QUdpSocket *>()) {
-        if (child->localPort() == 7000)
-            return child;
-    }
-    return nullptr;
-}
-
-// Waits, without a turn of the event loop, until a datagram waits.
-bool waitsInQueue(QUdpSocket *socket)
-{
-    for (QDeadlineTimer deadline(5000); !socket->hasPendingDatagrams(); QThread::usleep(200)) {
-        if (deadline.hasExpired())
-            return false;
-    }
-    return true;
 }
 }
 
@@ -520,7 +500,7 @@ void TestDispatch::linkDeletedByItsOwnReplySlot()
     QFETCH(QVector<QByteArray>, replies);
     int handled = 0;
     LogCapture log;
-    QPointer<QUdpSocket> socket = commandSocketOf(*link);
+    QPointer<QUdpSocket> socket = commandSocketOf(link.get());
     QVERIFY(socket);
     // Qt goes on using the socket when its readyRead emission returns: it
     // must outlive the link, closed at once, and go once the emission is over.
@@ -560,7 +540,7 @@ void TestDispatch::linkDeletedByItsBatchEndHandler()
     // still waits is not read through the deleted link.
     QFETCH(bool, readByACaller);
     LogCapture log;
-    QPointer<QUdpSocket> socket = commandSocketOf(*link);
+    QPointer<QUdpSocket> socket = commandSocketOf(link.get());
     QVERIFY(socket);
     int told = 0;
     link->setBatchEndHandler([&](bool) {
@@ -570,7 +550,7 @@ void TestDispatch::linkDeletedByItsBatchEndHandler()
     for (int i = 0; i < 3; ++i)
         QVERIFY(mainBoard->sendReply(numberedHeartbeat(i), LinkAddress, 7000));
     if (readByACaller) {
-        QVERIFY(waitsInQueue(socket));
+        QVERIFY(waitUntilQueued(socket));
         link->readReplyBatch();
         QVERIFY(!link);
     }
