@@ -1,8 +1,9 @@
 // The link's hot paths: one command out, one full status in, a burst of
 // replies read from the socket, statuses read from a full queue with the
-// frame log on and off, one status block read. CUT frames go to 127.0.0.2
-// only (loopback). The reading benchmarks bind port 7000: run them inside a
-// private network namespace with loopback up.
+// frame log on and off, the drop count a check reads, one status block
+// read. CUT frames go to 127.0.0.2 only (loopback). The reading benchmarks
+// bind port 7000: run them inside a private network namespace with loopback
+// up.
 //
 // Under callgrind (bench/callgrind_receive.sh) only the reading of the queue
 // is collected, so the total over the datagrams read is the reading's cost:
@@ -184,6 +185,20 @@ void oneReadUnderValgrind(benchmark::internal::Benchmark *b)
 }
 BENCHMARK_TEMPLATE(BM_ReadQueuedStatuses, true)->Apply(oneReadUnderValgrind);
 BENCHMARK_TEMPLATE(BM_ReadQueuedStatuses, false)->Apply(oneReadUnderValgrind);
+
+// What a watchdog check adds to its batch: one reading of how many
+// datagrams the system dropped at the command socket's full queue.
+void BM_ReadReceiveQueueDrops(benchmark::State &state)
+{
+    Estrin_workdata link;
+    if (!link.receiveQueueDrops()) {
+        state.SkipWithError("this system tells no drop count");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(link.receiveQueueDrops());
+}
+BENCHMARK(BM_ReadReceiveQueueDrops);
 
 void BM_DecodeStatusBlock(benchmark::State &state)
 {

@@ -5,8 +5,9 @@
 
 #include <utility>
 
-HeartbeatWatchdog::HeartbeatWatchdog(QObject *hub, bool &alive)
-    : QObject(hub), alive(alive), beatTimer(new QTimer(hub)), checkTimer(new QTimer(hub))
+HeartbeatWatchdog::HeartbeatWatchdog(QObject *hub, bool &alive, DropCount dropCount)
+    : QObject(hub), alive(alive), dropCount(std::move(dropCount)), beatTimer(new QTimer(hub)),
+      checkTimer(new QTimer(hub)), dropsRead(this->dropCount())
 {
     // A coarse timer may fire a twentieth of its period early.
     beatTimer->setTimerType(Qt::PreciseTimer);
@@ -37,6 +38,17 @@ void HeartbeatWatchdog::batchEnded(bool caughtUp)
         unansweredRequests = 0; // step 3
 }
 
+void HeartbeatWatchdog::readDropCount()
+{
+    const std::optional<quint32> drops = dropCount();
+    if (!drops)
+        return;
+    // A count that moved at all has dropped something: it wraps.
+    if (dropsRead && *drops != *dropsRead)
+        unansweredRequests = 0; // step 3
+    dropsRead = drops;
+}
+
 void HeartbeatWatchdog::onBeat()
 {
     ++unansweredRequests;
@@ -51,12 +63,13 @@ void HeartbeatWatchdog::onCheck()
     emit checking();
     if (!self)
         return;
+    readDropCount();
     if (std::exchange(alive, false)) { // step 2
         silentChecks = 0;
         return;
     }
     ++silentChecks; // steps 3 and 4
-    if (unansweredRequests < UnansweredRequestsMost && silentChecks < SilentChecksMost)
+    if (unansweredRequests < UnansweredRequestsToGiveUp && silentChecks < SilentChecksToGiveUp)
         return;
     beatTimer->stop();
     checkTimer->stop();

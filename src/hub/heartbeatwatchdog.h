@@ -6,20 +6,29 @@
 // The rule of a check:
 //  1. It has one batch of the receive queue read first, as the socket's
 //     readyRead would: a program held up in a timer's slot meets its other
-//     due timers before the socket.
+//     due timers before the socket. Then it reads how many datagrams the
+//     system has dropped at the full queue.
 //  2. A heartbeat reply read since the check before keeps the switcher.
-//  3. UnansweredRequestsMost requests sent since the last reply, and since a
-//     batch last ended behind the queue, give it up: the answer to the older
-//     had a beat period to come, and the reading has since caught up without
-//     finding it. A batch that ends behind starts that count anew, as the
-//     queue it read may have been full, and the system drops what comes to a
-//     full queue, an answer as readily as a status.
-//  4. SilentChecksMost checks in a row without a reply give it up whatever
-//     the reading did: a flood that keeps the reading behind holds a
-//     switcher that stopped answering no more than 25 s after its last
-//     answer.
+//  3. UnansweredRequestsToGiveUp requests sent since the last heartbeat
+//     reply, since a batch last ended behind the queue and since a check
+//     last found datagrams dropped give it up: the answer to the older had
+//     a beat period to come, and the reading has since caught up without
+//     finding it. A batch that ends behind, or a check that finds new drops,
+//     starts that count anew: the system drops what comes to a full queue,
+//     an answer as readily as a status. Only a queue that holds more than a
+//     batch can leave a batch behind; a smaller one is read whole by one
+//     batch, and only its drop count tells that it was full.
+//  4. SilentChecksToGiveUp checks in a row without a heartbeat reply give it
+//     up whatever the reading did or found dropped: a flood that keeps the
+//     reading behind or the queue full holds a switcher that stopped
+//     answering no longer than SilentChecksToGiveUp + 1 watchdog periods
+//     after its last answer, as the check that heard the answer came within
+//     a period of it.
 
 #include <QObject>
+
+#include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -30,12 +39,19 @@ class HeartbeatWatchdog : public QObject
 public:
     static constexpr int HeartbeatMs = 1000;
     static constexpr int WatchdogMs = 5000;
-    // The two counts of the rule above, steps 3 and 4.
-    static constexpr int UnansweredRequestsMost = 2;
-    static constexpr int SilentChecksMost = 4;
+    // The two counts of the rule above, steps 3 and 4, that give the
+    // switcher up.
+    static constexpr int UnansweredRequestsToGiveUp = 2;
+    static constexpr int SilentChecksToGiveUp = 4;
+
+    // The datagrams the system has dropped at the receive queue so far;
+    // none where it tells no count, and the reading then forgives no
+    // request for drops.
+    using DropCount = std::function<std::optional<quint32>()>;
 
     // alive is the hub's flag: set by answered(), taken back at each check.
-    HeartbeatWatchdog(QObject *hub, bool &alive);
+    // The drop count is read now, then at each check.
+    HeartbeatWatchdog(QObject *hub, bool &alive, DropCount dropCount);
 
     // The periods from now on: a running timer starts its period anew, a
     // stopped one (the device given up) stays stopped.
@@ -62,12 +78,16 @@ signals:
 private:
     void onBeat();
     void onCheck();
+    // Step 1's reading of the drop count, and step 3's restart on new drops.
+    void readDropCount();
 
     bool &alive;
+    const DropCount dropCount;
     QTimer *beatTimer;
     QTimer *checkTimer;
-    // Requests sent since the last answer and since a batch last ended
-    // behind the queue.
+    // Requests sent since the last answer, since a batch last ended behind
+    // the queue and since a check last found new drops.
     int unansweredRequests = 0;
     int silentChecks = 0;
+    std::optional<quint32> dropsRead;
 };

@@ -97,7 +97,7 @@ void onlyFun::initWorkdataAndTimers()
 {
     link = new Estrin_workdata(this);
 
-    watchdog = new HeartbeatWatchdog(this, deviceAlive);
+    watchdog = new HeartbeatWatchdog(this, deviceAlive, [this] { return link->receiveQueueDrops(); });
     heartbeatTimer = watchdog->heartbeatTimer();
     watchdogTimer = watchdog->watchdogTimer();
     connect(watchdog, &HeartbeatWatchdog::beat, this, &onlyFun::m_on_SendCMD_HEART);

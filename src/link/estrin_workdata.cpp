@@ -3,12 +3,14 @@
 #include "commandframe.h"
 #include "framelog.h"
 #include "linklog.h"
+#include "receivequeue.h"
 #include "replybatch.h"
 
 #include <QDebug>
 #include <QStringList>
 #include <QUdpSocket>
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <iterator>
 
@@ -167,7 +169,7 @@ void Estrin_workdata::openCommandSocket()
         bindError = commandSocket->errorString();
         qWarning() << "command socket: bind to port 7000 failed:" << bindError;
     }
-    commandSocket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, ReceiveBufferBytes);
+    askReceiveRoom(*commandSocket, ReceiveBufferBytes);
     connect(commandSocket, &QUdpSocket::readyRead, this, &Estrin_workdata::ReceiveData);
 }
 
@@ -253,7 +255,10 @@ void Estrin_workdata::send(Command command, std::initializer_list<uint8_t> param
 void Estrin_workdata::send(Command command, const uint8_t *payload, int size)
 {
     const CommandRow &row = commandRow(command);
-    Q_ASSERT_X(size == row.length, "Estrin_workdata::send", row.logText);
+    // Each caller passes its row's parameters: a mismatch is a slip in this
+    // file, caught wherever NDEBUG is off (Q_ASSERT is gone under QT_NO_DEBUG,
+    // which every build but Debug defines).
+    assert(size == row.length);
     sendPayload(row.target, row.code, payload, size, row.logText);
 }
 
@@ -555,6 +560,16 @@ void Estrin_workdata::readReplyBatch()
     tellBatchEnd(!commandSocket->hasPendingDatagrams());
 }
 
+void Estrin_workdata::setReplyBatchSize(int most)
+{
+    replyBatchSize = most;
+}
+
+std::optional<quint32> Estrin_workdata::receiveQueueDrops() const
+{
+    return ::receiveQueueDrops(*commandSocket);
+}
+
 void Estrin_workdata::setBatchEndHandler(std::function<void(bool caughtUp)> handler)
 {
     batchEnded = std::move(handler);
@@ -576,7 +591,7 @@ void Estrin_workdata::ReceiveData()
     // is passed on once the batch is read, superseded statuses left out.
     const SocketEmission emission(*this);
     ReplyBatch batch;
-    const bool caughtUp = readBatch(emission, commandSocket, ReplyReadBatchSize, [&](const QHostAddress &sender, const QByteArray &datagram) {
+    const bool caughtUp = readBatch(emission, commandSocket, replyBatchSize, [&](const QHostAddress &sender, const QByteArray &datagram) {
         if (kxLink().isDebugEnabled())
             logReceived(datagram);
         if (!isTargetSender(sender) || !hasReplySize(datagram))

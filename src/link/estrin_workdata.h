@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QUdpSocket;
 class ReplyBatch;
@@ -25,8 +26,8 @@ public:
     // The command socket's receive queue: replies that come while the window
     // is busy (a repaint, a page opening) wait there, and a full queue drops
     // what comes next, a heartbeat reply as readily as a status. A second
-    // or more of full statuses at a thousand a second; the system may grant
-    // less.
+    // or more of full statuses at a thousand a second; a stock Linux grants
+    // a tenth of it (net.core.rmem_max), and the link says so in its log.
     static constexpr int ReceiveBufferBytes = 4 << 20;
     // The batch size of the command socket. Reading one reply is cheap, and
     // a batch applies the newest of the full statuses it holds (ReplyBatch),
@@ -195,6 +196,15 @@ public:
     // Emits at most one of the six signals, chosen by bytes 4, 5 and 16.
     void dispatchReply(const QByteArray &datagram);
 
+    // The batch size of every later batch of the command socket, for tests
+    // that need a queue to hold more than a batch: the system may grant no
+    // room for more than ReplyReadBatchSize datagrams.
+    void setReplyBatchSize(int most);
+
+    // The datagrams the system has dropped at the full receive queue since
+    // the link opened, modulo 2^32; none where the system tells no count.
+    std::optional<quint32> receiveQueueDrops() const;
+
     // Reads one batch of the replies that wait, as the socket's readyRead
     // does, for a caller that must see them now. Nothing while a slot of that
     // readyRead runs: its batch is not done, and replies keep their order.
@@ -262,4 +272,5 @@ private:
     StreamRecord streamRecord;
     uint8_t mainAddressDnsPayload[17] = {};
     std::function<void(bool caughtUp)> batchEnded;
+    int replyBatchSize = ReplyReadBatchSize;
 };

@@ -341,9 +341,9 @@ void MainMenu::on_btn_back_clicked()
     emit goBack();
 }
 
-// The close key and the window system's close: the page closes, then asks
-// its window to go back (one that hid itself for the page shows again).
-// Nothing touches the page after the signal, as a slot may delete it.
+// The close key: the page closes, then asks its window to go back (one that
+// hid itself for the page shows again). Nothing touches the page after the
+// signal, as a slot may delete it.
 void MainMenu::leave()
 {
     close();

@@ -72,9 +72,9 @@ signals:
                         uint8_t static_dynamic);
     void saveIP_DNS_Signals(QString strIP, QString strSubnet, QString strGateway,
                             QString strNDS, uint8_t static_dynamic);
-    // Every way out asks the window to go back: Back, which leaves the page
-    // to the window, and the close key and the window system's close, which
-    // close the page first.
+    // Every way out asks the window to go back: Back and the window
+    // system's close while the page is still shown, the close key once it
+    // has closed the page.
     void goBack();
     void setStreamData(uint8_t index, uint8_t name_len, char *name, uint16_t url_len,
                        char *rtmp_url);
@@ -82,7 +82,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Closed by the window system (its close key or shortcut), the page
-    // closes and asks its window to go back, as by its own close key.
+    // asks its window to go back from inside the close event, still shown.
     void closeEvent(QCloseEvent *event) override;
 
 private slots:

@@ -8,13 +8,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <random>
 
 namespace {
 
 // B a heartbeat request, A its answer read, r a batch of the reading that
 // caught up with the queue, b one that ended behind it; C a check whose own
-// batch catches up, c one whose batch ends behind.
+// batch catches up, c one whose batch ends behind; x the system drops a
+// datagram at the full queue; u the drop count can no longer be read, n it
+// can again (a script's leading u: none could be read from the start).
 struct Event
 {
     char kind;
@@ -22,13 +25,23 @@ struct Event
     bool endsBehind() const { return kind == 'b' || kind == 'c'; }
 };
 
+// The drop count the scripts start from: one drop short of its wrap, so the
+// first drop wraps it.
+constexpr quint32 firstDropCount = 0xFFFFFFFF;
+
 // Runs a script on a watchdog whose own timers never come due; returns the
 // number of the check (from 0) at which the switcher was given up, or -1.
 int givenUpAt(const QString &script)
 {
     QObject hub;
     bool alive = false;
-    HeartbeatWatchdog watchdog(&hub, alive);
+    quint32 drops = firstDropCount;
+    bool countable = !script.startsWith(QLatin1Char('u'));
+    HeartbeatWatchdog watchdog(&hub, alive, [&]() -> std::optional<quint32> {
+        if (!countable)
+            return std::nullopt;
+        return drops;
+    });
     watchdog.setIntervals(24 * 3600 * 1000, 24 * 3600 * 1000);
     int checks = 0, givenUp = -1;
     bool checkCatchesUp = true;
@@ -53,11 +66,42 @@ int givenUpAt(const QString &script)
             if (givenUp < 0)
                 ++checks;
             break;
+        case 'x':
+            ++drops;
+            break;
+        case 'u':
+        case 'n':
+            countable = script[i] == QLatin1Char('n');
+            break;
         default:
             break;
         }
     }
     return givenUp;
+}
+
+// For each event of the history, whether it is a check that read a drop
+// count other than the one read last.
+QVector<bool> checksFindingDrops(const QVector<Event> &history)
+{
+    QVector<bool> finds(history.size(), false);
+    quint32 drops = firstDropCount;
+    bool countable = history.isEmpty() || history.first().kind != 'u';
+    std::optional<quint32> lastRead;
+    if (countable)
+        lastRead = drops;
+    for (int i = 0; i < history.size(); ++i) {
+        const char kind = history[i].kind;
+        if (kind == 'x')
+            ++drops;
+        else if (kind == 'u' || kind == 'n')
+            countable = kind == 'n';
+        else if (history[i].isCheck() && countable) {
+            finds[i] = lastRead && *lastRead != drops;
+            lastRead = drops;
+        }
+    }
+    return finds;
 }
 
 // The rule of heartbeatwatchdog.h, worked out afresh from the whole history
@@ -76,14 +120,15 @@ bool ruleGivesUp(const QVector<Event> &history, int at)
     }
     if (silentInARow == 0)
         return false;
-    if (silentInARow >= HeartbeatWatchdog::SilentChecksMost)
+    if (silentInARow >= HeartbeatWatchdog::SilentChecksToGiveUp)
         return true;
-    if (history[at].endsBehind())
+    const QVector<bool> findsDrops = checksFindingDrops(history);
+    if (history[at].endsBehind() || findsDrops[at])
         return false;
     int requests = 0;
-    for (int i = at - 1; i >= 0 && history[i].kind != 'A' && !history[i].endsBehind(); --i)
+    for (int i = at - 1; i >= 0 && history[i].kind != 'A' && !history[i].endsBehind() && !findsDrops[i]; --i)
         requests += history[i].kind == 'B';
-    return requests >= HeartbeatWatchdog::UnansweredRequestsMost;
+    return requests >= HeartbeatWatchdog::UnansweredRequestsToGiveUp;
 }
 
 } // namespace
@@ -119,6 +164,13 @@ void tst_heartbeatwatchdog::rule_data()
     QTest::newRow("behind at three checks, then answered") << "BcBcBcBAc" << -1;
     QTest::newRow("an answer starts the four anew") << "BcBcBACBcBcBcBc" << 6;
     QTest::newRow("checks with no request at all") << "CCCC" << 3;
+    QTest::newRow("a drop since the check before, the count wrapping") << "BBxC" << -1;
+    QTest::newRow("a drop is learned at the check, forgiving the requests before it") << "BxBBC" << -1;
+    QTest::newRow("a drop found at one check forgives no later request") << "BxCBBC" << 1;
+    QTest::newRow("drops found at four checks in a row") << "BBxCBBxCBBxCBBxC" << 3;
+    QTest::newRow("a count that cannot be read forgives nothing") << "BBuxC" << 0;
+    QTest::newRow("drops while the count cannot be read are found once it can") << "BuxCnBBC" << -1;
+    QTest::newRow("no count at the start: the first one read finds no drop") << "uxCnxBBC" << 1;
 }
 
 void tst_heartbeatwatchdog::rule()
@@ -130,7 +182,8 @@ void tst_heartbeatwatchdog::rule()
 
 void tst_heartbeatwatchdog::randomMixesFollowTheRule()
 {
-    const QVector<QPair<char, int>> weights{{'B', 6}, {'A', 2}, {'r', 2}, {'b', 2}, {'C', 2}, {'c', 1}};
+    const QVector<QPair<char, int>> weights{{'B', 6}, {'A', 2}, {'r', 2}, {'b', 2}, {'C', 2},
+                                            {'c', 1}, {'x', 1}, {'u', 1}, {'n', 1}};
     std::vector<int> odds;
     for (const auto &w : weights)
         odds.push_back(w.second);

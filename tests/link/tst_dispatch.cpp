@@ -11,13 +11,13 @@
 #include "statusreplybuilder.h"
 #include "testswitcher.h"
 
-#include <QFile>
 #include <QHash>
 #include <QPointer>
 #include <QUdpSocket>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 const QHostAddress MainAddress(QStringLiteral("127.0.0.2"));
@@ -66,6 +66,9 @@ private slots:
     void linkDeletedByItsOwnReplySlot();
     void linkDeletedByItsBatchEndHandler_data();
     void linkDeletedByItsBatchEndHandler();
+    void aBatchAskedForInAReplySlotReadsNothing_data();
+    void aBatchAskedForInAReplySlotReadsNothing();
+    void aShortReceiveQueueIsToldOnce();
     void signalsCarryTheDatagramAsBy();
 
 private:
@@ -270,6 +273,8 @@ void TestDispatch::aReadPassesOnTheNewestStatus()
 {
     QFETCH(QStringList, sent);
     QFETCH(QStringList, passedOn);
+    // Time enough for one batch to read them all, however busy the machine.
+    link->setReadSliceMs(3600 * 1000);
     LogCapture log;
     // Written before the event loop runs, so all wait for one read.
     for (const QString &name : sent) {
@@ -297,8 +302,12 @@ void TestDispatch::aFloodLeavesTheEventLoopTurns()
     // Far more replies than one read takes, all queued before the link
     // reads: a zero-time timer started while the first one is handled runs
     // before the last one is handled, and every reply still comes, in the
-    // order sent.
-    constexpr int count = 4 * Estrin_workdata::ReplyReadBatchSize;
+    // order sent. The batch is small so that the queue holds four.
+    constexpr int batch = 32;
+    constexpr int count = 4 * batch;
+    askTestQueueRoom(commandSocketOf(link.get()));
+    QVERIFY(datagramsATestQueueHolds(numberedHeartbeat(0)) > count);
+    link->setReplyBatchSize(batch);
     int handledWhenTimerRan = -1;
     connect(link.get(), &Estrin_workdata::on_signals_heartData, this, [&] {
         if (emitted.size() == 1)
@@ -319,11 +328,16 @@ void TestDispatch::aFloodLeavesTheEventLoopTurns()
     QTRY_COMPARE(emitted.size(), count + 1);
 }
 
+namespace {
+// The batch size of the batch tests: a queue of the test's room holds more.
+constexpr int testBatchSize = 64;
+}
+
 void TestDispatch::aBatchReadsAtMostItsSize_data()
 {
     QTest::addColumn<int>("waiting");
     QTest::addColumn<QStringList>("batches");
-    constexpr int size = Estrin_workdata::ReplyReadBatchSize;
+    constexpr int size = testBatchSize;
     QTest::newRow("one less than a batch") << size - 1 << QStringList{"caught up", QString::number(size - 1)};
     // The queue's end is found with the batch full: nothing is left behind.
     QTest::newRow("a batch") << size << QStringList{"caught up", QString::number(size)};
@@ -338,6 +352,9 @@ void TestDispatch::aBatchReadsAtMostItsSize()
 {
     QFETCH(int, waiting);
     QFETCH(QStringList, batches);
+    askTestQueueRoom(commandSocketOf(link.get()));
+    QVERIFY(datagramsATestQueueHolds(numberedHeartbeat(0)) > waiting);
+    link->setReplyBatchSize(testBatchSize);
     link->setReadSliceMs(3600 * 1000);
     for (int i = 0; i < waiting; ++i)
         QVERIFY(mainBoard->sendReply(numberedHeartbeat(i), LinkAddress, 7000));
@@ -364,15 +381,16 @@ void TestDispatch::aBatchBegunPastItsTimeReadsOneDatagram()
 
 void TestDispatch::aBurstIsReadWhole()
 {
-    // Half a second of the largest statuses at a thousand a second, all come
-    // while the window is busy: they wait in the queue and are read in
-    // batches, every one logged; of each batch only the newest status is
-    // passed on, so the statuses passed on are fewer and in their order, the
-    // newest of all last, and the heartbeat reply behind them right after it.
-    QFile limit(QStringLiteral("/proc/sys/net/core/rmem_max"));
-    if (!limit.open(QIODevice::ReadOnly) || limit.readAll().trimmed().toInt() < Estrin_workdata::ReceiveBufferBytes)
-        QSKIP("this system grants a socket less room than the link asks for");
-    constexpr int count = 500;
+    // As many of the largest statuses as the queue holds, all come while the
+    // window is busy: they wait in the queue and are read in batches, every
+    // one logged; of each batch only the newest status is passed on, so the
+    // statuses passed on are fewer and in their order, the newest of all
+    // last, and the heartbeat reply behind them right after it.
+    askTestQueueRoom(commandSocketOf(link.get()));
+    const QByteArray largest = StatusReplyBuilder(CommandFrame::MaximumReplySize).build();
+    // Room left for the heartbeat reply, which takes less than a status.
+    const int count = std::min(500, datagramsATestQueueHolds(largest) - 1);
+    QVERIFY2(count >= 16, qPrintable(QString::number(count)));
     LogCapture log;
     QVector<QByteArray> statuses;
     for (int i = 0; i < count; ++i) {
@@ -481,6 +499,8 @@ void TestDispatch::failedBindWarnsOnce()
     // The link also says so to whoever can tell the operator.
     QVERIFY(!blocked.commandPortError().isEmpty());
     QVERIFY2(warnings.first().contains(blocked.commandPortError()), qPrintable(warnings.first()));
+    // A socket with no port has no receive queue to speak of.
+    QVERIFY(!log.contains(QStringLiteral("receive queue")));
 }
 
 void TestDispatch::linkDeletedByItsOwnReplySlot_data()
@@ -563,13 +583,81 @@ void TestDispatch::linkDeletedByItsBatchEndHandler()
         QVERIFY2(!line.contains(QStringLiteral("QUdpSocket")), qPrintable(line));
 }
 
+void TestDispatch::aBatchAskedForInAReplySlotReadsNothing_data()
+{
+    QTest::addColumn<bool>("moreWaiting");
+    QTest::addColumn<QStringList>("batches");
+    QTest::newRow("a reply waiting") << true << QStringList{"caught up", "1", "behind", "2", "caught up", "1"};
+    QTest::newRow("nothing waiting") << false << QStringList{"caught up", "1", "caught up", "2"};
+}
+
+// A slot of a reply that asks for a batch now, as a check inside a nested
+// event loop would: the batch of the readyRead is not done, so nothing is
+// read and the replies keep their order; the handler is told whether
+// datagrams wait.
+void TestDispatch::aBatchAskedForInAReplySlotReadsNothing()
+{
+    QFETCH(bool, moreWaiting);
+    QFETCH(QStringList, batches);
+    link->setReadSliceMs(3600 * 1000);
+    QPointer<QUdpSocket> socket = commandSocketOf(link.get());
+    QVERIFY(socket);
+    const int waiting = moreWaiting ? 4 : 3;
+    bool asked = false;
+    connect(link.get(), &Estrin_workdata::on_signals_heartData, this, [&] {
+        if (std::exchange(asked, true))
+            return;
+        if (moreWaiting) {
+            QVERIFY(mainBoard->sendReply(numberedHeartbeat(3), LinkAddress, 7000));
+            QVERIFY(waitUntilQueued(socket));
+        }
+        link->readReplyBatch();
+    });
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(mainBoard->sendReply(numberedHeartbeat(i), LinkAddress, 7000));
+    QTRY_COMPARE(emitted.size(), waiting);
+    QVERIFY(asked);
+    QCOMPARE(batchesSeen(), batches);
+    for (int i = 0; i < waiting; ++i)
+        QCOMPARE(emitted[i].second, numberedHeartbeat(i));
+}
+
+// The link asks the system for its receive queue as it opens, and says in
+// its log when the system grants less, as a stock Linux does.
+void TestDispatch::aShortReceiveQueueIsToldOnce()
+{
+    QUdpSocket probe;
+    QVERIFY(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    probe.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, Estrin_workdata::ReceiveBufferBytes);
+    const int granted = probe.socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+    LogCapture log;
+    Estrin_workdata second;
+    QStringList told;
+    for (const QString &line : log.lines())
+        if (line.contains(QStringLiteral("receive queue")))
+            told << line;
+    QCOMPARE(commandSocketOf(&second)->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt(), granted);
+    if (granted >= Estrin_workdata::ReceiveBufferBytes) {
+        QCOMPARE(told, QStringList());
+        return;
+    }
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("UDP port 7000: the system grants a receive queue of %1 bytes, "
+                                                  "less than the %2 asked for")
+                                       .arg(granted)
+                                       .arg(Estrin_workdata::ReceiveBufferBytes)),
+             qPrintable(told.first()));
+}
+
 void TestDispatch::twoLinksShareThePortSilently()
 {
     // A direct-link window and its PIP marker each hold a link on port 7000.
+    // What a short receive queue makes them say is not about the port.
     LogCapture log;
     Estrin_workdata second;
     Estrin_workdata third;
-    QVERIFY(log.lines().isEmpty());
+    for (const QString &line : log.lines())
+        QVERIFY2(line.contains(QStringLiteral(": the system grants a receive queue of ")), qPrintable(line));
     QCOMPARE(second.commandPortError(), QString());
     QCOMPARE(third.commandPortError(), QString());
 }

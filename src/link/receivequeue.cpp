@@ -1,0 +1,44 @@
+#include "receivequeue.h"
+
+#include "linklog.h"
+
+#include <QUdpSocket>
+
+#ifdef Q_OS_LINUX
+#include <linux/sock_diag.h>
+#include <sys/socket.h>
+#endif
+
+int askReceiveRoom(QUdpSocket &socket, int bytes)
+{
+    // A socket that failed to bind has no queue; its failure has been told.
+    if (socket.state() != QAbstractSocket::BoundState)
+        return 0;
+    socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, bytes);
+    const int granted = socket.socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+    if (granted < bytes)
+        qCWarning(kxLink).nospace() << "UDP port " << socket.localPort()
+                                    << ": the system grants a receive queue of " << granted
+                                    << " bytes, less than the " << bytes
+                                    << " asked for (net.core.rmem_max); a flood is dropped sooner";
+    return granted;
+}
+
+std::optional<quint32> receiveQueueDrops(const QUdpSocket &socket)
+{
+#if defined(Q_OS_LINUX) && defined(SO_MEMINFO)
+    const qintptr descriptor = socket.socketDescriptor();
+    if (descriptor < 0)
+        return std::nullopt;
+    // An older kernel's table ends before the drops, which then read as
+    // none, ever.
+    quint32 memory[SK_MEMINFO_VARS] = {};
+    socklen_t length = sizeof memory;
+    if (getsockopt(int(descriptor), SOL_SOCKET, SO_MEMINFO, memory, &length) != 0)
+        return std::nullopt;
+    return memory[SK_MEMINFO_DROPS];
+#else
+    Q_UNUSED(socket)
+    return std::nullopt;
+#endif
+}
