@@ -488,10 +488,7 @@ void TestDispatch::failedBindWarnsOnce()
     QVERIFY(blocker.bind(QHostAddress(QHostAddress::AnyIPv4), 7000, QUdpSocket::DontShareAddress));
     LogCapture log;
     Estrin_workdata blocked;
-    QStringList warnings;
-    for (const QString &line : log.lines())
-        if (line.contains(QStringLiteral("bind")))
-            warnings << line;
+    const QStringList warnings = log.linesContaining(QStringLiteral("bind"));
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings.first().contains(QStringLiteral("7000")), qPrintable(warnings.first()));
     QVERIFY2(warnings.first().contains(blocked.findChildren<QUdpSocket *>().last()->errorString()),
@@ -632,10 +629,7 @@ void TestDispatch::aShortReceiveQueueIsToldOnce()
     const int granted = probe.socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
     LogCapture log;
     Estrin_workdata second;
-    QStringList told;
-    for (const QString &line : log.lines())
-        if (line.contains(QStringLiteral("receive queue")))
-            told << line;
+    const QStringList told = log.linesContaining(QStringLiteral("receive queue"));
     QCOMPARE(commandSocketOf(&second)->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt(), granted);
     if (granted >= Estrin_workdata::ReceiveBufferBytes) {
         QCOMPARE(told, QStringList());

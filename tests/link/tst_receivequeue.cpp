@@ -11,17 +11,6 @@
 
 #include <climits>
 
-namespace {
-QStringList warningsOf(const LogCapture &log)
-{
-    QStringList warnings;
-    for (const QString &line : log.lines())
-        if (line.contains(QStringLiteral("receive queue")))
-            warnings << line;
-    return warnings;
-}
-}
-
 class tst_receivequeue : public QObject
 {
     Q_OBJECT
@@ -55,7 +44,7 @@ void tst_receivequeue::aShortGrantIsToldOnce()
     const int granted = askReceiveRoom(socket, asked);
     QCOMPARE(granted, socket.socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt());
     QCOMPARE(granted < asked, grantedLess);
-    const QStringList warnings = warningsOf(log);
+    const QStringList warnings = log.linesContaining(QStringLiteral("receive queue"));
     if (!grantedLess) {
         QCOMPARE(warnings, QStringList());
         return;

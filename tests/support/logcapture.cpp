@@ -30,6 +30,17 @@ bool LogCapture::contains(const QString &text) const
     return indexOf(text) >= 0;
 }
 
+QStringList LogCapture::linesContaining(const QString &text) const
+{
+    QMutexLocker lock(&m_mutex);
+    QStringList found;
+    for (const QString &line : m_lines) {
+        if (line.contains(text))
+            found << line;
+    }
+    return found;
+}
+
 int LogCapture::indexOf(const QString &text, int from) const
 {
     QMutexLocker lock(&m_mutex);

@@ -16,6 +16,8 @@ public:
 
     QStringList lines() const;
     bool contains(const QString &text) const;
+    // The lines that contain the text, in their order.
+    QStringList linesContaining(const QString &text) const;
     // Index of the first line at or after `from` that contains the text, or -1.
     int indexOf(const QString &text, int from = 0) const;
     void clear();
