@@ -4,6 +4,8 @@
 
 #include <QUdpSocket>
 
+#include <algorithm>
+
 #ifdef Q_OS_LINUX
 #include <linux/sock_diag.h>
 #include <sys/socket.h>
@@ -11,12 +13,12 @@
 
 int askReceiveRoom(QUdpSocket &socket, int bytes)
 {
-    // A socket that failed to bind has no queue; its failure has been told.
-    if (socket.state() != QAbstractSocket::BoundState)
-        return 0;
     socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, bytes);
-    const int granted = socket.socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
-    if (granted < bytes)
+    // -1 where the socket has no descriptor yet.
+    const int granted = std::max(0, socket.socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt());
+    // A socket that failed to bind has had its failure told, and no reply
+    // comes to its queue.
+    if (granted < bytes && socket.state() == QAbstractSocket::BoundState)
         qCWarning(kxLink).nospace() << "UDP port " << socket.localPort()
                                     << ": the system grants a receive queue of " << granted
                                     << " bytes, less than the " << bytes

@@ -11,8 +11,8 @@ class QUdpSocket;
 // (Linux counts its own bookkeeping in and grants twice the ask, or twice
 // net.core.rmem_max at most). A grant short of the ask is written to the
 // link log as one warning with both figures: a flood then fills the queue
-// sooner, and the system drops what comes to a full queue. A socket that is
-// not bound is granted nothing, and nothing is written.
+// sooner, and the system drops what comes to a full queue. Of a socket that
+// is not bound nothing is written; one with no descriptor is granted 0.
 int askReceiveRoom(QUdpSocket &socket, int bytes);
 
 // How many datagrams the system has dropped at the socket's full receive
