@@ -83,16 +83,7 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
         if (closed)
             ++heartbeatsAfterClose;
     });
-    int checksBeforeLastAnswer = -1;
-    QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner,
-                     [&] { checksBeforeLastAnswer = window.checks(); });
-    // The device answers until the first check after the link read an answer
-    // (on a slow start, a check or two come before), then falls silent; an
-    // answer on its way then may still be read after it.
-    QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
-        if (checksBeforeLastAnswer >= 0)
-            switcher.setAnswersHeartbeat(false);
-    });
+    window.silenceAfterTheFirstAnswerRead(switcher);
 
     // Keep the warning open for two seconds, as a user reading it would.
     ModalBoxCloser expected({QStringLiteral("Device offline")}, ModalBoxCloser::Handling::LeaveOpen);
@@ -130,6 +121,7 @@ void tst_onlyfun_watchdog::silenceAfterAnswersWarnsOnce()
     // The check after the last answer was read finds it; the next finds none
     // and shows the box, before it is counted. One later only where the
     // program was held up and both timers came due in one turn.
+    const int checksBeforeLastAnswer = window.checksAtLastAnswer();
     QVERIFY(checksBeforeLastAnswer >= 0);
     const int checksAfterTheLastAnswer = checksBeforeBox - checksBeforeLastAnswer;
     QVERIFY2(checksAfterTheLastAnswer == 1 || checksAfterTheLastAnswer == 2,
@@ -161,12 +153,11 @@ void tst_onlyfun_watchdog::answersFromAnotherAddressDoNotCount()
         stranger.sendReply(TestSwitcher::heartbeatReply(), first.sender, first.senderPort);
     });
     chatter.start(ms(300));
-    int checksBeforeBox = -1;
-    QObject::connect(window.hub, &onlyFun::ExitSignals, &window.owner, [&] { checksBeforeBox = window.checks(); });
 
     // Had the stranger's replies counted, no warning would come at all.
     QVERIFY(closer.waitForBoxes(1, 60000));
     QVERIFY(QTest::qWaitFor([&] { return window.exits() == 1; }, 10000));
+    const int checksBeforeBox = window.checksAtExit();
     QCOMPARE(closer.texts(), QStringList{QStringLiteral("Device offline")});
     // The first check, or the second where the first came in the same turn
     // as the first heartbeat.

@@ -145,14 +145,13 @@ void tst_onlyfun_watchdog_flood::silentSwitcherGivenUpThroughAFlood()
     const QByteArray largest = *std::max_element(datagrams.begin(), datagrams.end(),
         [](const QByteArray &a, const QByteArray &b) { return a.size() < b.size(); });
     QVERIFY(shapeQueue(window, batch, largest) > 0);
-    int checksBeforeBox = -1;
-    QObject::connect(window.hub, &onlyFun::ExitSignals, &window.owner, [&] { checksBeforeBox = window.checks(); });
     // Longer than the test: it ends with the test.
     StatusFlood flood(datagrams, QHostAddress(from), QHostAddress::LocalHost, floodPerSecond, 60);
     flood.start();
 
     QVERIFY(closer.waitForBoxes(1, 60000));
     QVERIFY(QTest::qWaitFor([&] { return window.exits() == 1; }, 10000));
+    const int checksBeforeBox = window.checksAtExit();
     QCOMPARE(closer.texts(), QStringList{QStringLiteral("Device offline")});
     // However fast the reading keeps up with the flood: by the fourth check,
     // 20 s after opening.
@@ -371,17 +370,7 @@ void tst_onlyfun_watchdog_flood::aFloodGivesASilentSwitcherUpWithin25s()
                 flood(holds + 16);
         });
     }
-    // The check that heard the last answer read: this one when its own batch
-    // read it, the next one when a batch of the socket's did.
-    int heardBy = -1;
-    QObject::connect(window.hub->link, &Estrin_workdata::on_signals_heartData, &window.owner,
-                     [&] { heardBy = window.checks(); });
-    QObject::connect(window.hub->watchdogTimer, &QTimer::timeout, &window.owner, [&] {
-        if (heardBy >= 0)
-            switcher.setAnswersHeartbeat(false);
-    });
-    int checksBeforeBox = -1;
-    QObject::connect(window.hub, &onlyFun::ExitSignals, &window.owner, [&] { checksBeforeBox = window.checks(); });
+    window.silenceAfterTheFirstAnswerRead(switcher);
     const std::optional<quint32> dropsBefore = window.hub->link->receiveQueueDrops();
     if (keptBehind)
         flood(2 * batch);
@@ -389,6 +378,10 @@ void tst_onlyfun_watchdog_flood::aFloodGivesASilentSwitcherUpWithin25s()
     QVERIFY(closer.waitForBoxes(1, 120000));
     QVERIFY(QTest::qWaitFor([&] { return window.exits() == 1; }, 10000));
     QCOMPARE(closer.texts(), QStringList{QStringLiteral("Device offline")});
+    // The check that heard the last answer read: this one when its own batch
+    // read it, the next one when a batch of the socket's did.
+    const int heardBy = window.checksAtLastAnswer();
+    const int checksBeforeBox = window.checksAtExit();
     QVERIFY(heardBy >= 0);
     // The check that heard the last answer came within a period of it: four
     // periods more are 25 s, and the third silent check is too soon.

@@ -1,8 +1,10 @@
 #include "watchedhub.h"
 
+#include "estrin_workdata.h"
 #include "heartbeatwatchdog.h"
 #include "onlyfun.h"
 #include "programwide.h"
+#include "testswitcher.h"
 
 #include <QTimer>
 
@@ -15,5 +17,18 @@ WatchedHub::WatchedHub()
     // Connected before any test's own slot: a test's slot on a check sees it
     // counted.
     QObject::connect(hub->watchdogTimer, &QTimer::timeout, &owner, [this] { ++checkCount; });
-    QObject::connect(hub, &onlyFun::ExitSignals, &owner, [this] { ++exitCount; });
+    QObject::connect(hub, &onlyFun::ExitSignals, &owner, [this] {
+        ++exitCount;
+        checksAtExitCount = checkCount;
+    });
+    QObject::connect(hub->link, &Estrin_workdata::on_signals_heartData, &owner,
+                     [this] { checksAtLastAnswerCount = checkCount; });
+}
+
+void WatchedHub::silenceAfterTheFirstAnswerRead(TestSwitcher &switcher)
+{
+    QObject::connect(hub->watchdogTimer, &QTimer::timeout, &owner, [this, &switcher] {
+        if (checksAtLastAnswerCount >= 0)
+            switcher.setAnswersHeartbeat(false);
+    });
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class TestSwitcher;
 class onlyFun;
 
 constexpr int watchdogTimeScale = 4;
@@ -27,6 +28,15 @@ public:
     int checks() const { return checkCount; }
     // How often the hub asked its window to close.
     int exits() const { return exitCount; }
+    // checks() when the hub last asked its window to close; -1 before.
+    int checksAtExit() const { return checksAtExitCount; }
+
+    // The switcher answers until the first check after the link read an
+    // answer (on a slow start, a check or two come before), then falls
+    // silent; an answer on its way then may still be read after it.
+    void silenceAfterTheFirstAnswerRead(TestSwitcher &switcher);
+    // checks() when the link last read a heartbeat answer; -1 before.
+    int checksAtLastAnswer() const { return checksAtLastAnswerCount; }
 
     // The hub's parent, standing in for its window.
     QObject owner;
@@ -35,4 +45,6 @@ public:
 private:
     int checkCount = 0;
     int exitCount = 0;
+    int checksAtExitCount = -1;
+    int checksAtLastAnswerCount = -1;
 };
