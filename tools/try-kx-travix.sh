@@ -156,11 +156,13 @@ ip netns exec "$sw_ns" "$switcher" "$@" &
 switcher_pid=$!
 # The program scans once as it starts: the switcher must be listening by then,
 # or the list stays empty until SEARCH. A switcher that cannot start ends at
-# once, with its reason on stderr.
-listen_wait=100 # tenths of a second
+# once, with its reason on stderr. The wait is kept against the clock, not
+# counted in polls: on a busy machine a poll of ss takes longer than its pause.
+listen_deadline=$(($(date +%s%N) + 10 * 1000000000))
 until [[ -n $(ip netns exec "$sw_ns" ss -Hnul 'sport = :7000') ]]; do
   kill -0 "$switcher_pid" 2>/dev/null || die "the test switcher did not start"
-  ((listen_wait-- > 0)) || die "the test switcher is not listening on UDP port 7000 after 10 s, so kx-travix was not started"
+  (($(date +%s%N) < listen_deadline)) ||
+    die "the test switcher is not listening on UDP port 7000 after 10 s, so kx-travix was not started"
   sleep 0.1
 done
 

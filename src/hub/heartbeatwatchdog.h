@@ -15,9 +15,12 @@
 //     a beat period to come, and the reading has since caught up without
 //     finding it. A batch that ends behind, or a check that finds new drops,
 //     starts that count anew: the system drops what comes to a full queue,
-//     an answer as readily as a status. Only a queue that holds more than a
-//     batch can leave a batch behind; a smaller one is read whole by one
-//     batch, and only its drop count tells that it was full.
+//     an answer as readily as a status. A batch ends behind when it reaches
+//     its size or its time slice with datagrams still waiting, those that
+//     came while it read included. A queue that holds no more than a batch,
+//     filled before the read, is read whole by one batch if the slice
+//     lasts: nothing then ends behind, and only the drop count tells that
+//     the queue was full.
 //  4. SilentChecksToGiveUp checks in a row without a heartbeat reply give it
 //     up whatever the reading did or found dropped: a flood that keeps the
 //     reading behind or the queue full holds a switcher that stopped

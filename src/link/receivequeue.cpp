@@ -32,8 +32,9 @@ std::optional<quint32> receiveQueueDrops(const QUdpSocket &socket)
     const qintptr descriptor = socket.socketDescriptor();
     if (descriptor < 0)
         return std::nullopt;
-    // An older kernel's table ends before the drops, which then read as
-    // none, ever.
+    // An older kernel's table ends before the drops: their place keeps the
+    // 0 it starts with, so the count reads 0 for good, as a queue's that
+    // never dropped.
     quint32 memory[SK_MEMINFO_VARS] = {};
     socklen_t length = sizeof memory;
     if (getsockopt(int(descriptor), SOL_SOCKET, SO_MEMINFO, memory, &length) != 0)

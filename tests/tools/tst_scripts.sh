@@ -6,7 +6,10 @@
 set -uo pipefail
 source_dir=$1
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# The stand-in switchers that started, by pid: each stays up until the
+# script ends it, or this test does.
+standins=$scratch/standins
+trap 'kill $(cat "$standins" 2>/dev/null) 2>/dev/null; rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -96,22 +99,34 @@ mkdir -p "$scratch/root" "$scratch/rootbuild/src/app" "$scratch/rootbuild/tests/
 touch "$scratch/rootbuild/CMakeCache.txt"
 printf '#!/bin/sh\necho 0\n' > "$scratch/root/id"
 printf '#!/bin/sh\n[ "$1 $2" = "netns exec" ] || exit 0\nshift 3\nexec "$@"\n' > "$scratch/root/ip"
-# STANDIN_SWITCHER=dead: it ends at once; STANDIN_SS=deaf: its port never shows.
+# STANDIN_SWITCHER=dead: it ends at once; STANDIN_SS=deaf: its port never
+# shows, and each poll takes a second and is noted.
+polls=$scratch/polls
 cat > "$scratch/rootbuild/tests/support/kx-test-switcher" <<STANDIN
 #!/bin/sh
 [ "\${STANDIN_SWITCHER:-}" = dead ] && { echo "kx-test-switcher: cannot bind" >&2; exit 1; }
 echo "kx-test-switcher \$*" >> "$notes"
-exec sleep 30
+echo \$\$ >> "$standins"
+exec sleep infinity </dev/null >/dev/null 2>&1
 STANDIN
 cat > "$scratch/root/ss" <<STANDIN
 #!/bin/sh
 [ "\$*" = "-Hnul sport = :7000" ] || exit 1
-[ "\${STANDIN_SS:-}" = deaf ] && exit 0
+[ "\${STANDIN_SS:-}" = deaf ] && { echo poll >> "$polls"; sleep 1; exit 0; }
 grep -q kx-test-switcher "$notes" 2>/dev/null && echo "UNCONN 0 0 0.0.0.0:7000 0.0.0.0:*"
 exit 0
 STANDIN
 cp "$scratch/build/src/app/kx-travix" "$scratch/rootbuild/src/app/"
 chmod +x "$scratch/root/id" "$scratch/root/ip" "$scratch/root/ss" "$scratch/rootbuild/tests/support/kx-test-switcher"
+# The script ends the switcher it started before it ends itself. One it left
+# running is ended here, so that the next run is judged on its own.
+switchers_left() {
+  local pid
+  for pid in $(cat "$standins" 2>/dev/null); do
+    kill "$pid" 2>/dev/null && echo "$pid"
+  done
+  : > "$standins"
+}
 long_name=KX$(printf 'a%.0s' {1..38})-4K
 while IFS='|' read -r args expected; do
   rm -f "$notes"
@@ -122,6 +137,7 @@ while IFS='|' read -r args expected; do
   [[ $out == *"Starting kx-travix on 10.77.0.1: $expected"* ]] || fail "try-kx-travix.sh $args said: $out"
   [[ $(cat "$notes" 2>/dev/null) == "kx-test-switcher $args"$'\n'"kx-travix " ]] ||
     fail "try-kx-travix.sh $args started: $(cat "$notes" 2>/dev/null)"
+  [[ -z $(switchers_left) ]] || fail "try-kx-travix.sh $args left its switcher running"
 done <<EOF
 |its list should show "KX-Travix-4K: 10.77.0.2"; a double-click on it opens its window.
 --model 28|its list should show "KX-Travix-Kel: 10.77.0.2"; a double-click on it opens its window.
@@ -133,13 +149,24 @@ done <<EOF
 EOF
 
 # A switcher that ends at once, or never listens on UDP port 7000, is said to
-# have done so, and the program is not started.
+# have done so, and the program is not started. The wait for the port is
+# kept in time: it says "after 10 s" no sooner, and with polls of a second
+# each it has polled ten times at most, however busy the machine.
 while IFS='|' read -r setting expected; do
-  rm -f "$notes"
+  rm -f "$notes" "$polls"
+  started=$(date +%s%N)
   out=$(env "$setting" DISPLAY=:99 PATH="$scratch/root:$PATH" bash "$scratch/repo/tools/try-kx-travix.sh" "$scratch/rootbuild" 2>&1)
-  [[ $? -ne 0 ]] || fail "try-kx-travix.sh with $setting: exit 0"
+  status=$?
+  waited_ms=$((($(date +%s%N) - started) / 1000000))
+  [[ $status -ne 0 ]] || fail "try-kx-travix.sh with $setting: exit 0"
   [[ $out == *"$expected"* ]] || fail "try-kx-travix.sh with $setting said: $out"
   [[ $(cat "$notes" 2>/dev/null) != *kx-travix\ * ]] || fail "try-kx-travix.sh with $setting started the program"
+  [[ -z $(switchers_left) ]] || fail "try-kx-travix.sh with $setting left its switcher running"
+  if [[ $setting == STANDIN_SS=deaf ]]; then
+    ((waited_ms >= 10000)) || fail "try-kx-travix.sh with $setting gave up after $waited_ms ms"
+    poll_count=$(wc -l < "$polls")
+    ((poll_count <= 10)) || fail "try-kx-travix.sh with $setting polled $poll_count times in its 10 s"
+  fi
 done <<EOF
 STANDIN_SWITCHER=dead|the test switcher did not start
 STANDIN_SS=deaf|the test switcher is not listening on UDP port 7000 after 10 s, so kx-travix was not started
