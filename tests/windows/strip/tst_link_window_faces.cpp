@@ -135,6 +135,23 @@ QStringList restyleFaults(QWidget *w, const std::function<void()> &act)
     return faults;
 }
 
+// What `act` and the two turns of the loop after it paint and lay out again,
+// as "painted " or "laid out ", then "class name: count".
+QStringList paintsAndLayouts(const QList<QWidget *> &widgets, const std::function<void()> &act = [] {})
+{
+    EventCounter paints(widgets, QEvent::Paint);
+    EventCounter layouts(widgets, QEvent::LayoutRequest);
+    act();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QStringList found;
+    for (const QString &painted : paints.counted())
+        found << QLatin1String("painted ") + painted;
+    for (const QString &laidOut : layouts.counted())
+        found << QLatin1String("laid out ") + laidOut;
+    return found;
+}
+
 } // namespace
 
 class tst_link_window_faces : public QObject
@@ -246,22 +263,16 @@ private slots:
         open(which);
         apply(reply);
         const QList<QWidget *> widgets = widgetsOf(window.get());
-        // A panel shown by the reply settles in a few turns of the loop: until
-        // a tenth of a second passes without a paint (a slow machine may take
-        // a while).
-        for (int turn = 0; turn < 50; ++turn) {
-            EventCounter settling(widgets, QEvent::Paint);
-            QTest::qWait(100);
-            if (settling.counted().isEmpty())
+        // A panel shown by the reply settles in a few turns of the loop, as a
+        // layout pass posts the paint it causes for the turn after. It has
+        // settled when the turns the check takes, without a reply, lay out
+        // and paint nothing. Counted in turns, not time: a busy machine may
+        // give a tenth of a second to a single turn.
+        for (int turn = 0; turn < 50; ++turn)
+            if (paintsAndLayouts(widgets).isEmpty())
                 break;
-        }
-        EventCounter paints(widgets, QEvent::Paint);
-        EventCounter layouts(widgets, QEvent::LayoutRequest);
-        apply(reply);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        QVERIFY2(paints.counted().isEmpty(), qPrintable(paints.counted().join('\n')));
-        QVERIFY2(layouts.counted().isEmpty(), qPrintable(layouts.counted().join('\n')));
+        const QStringList again = paintsAndLayouts(widgets, [&] { apply(reply); });
+        QVERIFY2(again.isEmpty(), qPrintable(again.join('\n')));
     }
 
     // A PGM click restyles the keys it lights and darkens, nothing else.
